@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+enum class SettingType { Int, Float, String };
+
+// The engine's persistent key-value store of ints, floats and strings. A key holds one value
+// of one type; writing another type under the same key replaces it. Reading a key of a
+// different type yields the default, as the original engine did.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+
+    virtual void SetInt(std::string_view key, int value) = 0;
+    virtual void SetFloat(std::string_view key, float value) = 0;
+    virtual void SetString(std::string_view key, std::string_view value) = 0;
+    virtual std::optional<int> GetInt(std::string_view key) const = 0;
+    virtual std::optional<float> GetFloat(std::string_view key) const = 0;
+    virtual std::optional<std::string> GetString(std::string_view key) const = 0;
+    virtual std::optional<SettingType> TypeOf(std::string_view key) const = 0;
+    bool HasKey(std::string_view key) const { return TypeOf(key).has_value(); }
+    virtual void DeleteKey(std::string_view key) = 0;
+    virtual void DeleteAll() = 0;
+    // Every completed write is already durable; Save() flushes anything still pending.
+    virtual void Save() = 0;
+    // For tools and diagnostics; the game itself never lists keys.
+    virtual std::vector<std::pair<std::string, SettingType>> ListKeys() const = 0;
+};
+
+}  // namespace platform
