@@ -1,0 +1,42 @@
+#include "platform/application.h"
+
+#include <map>
+
+#include "platform/log.h"
+#include "platform/scene.h"
+
+namespace platform {
+namespace {
+std::map<std::string, std::function<void(Scene&)>>& Builders() {
+    static std::map<std::string, std::function<void(Scene&)>> builders;
+    return builders;
+}
+}  // namespace
+
+void Application::RegisterScene(const std::string& name, std::function<void(Scene&)> build) {
+    Builders()[name] = std::move(build);
+}
+
+void Application::LoadScene(const std::string& name) { pendingScene_ = name; }
+
+bool Application::ProcessRequests(Scene& scene) {
+    if (pendingScene_.empty()) {
+        return false;
+    }
+    std::string name = std::move(pendingScene_);
+    pendingScene_.clear();
+    auto it = Builders().find(name);
+    if (it == Builders().end()) {
+        Log::Error("Unknown scene: " + name);
+        return false;
+    }
+    scene.Load(it->second);
+    return true;
+}
+
+void Application::Reset() {
+    quitRequested_ = false;
+    pendingScene_.clear();
+}
+
+}  // namespace platform

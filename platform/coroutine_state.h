@@ -1,0 +1,28 @@
+#pragma once
+
+#include <coroutine>
+#include <functional>
+
+#include "platform/task.h"
+
+namespace platform {
+
+class Component;
+
+enum class CoroutineWait { Running, NextFrame, Seconds, EndOfFrame, Until, Done };
+
+// Book-keeping of one started sequence (the root and whichever child is running now).
+struct CoroutineState {
+    int id = 0;
+    Component* owner = nullptr;
+    Task root;
+    std::coroutine_handle<> leaf;
+    CoroutineWait wait = CoroutineWait::Running;
+    double resumeAt = 0.0;
+    long long suspendedFrame = 0;
+    std::function<bool()> until;
+    bool stopped = false;
+    bool running = false;
+};
+
+}  // namespace platform

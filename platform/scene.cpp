@@ -1,0 +1,678 @@
+#include "platform/scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/time.h"
+
+namespace platform {
+namespace {
+
+Scene* g_current = nullptr;
+constexpr double kTimeEpsilon = 1e-5;
+constexpr float kDragThreshold = 20.0f;  // canvas units before a press becomes a drag
+constexpr int kMaxCatchUp = 8;           // repeating calls run at most this often per frame
+
+GameObject* FindById(GameObject* object, std::uint64_t id) {
+    if (object->id() == id) {
+        return object;
+    }
+    for (const auto& c : object->children()) {
+        if (GameObject* found = FindById(c.get(), id)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+GameObject* FindActive(GameObject* object, std::string_view name) {
+    if (!object->activeSelf() || object->pendingDestroy()) {
+        return nullptr;
+    }
+    if (object->name == name) {
+        return object;
+    }
+    for (const auto& c : object->children()) {
+        if (GameObject* found = FindActive(c.get(), name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+GameObject* FindObject(std::string_view name) {
+    Scene* s = Scene::Current();
+    return s != nullptr ? s->Find(name) : nullptr;
+}
+
+Scene* Scene::Current() { return g_current; }
+
+Scene::Scene(Vec2 canvasSize) : canvasSize_(canvasSize) {
+    root_ = std::make_unique<GameObject>(this, nullptr, "Canvas");
+    root_->rect.anchorMin = {0, 0};
+    root_->rect.anchorMax = {1, 1};
+    root_->rect.sizeDelta = {0, 0};
+    previous_ = g_current;
+    g_current = this;
+    Time::Reset();
+    Input::Reset();
+}
+
+Scene::~Scene() {
+    // Sequences first: their frames may refer to components that are about to go.
+    for (auto& c : coroutines_) {
+        c->stopped = true;
+    }
+    coroutines_.clear();
+    if (root_) {
+        root_->HierarchyDeactivated();
+        std::vector<Component*> all;
+        root_->CollectInChildren(all, true);
+        for (Component* c : all) {
+            if (c->awoken_ && !c->destroyed_) {
+                c->destroyed_ = true;
+                c->OnDestroy();
+            }
+        }
+        coroutines_.clear();
+        timedCalls_.clear();
+        root_.reset();
+    }
+    if (g_current == this) {
+        g_current = previous_;
+    }
+}
+
+GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
+    return (parent != nullptr ? parent : root_.get())->AddChild(std::move(name));
+}
+
+GameObject* Scene::Find(std::string_view name) const { return FindActive(root_.get(), name); }
+
+void Scene::Destroy(GameObject* object) {
+    if (object == nullptr || object == root_.get() || object->pendingDestroy_) {
+        return;
+    }
+    bool wasActive = object->activeInHierarchy();
+    object->pendingDestroy_ = true;
+    if (wasActive) {
+        object->HierarchyDeactivated();
+    }
+    pendingDestroy_.push_back(object);
+}
+
+void Scene::Load(const std::function<void(Scene&)>& build) {
+    for (const auto& child : root_->children()) {
+        if (!child->dontDestroyOnLoad) {
+            Destroy(child.get());
+        }
+    }
+    // Old objects are out of the tree's activity at once; the new ones are built now.
+    if (build) {
+        build(*this);
+    }
+}
+
+void Scene::BeginFrame(float deltaSeconds) { Time::Advance(deltaSeconds); }
+
+void Scene::Update() {
+    StartPending(root_.get());
+    UpdateTree(root_.get(), false);
+    RunTimedCalls();
+    RunCoroutines(false);
+    UpdateTree(root_.get(), true);
+    StepAnimators(root_.get());
+    FitSizes(root_.get());
+    ApplyLayout(root_.get());
+    Sweep();
+}
+
+void Scene::EndFrame() {
+    RunCoroutines(true);
+    Sweep();
+    // Destroying may queue more (OnDestroy handlers destroying others); go until quiet.
+    for (int round = 0; round < 16 && !pendingDestroy_.empty(); ++round) {
+        std::vector<GameObject*> batch;
+        batch.swap(pendingDestroy_);
+        std::vector<GameObject*> tops;
+        for (GameObject* o : batch) {
+            bool underPending = false;
+            for (GameObject* p = o->parent_; p != nullptr; p = p->parent_) {
+                if (p->pendingDestroy_) {
+                    underPending = true;
+                    break;
+                }
+            }
+            if (!underPending && std::find(tops.begin(), tops.end(), o) == tops.end()) {
+                tops.push_back(o);
+            }
+        }
+        for (GameObject* o : tops) {
+            DestroyNow(o);
+        }
+    }
+    Sweep();
+    Input::EndFrame();
+}
+
+void Scene::RunFrame(float deltaSeconds) {
+    BeginFrame(deltaSeconds);
+    Update();
+    EndFrame();
+}
+
+void Scene::DestroyNow(GameObject* object) {
+    std::vector<Component*> all;
+    object->CollectInChildren(all, true);
+    for (Component* c : all) {
+        StopCoroutines(c);
+        CancelTimedCalls(c, nullptr);
+        if (c->awoken_ && !c->destroyed_) {
+            c->destroyed_ = true;
+            c->OnDestroy();
+        }
+    }
+    for (Press& p : presses_) {
+        if (p.target == object || (p.target != nullptr && p.target->IsDescendantOf(object))) {
+            p.target = nullptr;
+        }
+        if (p.scrollView == object ||
+            (p.scrollView != nullptr && p.scrollView->IsDescendantOf(object))) {
+            p.scrollView = nullptr;
+        }
+    }
+    GameObject* parent = object->parent_;
+    auto& siblings = parent->children_;
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [object](const auto& p) { return p.get() == object; });
+    if (it != siblings.end()) {
+        siblings.erase(it);  // frees the subtree
+    }
+}
+
+void Scene::ForgetComponent(Component* component) {
+    for (auto& c : coroutines_) {
+        if (c->owner == component) {
+            c->stopped = true;
+            c->owner = nullptr;
+        }
+    }
+    for (TimedCall& t : timedCalls_) {
+        if (t.owner == component) {
+            t.cancelled = true;
+            t.owner = nullptr;
+        }
+    }
+}
+
+void Scene::StartPending(GameObject* object) {
+    if (!object->active_ || object->pendingDestroy_) {
+        return;
+    }
+    for (size_t i = 0; i < object->components_.size(); ++i) {
+        Component* c = object->components_[i].get();
+        if (c->enabled_ && c->enableCalled_ && !c->started_) {
+            c->started_ = true;
+            c->Start();
+        }
+    }
+    for (size_t i = 0; i < object->children_.size(); ++i) {
+        StartPending(object->children_[i].get());
+    }
+}
+
+void Scene::UpdateTree(GameObject* object, bool late) {
+    if (!object->active_ || object->pendingDestroy_) {
+        return;
+    }
+    for (size_t i = 0; i < object->components_.size(); ++i) {
+        Component* c = object->components_[i].get();
+        if (c->enabled_ && c->enableCalled_ && c->started_ && !c->destroyed_) {
+            if (late) {
+                c->LateUpdate();
+            } else {
+                c->Update();
+            }
+        }
+    }
+    for (size_t i = 0; i < object->children_.size(); ++i) {
+        UpdateTree(object->children_[i].get(), late);
+    }
+}
+
+void Scene::StepAnimators(GameObject* object) {
+    if (!object->active_ || object->pendingDestroy_) {
+        return;
+    }
+    if (object->animator) {
+        object->animator->Step(*object, Time::deltaTime());
+    }
+    for (size_t i = 0; i < object->children_.size(); ++i) {
+        StepAnimators(object->children_[i].get());
+    }
+}
+
+void Scene::Broadcast(GameObject* object, const std::function<void(Component&)>& call) {
+    if (!object->active_ || object->pendingDestroy_) {
+        return;
+    }
+    for (size_t i = 0; i < object->components_.size(); ++i) {
+        Component* c = object->components_[i].get();
+        if (c->awoken_ && !c->destroyed_) {
+            call(*c);
+        }
+    }
+    for (size_t i = 0; i < object->children_.size(); ++i) {
+        Broadcast(object->children_[i].get(), call);
+    }
+}
+
+void Scene::SetApplicationPause(bool paused) {
+    Broadcast(root_.get(), [paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Scene::SetApplicationFocus(bool focused) {
+    Broadcast(root_.get(), [focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+
+// ---- timed calls ----
+
+void Scene::AddTimedCall(Component* owner, const std::string& name, float delay, float rate,
+                         std::function<void()> call) {
+    timedCalls_.push_back(TimedCall{nextId_++, owner, name, Time::time() + std::max(0.0f, delay),
+                                    rate, std::move(call)});
+}
+
+void Scene::CancelTimedCalls(Component* owner, const std::string* name) {
+    for (TimedCall& t : timedCalls_) {
+        if (t.owner == owner && (name == nullptr || t.name == *name)) {
+            t.cancelled = true;
+        }
+    }
+    if (!inTimedCalls_) {
+        std::erase_if(timedCalls_, [](const TimedCall& t) { return t.cancelled; });
+    }
+}
+
+bool Scene::HasTimedCall(const Component* owner, const std::string* name) const {
+    for (const TimedCall& t : timedCalls_) {
+        if (!t.cancelled && t.owner == owner && (name == nullptr || t.name == *name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Scene::RunTimedCalls() {
+    inTimedCalls_ = true;
+    const double now = Time::time() + kTimeEpsilon;
+    for (int round = 0; round < kMaxCatchUp; ++round) {
+        std::vector<std::pair<double, int>> due;
+        for (const TimedCall& t : timedCalls_) {
+            if (!t.cancelled && t.due <= now) {
+                due.emplace_back(t.due, t.id);
+            }
+        }
+        if (due.empty()) {
+            break;
+        }
+        std::stable_sort(due.begin(), due.end());
+        for (const auto& [when, id] : due) {
+            auto it = std::find_if(timedCalls_.begin(), timedCalls_.end(),
+                                   [id](const TimedCall& t) { return t.id == id; });
+            if (it == timedCalls_.end() || it->cancelled) {
+                continue;
+            }
+            std::function<void()> call = it->call;  // the call may cancel or re-add itself
+            if (it->rate > 0.0f) {
+                it->due += it->rate;
+            } else {
+                it->cancelled = true;
+            }
+            if (call) {
+                call();
+            }
+        }
+    }
+    inTimedCalls_ = false;
+    std::erase_if(timedCalls_, [](const TimedCall& t) { return t.cancelled; });
+}
+
+// ---- step sequences ----
+
+Coroutine Scene::StartCoroutine(Component* owner, Task task) {
+    if (!task.valid() || task.done()) {
+        return {};
+    }
+    auto state = std::make_unique<CoroutineState>();
+    state->id = nextId_++;
+    state->owner = owner;
+    state->root = std::move(task);
+    state->root.handle().promise().state = state.get();
+    state->leaf = state->root.handle();
+    CoroutineState* raw = state.get();
+    coroutines_.push_back(std::move(state));
+    Resume(*raw);
+    return {raw->id};
+}
+
+void Scene::Resume(CoroutineState& state) {
+    state.running = true;
+    state.wait = CoroutineWait::Running;
+    state.leaf.resume();
+    state.running = false;
+    if (state.wait == CoroutineWait::Running) {
+        // Suspended on a foreign awaitable: treat as a wait for the next frame.
+        state.wait = CoroutineWait::NextFrame;
+        state.suspendedFrame = Time::frameCount();
+    }
+}
+
+void Scene::RunCoroutines(bool endOfFrame) {
+    const long long frame = Time::frameCount();
+    const size_t count = coroutines_.size();
+    for (size_t i = 0; i < count && i < coroutines_.size(); ++i) {
+        CoroutineState& s = *coroutines_[i];
+        if (s.stopped || s.running || s.wait == CoroutineWait::Done) {
+            continue;
+        }
+        bool ready = false;
+        if (endOfFrame) {
+            ready = s.wait == CoroutineWait::EndOfFrame;
+        } else if (s.suspendedFrame < frame) {
+            switch (s.wait) {
+                case CoroutineWait::NextFrame: ready = true; break;
+                case CoroutineWait::Seconds: ready = Time::time() + kTimeEpsilon >= s.resumeAt; break;
+                case CoroutineWait::Until: ready = !s.until || s.until(); break;
+                default: break;
+            }
+        }
+        if (ready) {
+            Resume(s);
+        }
+    }
+}
+
+void Scene::Sweep() {
+    std::erase_if(coroutines_, [](const std::unique_ptr<CoroutineState>& s) {
+        return !s->running && (s->stopped || s->wait == CoroutineWait::Done);
+    });
+}
+
+void Scene::StopCoroutine(Component* owner, int id) {
+    for (auto& c : coroutines_) {
+        if (c->id == id && (owner == nullptr || c->owner == owner)) {
+            c->stopped = true;
+        }
+    }
+}
+
+void Scene::StopCoroutines(Component* owner) {
+    for (auto& c : coroutines_) {
+        if (c->owner == owner) {
+            c->stopped = true;
+        }
+    }
+}
+
+bool Scene::IsCoroutineRunning(int id) const {
+    for (const auto& c : coroutines_) {
+        if (c->id == id) {
+            return !c->stopped && c->wait != CoroutineWait::Done;
+        }
+    }
+    return false;
+}
+
+// ---- pointer input ----
+
+GameObject* Scene::RaycastIn(GameObject* object, Vec2 position) const {
+    if (!object->active_ || object->pendingDestroy_) {
+        return nullptr;
+    }
+    if (object->canvasGroup && !object->canvasGroup->blocksRaycasts) {
+        return nullptr;
+    }
+    bool inside = object->ContainsWorldPoint(position);
+    if (!object->clipChildren || inside) {
+        for (int i = object->childCount() - 1; i >= 0; --i) {
+            if (GameObject* hit = RaycastIn(object->children_[static_cast<size_t>(i)].get(), position)) {
+                return hit;
+            }
+        }
+    }
+    bool target = (object->image && object->image->enabled && object->image->raycastTarget) ||
+                  (object->text && object->text->enabled && object->text->raycastTarget);
+    return inside && target ? object : nullptr;
+}
+
+GameObject* Scene::Raycast(Vec2 position) const { return RaycastIn(root_.get(), position); }
+
+GameObject* Scene::PointerTarget(Vec2 position) const {
+    GameObject* hit = Raycast(position);
+    for (GameObject* o = hit; o != nullptr; o = o->parent_) {
+        if (o->pointer) {
+            if (!o->pointer->interactable) {
+                return nullptr;
+            }
+            for (GameObject* g = o; g != nullptr; g = g->parent_) {
+                if (g->canvasGroup && !g->canvasGroup->interactable) {
+                    return nullptr;
+                }
+            }
+            return o;
+        }
+    }
+    return nullptr;
+}
+
+GameObject* Scene::PointerDown(Vec2 position, int pointerId) {
+    std::erase_if(presses_, [pointerId](const Press& p) { return p.pointerId == pointerId; });
+    GameObject* target = PointerTarget(position);
+    GameObject* scroll = nullptr;
+    for (GameObject* o = Raycast(position); o != nullptr; o = o->parent_) {
+        if (o->scrollRect && o->scrollRect->enabled && o->scrollRect->content != nullptr) {
+            scroll = o;
+            break;
+        }
+    }
+    presses_.push_back({pointerId, target, scroll, position, position, false});
+    if (target != nullptr) {
+        PointerEventData data{position, pointerId, target};
+        target->pointer->onDown.Invoke(data);
+    }
+    return target;
+}
+
+void Scene::PointerMove(Vec2 position, int pointerId) {
+    for (Press& p : presses_) {
+        if (p.pointerId != pointerId) {
+            continue;
+        }
+        if (p.scrollView != nullptr &&
+            (p.dragging || (position - p.start).Length() > kDragThreshold)) {
+            p.dragging = true;
+            ScrollRect& sr = *p.scrollView->scrollRect;
+            GameObject* content = sr.content;
+            if (sr.enabled && content != nullptr && content->parent() != nullptr) {
+                Vec2 delta = position - p.last;
+                Vec2 local = content->parent()->LocalToWorld().Inverse().ApplyVector(delta);
+                if (!sr.horizontal) local.x = 0;
+                if (!sr.vertical) local.y = 0;
+                content->rect.anchoredPosition += local;
+                // Keep the content over the viewport: no gap at either edge.
+                RectF view = p.scrollView->WorldBounds();
+                RectF box = content->WorldBounds();
+                Vec2 fix{0, 0};
+                if (box.width > view.width) {
+                    if (box.x > view.x) fix.x = view.x - box.x;
+                    if (box.x + box.width < view.x + view.width) fix.x = view.x + view.width - box.x - box.width;
+                } else if (sr.horizontal) {
+                    fix.x = view.x - box.x;
+                }
+                if (box.height > view.height) {
+                    if (box.y > view.y) fix.y = view.y - box.y;
+                    if (box.y + box.height < view.y + view.height) fix.y = view.y + view.height - box.y - box.height;
+                } else if (sr.vertical) {
+                    fix.y = view.y + view.height - box.y - box.height;
+                }
+                content->rect.anchoredPosition += content->parent()->LocalToWorld().Inverse().ApplyVector(fix);
+            }
+        }
+        p.last = position;
+    }
+}
+
+GameObject* Scene::PointerUp(Vec2 position, int pointerId) {
+    auto it = std::find_if(presses_.begin(), presses_.end(),
+                           [pointerId](const Press& p) { return p.pointerId == pointerId; });
+    if (it == presses_.end()) {
+        return nullptr;
+    }
+    Press press = *it;
+    presses_.erase(it);
+    GameObject* target = press.target;
+    if (target == nullptr || !target->activeInHierarchy() || !target->pointer) {
+        return nullptr;
+    }
+    PointerEventData data{position, pointerId, target};
+    target->pointer->onUp.Invoke(data);
+    if (!press.dragging && target->activeInHierarchy() && target->pointer &&
+        PointerTarget(position) == target) {
+        target->pointer->onClick.Invoke(data);
+    }
+    return target;
+}
+
+// ---- layout ----
+
+void Scene::FitSizes(GameObject* object) {
+    if (!object->active_ || object->pendingDestroy_) {
+        return;
+    }
+    for (size_t i = 0; i < object->children_.size(); ++i) {
+        FitSizes(object->children_[i].get());
+    }
+    if (!object->sizeFitter || !object->sizeFitter->enabled || !object->layoutGroup ||
+        !object->layoutGroup->enabled) {
+        return;
+    }
+    const LayoutGroup& g = *object->layoutGroup;
+    float w = 0, h = 0;
+    int n = 0;
+    for (const auto& c : object->children_) {
+        if (!c->active_ || c->pendingDestroy_) continue;
+        Vec2 s = c->Size();
+        if (g.kind == LayoutKind::Vertical) {
+            w = std::max(w, s.x);
+            h += s.y;
+        } else if (g.kind == LayoutKind::Horizontal) {
+            w += s.x;
+            h = std::max(h, s.y);
+        }
+        ++n;
+    }
+    if (g.kind == LayoutKind::Grid) {
+        int cols = g.constraintCount > 0 ? g.constraintCount : std::max(1, n);
+        int rows = n > 0 ? (n + cols - 1) / cols : 0;
+        int usedCols = std::min(cols, n);
+        w = usedCols * g.cellSize.x + std::max(0, usedCols - 1) * g.gridSpacing.x;
+        h = rows * g.cellSize.y + std::max(0, rows - 1) * g.gridSpacing.y;
+    } else if (n > 1) {
+        (g.kind == LayoutKind::Vertical ? h : w) += g.spacing * static_cast<float>(n - 1);
+    }
+    w += g.padding.left + g.padding.right;
+    h += g.padding.top + g.padding.bottom;
+    Vec2 parentSize = object->ParentSize();
+    RectTransform& r = object->rect;
+    if (object->sizeFitter->horizontal) {
+        r.sizeDelta.x = w - parentSize.x * (r.anchorMax.x - r.anchorMin.x);
+    }
+    if (object->sizeFitter->vertical) {
+        r.sizeDelta.y = h - parentSize.y * (r.anchorMax.y - r.anchorMin.y);
+    }
+}
+
+void Scene::ApplyLayout(GameObject* object) {
+    if (!object->active_ || object->pendingDestroy_) {
+        return;
+    }
+    if (object->layoutGroup && object->layoutGroup->enabled) {
+        const LayoutGroup& g = *object->layoutGroup;
+        std::vector<GameObject*> kids;
+        for (const auto& c : object->children_) {
+            if (c->active_ && !c->pendingDestroy_) kids.push_back(c.get());
+        }
+        if (g.reverse) std::reverse(kids.begin(), kids.end());
+        RectF area = object->LocalRect();
+        float left = area.x + g.padding.left;
+        float top = area.y + area.height - g.padding.top;
+        float availW = area.width - g.padding.left - g.padding.right;
+        float availH = area.height - g.padding.top - g.padding.bottom;
+        const int n = static_cast<int>(kids.size());
+        auto place = [](GameObject* c, float x0, float y0, float w, float h) {
+            c->rect.anchorMin = {0.5f, 0.5f};
+            c->rect.anchorMax = {0.5f, 0.5f};
+            c->rect.sizeDelta = {w, h};
+            c->SetLocalPosition({x0 + w * c->rect.pivot.x, y0 + h * c->rect.pivot.y});
+        };
+        if (g.kind == LayoutKind::Grid) {
+            float cw = g.cellSize.x, ch = g.cellSize.y;
+            int cols = g.constraintCount > 0
+                           ? g.constraintCount
+                           : std::max(1, static_cast<int>((availW + g.gridSpacing.x) / (cw + g.gridSpacing.x)));
+            int rows = n > 0 ? (n + cols - 1) / cols : 0;
+            int usedCols = std::min(cols, n);
+            float blockW = usedCols * cw + std::max(0, usedCols - 1) * g.gridSpacing.x;
+            float blockH = rows * ch + std::max(0, rows - 1) * g.gridSpacing.y;
+            float x0 = left + (availW - blockW) * g.childAlignment.x;
+            float y0 = top - (availH - blockH) * (1.0f - g.childAlignment.y);
+            for (int i = 0; i < n; ++i) {
+                int col = i % cols, row = i / cols;
+                place(kids[static_cast<size_t>(i)], x0 + col * (cw + g.gridSpacing.x),
+                      y0 - row * (ch + g.gridSpacing.y) - ch, cw, ch);
+            }
+        } else {
+            bool vertical = g.kind == LayoutKind::Vertical;
+            std::vector<Vec2> sizes;
+            float total = 0;
+            for (GameObject* c : kids) {
+                Vec2 s = c->Size();
+                if (vertical) {
+                    if (g.controlChildWidth) s.x = availW;
+                    if (g.controlChildHeight && n > 0) s.y = (availH - g.spacing * (n - 1)) / n;
+                    total += s.y;
+                } else {
+                    if (g.controlChildHeight) s.y = availH;
+                    if (g.controlChildWidth && n > 0) s.x = (availW - g.spacing * (n - 1)) / n;
+                    total += s.x;
+                }
+                sizes.push_back(s);
+            }
+            if (n > 1) total += g.spacing * (n - 1);
+            float cursor = vertical ? top - (availH - total) * (1.0f - g.childAlignment.y)
+                                    : left + (availW - total) * g.childAlignment.x;
+            for (int i = 0; i < n; ++i) {
+                Vec2 s = sizes[static_cast<size_t>(i)];
+                if (vertical) {
+                    float x0 = left + (availW - s.x) * g.childAlignment.x;
+                    place(kids[static_cast<size_t>(i)], x0, cursor - s.y, s.x, s.y);
+                    cursor -= s.y + g.spacing;
+                } else {
+                    float y0 = top - availH + (availH - s.y) * g.childAlignment.y;
+                    place(kids[static_cast<size_t>(i)], cursor, y0, s.x, s.y);
+                    cursor += s.x + g.spacing;
+                }
+            }
+        }
+    }
+    for (size_t i = 0; i < object->children_.size(); ++i) {
+        ApplyLayout(object->children_[i].get());
+    }
+}
+
+}  // namespace platform
