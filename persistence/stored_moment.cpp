@@ -48,23 +48,28 @@ std::int64_t StoredMoment::ToBinaryUtc(DateTime utc) {
 
 std::int64_t StoredMoment::ToBinary(DateTime local) { return ToBinaryUtc(LocalToUtc(local)); }
 
-std::optional<DateTime> StoredMoment::FromBinary(std::int64_t binary) {
+std::optional<DateTime> StoredMoment::FromBinaryUtc(std::int64_t binary) {
     const auto bits = static_cast<std::uint64_t>(binary);
     const auto ticks = static_cast<std::int64_t>(bits & kTicksMask);
-    if (ticks > DateTime::kMaxTicks || (bits & kLocalFlag && bits & kUtcFlag)) {
+    if (ticks > DateTime::kMaxTicks || ((bits & kLocalFlag) != 0 && (bits & kUtcFlag) != 0)) {
         return std::nullopt;
     }
-    if (bits & (kLocalFlag | kUtcFlag)) {
-        return UtcToLocal(DateTime(ticks));
+    if ((bits & (kLocalFlag | kUtcFlag)) != 0) {
+        return DateTime(ticks);
     }
-    return DateTime(ticks);
+    return LocalToUtc(DateTime(ticks));
+}
+
+std::optional<DateTime> StoredMoment::FromBinary(std::int64_t binary) {
+    std::optional<DateTime> utc = FromBinaryUtc(binary);
+    return utc ? std::optional(UtcToLocal(*utc)) : std::nullopt;
 }
 
 std::string StoredMoment::ToTextUtc(DateTime utc) { return std::to_string(ToBinaryUtc(utc)); }
 std::string StoredMoment::ToText(DateTime local) { return std::to_string(ToBinary(local)); }
 std::string StoredMoment::NowText() { return ToTextUtc(Services::clock().UtcNow()); }
 
-std::optional<DateTime> StoredMoment::FromText(std::string_view text) {
+std::optional<DateTime> StoredMoment::FromTextUtc(std::string_view text) {
     std::int64_t binary = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), binary);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
@@ -72,7 +77,7 @@ std::optional<DateTime> StoredMoment::FromText(std::string_view text) {
                    "\" is not a decimal 64-bit integer; read as missing");
         return std::nullopt;
     }
-    std::optional<DateTime> moment = FromBinary(binary);
+    std::optional<DateTime> moment = FromBinaryUtc(binary);
     if (!moment) {
         Log::Error("stored moment \"" + std::string(text) +
                    "\" names no calendar moment; read as missing");
@@ -80,13 +85,23 @@ std::optional<DateTime> StoredMoment::FromText(std::string_view text) {
     return moment;
 }
 
+std::optional<DateTime> StoredMoment::FromText(std::string_view text) {
+    std::optional<DateTime> utc = FromTextUtc(text);
+    return utc ? std::optional(UtcToLocal(*utc)) : std::nullopt;
+}
+
 void StoredMoment::Store(std::string_view key, DateTime local) {
     PlayerPrefs::SetString(key, ToText(local));
 }
 
-std::optional<DateTime> StoredMoment::Load(std::string_view key) {
+std::optional<DateTime> StoredMoment::LoadUtc(std::string_view key) {
     if (!PlayerPrefs::HasKey(key)) {
         return std::nullopt;
     }
-    return FromText(PlayerPrefs::GetString(key));
+    return FromTextUtc(PlayerPrefs::GetString(key));
+}
+
+std::optional<DateTime> StoredMoment::Load(std::string_view key) {
+    std::optional<DateTime> utc = LoadUtc(key);
+    return utc ? std::optional(UtcToLocal(*utc)) : std::nullopt;
 }

@@ -22,20 +22,24 @@ class StoredMoment {
 public:
     static std::int64_t ToBinaryUtc(platform::DateTime utc);
     static std::int64_t ToBinary(platform::DateTime local);
-    // The local moment of a stored value; nothing for a tick count beyond the calendar.
+    // The moment of a stored value, in UTC or local time; nothing for a tick count beyond the
+    // calendar or with both kind bits set.
+    static std::optional<platform::DateTime> FromBinaryUtc(std::int64_t binary);
     static std::optional<platform::DateTime> FromBinary(std::int64_t binary);
 
     static std::string ToTextUtc(platform::DateTime utc);
     static std::string ToText(platform::DateTime local);
     static std::string NowText();
-    // The local moment of a stored text. A text that is not a decimal 64-bit integer (or
-    // names no calendar moment) logs an error and reads as missing.
+    // The moment of a stored text. A text that is not a decimal 64-bit integer (or names no
+    // calendar moment) logs an error and reads as missing.
+    static std::optional<platform::DateTime> FromTextUtc(std::string_view text);
     static std::optional<platform::DateTime> FromText(std::string_view text);
 
     // Through PlayerPrefs, so the key is registered.
     static void Store(std::string_view key, platform::DateTime local);
     // Nothing when the key is missing (silently) or holds a bad text (with an error).
     static std::optional<platform::DateTime> Load(std::string_view key);
+    static std::optional<platform::DateTime> LoadUtc(std::string_view key);
 
     // Exact conversions between the device clock's UTC and local time.
     static platform::DateTime UtcToLocal(platform::DateTime utc);
