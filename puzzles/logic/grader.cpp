@@ -1,0 +1,610 @@
+#include "puzzles/logic/grader.h"
+
+#include <bit>
+
+#include "puzzles/logic/unit_tables.h"
+
+namespace sudoku::logic {
+namespace {
+
+constexpr std::uint16_t kAllDigits = 0x1FF;
+
+inline std::uint16_t Bit(int digit) { return static_cast<std::uint16_t>(1u << (digit - 1)); }
+inline int DigitOf(std::uint16_t singleBit) { return std::countr_zero(singleBit) + 1; }
+
+// Positions (bit j = j-th cell of the unit) where `digit` may still go.
+std::uint16_t PositionsIn(const CandidateBoard& b, int unit, int digit) {
+    std::uint16_t positions = 0;
+    const std::uint16_t bit = Bit(digit);
+    for (int j = 0; j < 9; ++j) {
+        if (b.Candidates(kUnitTables.units[unit][j]) & bit) {
+            positions |= static_cast<std::uint16_t>(1u << j);
+        }
+    }
+    return positions;
+}
+
+bool EliminateFrom(CandidateBoard& b, CellSet cells, int digit) {
+    bool changed = false;
+    while (!cells.Empty()) {
+        changed |= b.Eliminate(cells.PopFirst(), digit);
+    }
+    return changed;
+}
+
+bool HiddenSingles(CandidateBoard& b) {
+    bool placed = false;
+    for (int u = 0; u < 27; ++u) {
+        std::uint16_t once = 0, twice = 0, given = 0;
+        for (int cell : kUnitTables.units[u]) {
+            const std::uint16_t c = b.Candidates(cell);
+            twice |= once & c;
+            once |= c;
+            if (!b.IsOpen(cell)) {
+                given |= Bit(b.Value(cell));
+            }
+        }
+        if ((once | given) != kAllDigits) {
+            b.MarkBroken();
+            return true;
+        }
+        std::uint16_t singles = once & ~twice & ~given;
+        while (singles) {
+            const std::uint16_t bit = singles & static_cast<std::uint16_t>(-singles);
+            singles &= static_cast<std::uint16_t>(singles - 1);
+            for (int cell : kUnitTables.units[u]) {
+                if (b.Candidates(cell) & bit) {
+                    b.Place(cell, DigitOf(bit));
+                    placed = true;
+                    break;
+                }
+            }
+        }
+        if (b.Broken()) {
+            return true;
+        }
+    }
+    return placed;
+}
+
+bool NakedSingles(CandidateBoard& b) {
+    bool placed = false;
+    for (int cell = 0; cell < 81; ++cell) {
+        const std::uint16_t c = b.Candidates(cell);
+        if (b.IsOpen(cell) && c != 0 && (c & (c - 1)) == 0) {
+            b.Place(cell, DigitOf(c));
+            placed = true;
+        }
+    }
+    return placed;
+}
+
+// A digit confined to one row or column inside a box leaves the rest of that line.
+bool Pointing(CandidateBoard& b) {
+    for (int box = 0; box < 9; ++box) {
+        const int unit = 18 + box;
+        for (int digit = 1; digit <= 9; ++digit) {
+            const std::uint16_t pos = PositionsIn(b, unit, digit);
+            if (std::popcount(pos) < 2) {
+                continue;
+            }
+            int rows = 0, cols = 0;
+            for (int j = 0; j < 9; ++j) {
+                if ((pos >> j) & 1) {
+                    rows |= 1 << (j / 3);
+                    cols |= 1 << (j % 3);
+                }
+            }
+            const int first = kUnitTables.units[unit][std::countr_zero(pos)];
+            CellSet targets;
+            if (std::popcount(static_cast<unsigned>(rows)) == 1) {
+                targets = kUnitTables.unitSet[first / 9] - kUnitTables.unitSet[unit];
+            } else if (std::popcount(static_cast<unsigned>(cols)) == 1) {
+                targets = kUnitTables.unitSet[9 + first % 9] - kUnitTables.unitSet[unit];
+            } else {
+                continue;
+            }
+            if (EliminateFrom(b, targets, digit)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// A digit confined to one box inside a row or column leaves the rest of that box.
+bool BoxLineReduction(CandidateBoard& b) {
+    for (int unit = 0; unit < 18; ++unit) {
+        for (int digit = 1; digit <= 9; ++digit) {
+            const std::uint16_t pos = PositionsIn(b, unit, digit);
+            if (std::popcount(pos) < 2) {
+                continue;
+            }
+            const bool sameBox = (pos & 0x7) == pos || (pos & 0x38) == pos || (pos & 0x1C0) == pos;
+            if (!sameBox) {
+                continue;
+            }
+            const int first = kUnitTables.units[unit][std::countr_zero(pos)];
+            const int box = kUnitTables.unitsOfCell[first][2];
+            if (EliminateFrom(b, kUnitTables.unitSet[box] - kUnitTables.unitSet[unit], digit)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Calls visit(chosen, count) for every way to choose `k` of the `n` items; stops early when
+// visit returns true, and then returns true.
+template <typename Visit>
+bool ForEachCombination(int n, int k, Visit&& visit) {
+    int chosen[4];
+    int depth = 0;
+    chosen[0] = 0;
+    while (depth >= 0) {
+        if (chosen[depth] > n - (k - depth)) {
+            --depth;
+            if (depth >= 0) {
+                ++chosen[depth];
+            }
+            continue;
+        }
+        if (depth == k - 1) {
+            if (visit(chosen)) {
+                return true;
+            }
+            ++chosen[depth];
+        } else {
+            chosen[depth + 1] = chosen[depth] + 1;
+            ++depth;
+        }
+    }
+    return false;
+}
+
+// k open cells of a unit holding only k digits between them: those digits leave the
+// unit's other cells.
+bool NakedSubset(CandidateBoard& b, int k) {
+    for (int unit = 0; unit < 27; ++unit) {
+        int cells[9], n = 0, open = 0;
+        for (int cell : kUnitTables.units[unit]) {
+            if (!b.IsOpen(cell)) {
+                continue;
+            }
+            ++open;
+            const int count = std::popcount(b.Candidates(cell));
+            if (count >= 2 && count <= k) {
+                cells[n++] = cell;
+            }
+        }
+        if (n < k || open <= k) {
+            continue;
+        }
+        const bool found = ForEachCombination(n, k, [&](const int* chosen) {
+            std::uint16_t digits = 0;
+            for (int i = 0; i < k; ++i) {
+                digits |= b.Candidates(cells[chosen[i]]);
+            }
+            if (std::popcount(digits) != k) {
+                return false;
+            }
+            bool changed = false;
+            for (int cell : kUnitTables.units[unit]) {
+                bool inSubset = false;
+                for (int i = 0; i < k; ++i) {
+                    inSubset |= cells[chosen[i]] == cell;
+                }
+                if (inSubset || !b.IsOpen(cell) || !(b.Candidates(cell) & digits)) {
+                    continue;
+                }
+                for (std::uint16_t d = digits; d; d &= static_cast<std::uint16_t>(d - 1)) {
+                    changed |= b.Eliminate(cell, std::countr_zero(d) + 1);
+                }
+            }
+            return changed;
+        });
+        if (found) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// k digits of a unit that fit only in the same k cells: those cells keep only them.
+bool HiddenSubset(CandidateBoard& b, int k) {
+    for (int unit = 0; unit < 27; ++unit) {
+        int digits[9], n = 0;
+        std::uint16_t positions[10];
+        for (int digit = 1; digit <= 9; ++digit) {
+            const std::uint16_t pos = PositionsIn(b, unit, digit);
+            const int count = std::popcount(pos);
+            if (count >= 2 && count <= k) {
+                positions[n] = pos;
+                digits[n++] = digit;
+            }
+        }
+        if (n < k) {
+            continue;
+        }
+        const bool found = ForEachCombination(n, k, [&](const int* chosen) {
+            std::uint16_t cellsMask = 0, keep = 0;
+            for (int i = 0; i < k; ++i) {
+                cellsMask |= positions[chosen[i]];
+                keep |= Bit(digits[chosen[i]]);
+            }
+            if (std::popcount(cellsMask) != k) {
+                return false;
+            }
+            bool changed = false;
+            for (int j = 0; j < 9; ++j) {
+                if (!((cellsMask >> j) & 1)) {
+                    continue;
+                }
+                const int cell = kUnitTables.units[unit][j];
+                for (std::uint16_t extra = b.Candidates(cell) & ~keep; extra;
+                     extra &= static_cast<std::uint16_t>(extra - 1)) {
+                    changed |= b.Eliminate(cell, std::countr_zero(extra) + 1);
+                }
+            }
+            return changed;
+        });
+        if (found) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// X-wing (k = 2), swordfish (3), jellyfish (4): k rows whose places for a digit lie in k
+// columns clear those columns elsewhere; and the same with rows and columns swapped.
+bool Fish(CandidateBoard& b, int k) {
+    for (int digit = 1; digit <= 9; ++digit) {
+        for (int orientation = 0; orientation < 2; ++orientation) {
+            const int baseUnit = orientation == 0 ? 0 : 9;
+            const int coverUnit = orientation == 0 ? 9 : 0;
+            int lines[9], n = 0;
+            std::uint16_t positions[9];
+            for (int i = 0; i < 9; ++i) {
+                const std::uint16_t pos = PositionsIn(b, baseUnit + i, digit);
+                const int count = std::popcount(pos);
+                if (count >= 2 && count <= k) {
+                    positions[n] = pos;
+                    lines[n++] = i;
+                }
+            }
+            if (n < k) {
+                continue;
+            }
+            const bool found = ForEachCombination(n, k, [&](const int* chosen) {
+                std::uint16_t cover = 0;
+                CellSet base;
+                for (int i = 0; i < k; ++i) {
+                    cover |= positions[chosen[i]];
+                    base |= kUnitTables.unitSet[baseUnit + lines[chosen[i]]];
+                }
+                if (std::popcount(cover) != k) {
+                    return false;
+                }
+                CellSet targets;
+                for (std::uint16_t c = cover; c; c &= static_cast<std::uint16_t>(c - 1)) {
+                    targets |= kUnitTables.unitSet[coverUnit + std::countr_zero(c)];
+                }
+                return EliminateFrom(b, targets - base, digit);
+            });
+            if (found) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Pivot {a,b} with pincers {a,c} and {b,c} it sees: c leaves every cell seeing both pincers.
+bool XYWing(CandidateBoard& b) {
+    for (int pivot = 0; pivot < 81; ++pivot) {
+        const std::uint16_t pc = b.Candidates(pivot);
+        if (std::popcount(pc) != 2) {
+            continue;
+        }
+        for (int pa : kUnitTables.peers[pivot]) {
+            const std::uint16_t ac = b.Candidates(pa);
+            if (std::popcount(ac) != 2 || std::popcount(static_cast<std::uint16_t>(ac & pc)) != 1) {
+                continue;
+            }
+            const std::uint16_t c = ac & ~pc;
+            const std::uint16_t wantB = static_cast<std::uint16_t>((pc & ~ac) | c);
+            for (int pb : kUnitTables.peers[pivot]) {
+                if (pb == pa || b.Candidates(pb) != wantB) {
+                    continue;
+                }
+                CellSet targets = kUnitTables.peerSet[pa] & kUnitTables.peerSet[pb];
+                targets.Remove(pivot);
+                if (EliminateFrom(b, targets, DigitOf(c))) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+// Pivot {x,y,z} with pincers {x,z} and {y,z} it sees: z leaves every cell seeing all three.
+bool XYZWing(CandidateBoard& b) {
+    for (int pivot = 0; pivot < 81; ++pivot) {
+        const std::uint16_t pc = b.Candidates(pivot);
+        if (std::popcount(pc) != 3) {
+            continue;
+        }
+        for (int pa : kUnitTables.peers[pivot]) {
+            const std::uint16_t ac = b.Candidates(pa);
+            if (std::popcount(ac) != 2 || (ac & ~pc)) {
+                continue;
+            }
+            for (int pb : kUnitTables.peers[pivot]) {
+                const std::uint16_t bc = b.Candidates(pb);
+                if (pb <= pa || std::popcount(bc) != 2 || (bc & ~pc) || (ac | bc) != pc) {
+                    continue;
+                }
+                const std::uint16_t z = ac & bc;
+                const CellSet targets = kUnitTables.peerSet[pivot] & kUnitTables.peerSet[pa] &
+                                        kUnitTables.peerSet[pb];
+                if (EliminateFrom(b, targets, DigitOf(z))) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+// For one digit: each cell's strong links (the other place in a unit where the digit has
+// exactly two places).
+struct DigitLinks {
+    CellSet cells;
+    CellSet strong[81];
+};
+
+void BuildLinks(const CandidateBoard& b, int digit, DigitLinks& links) {
+    links.cells = b.CellsWith(digit);
+    for (int cell = 0; cell < 81; ++cell) {
+        links.strong[cell] = CellSet{};
+    }
+    for (int unit = 0; unit < 27; ++unit) {
+        const CellSet in = links.cells & kUnitTables.unitSet[unit];
+        if (in.Count() == 2) {
+            CellSet pair = in;
+            const int x = pair.PopFirst();
+            const int y = pair.First();
+            links.strong[x].Add(y);
+            links.strong[y].Add(x);
+        }
+    }
+}
+
+CellSet SeenBy(CellSet cells) {
+    CellSet seen;
+    while (!cells.Empty()) {
+        seen |= kUnitTables.peerSet[cells.PopFirst()];
+    }
+    return seen;
+}
+
+// Two-colours the strong-link clusters of a digit. A colour with two cells that see each
+// other is false everywhere; a cell seeing both colours of a cluster loses the digit.
+bool SimpleColouring(CandidateBoard& b) {
+    DigitLinks links;
+    for (int digit = 1; digit <= 9; ++digit) {
+        BuildLinks(b, digit, links);
+        CellSet done;
+        for (CellSet starts = links.cells; !starts.Empty();) {
+            const int start = starts.PopFirst();
+            if (done.Has(start) || links.strong[start].Empty()) {
+                continue;
+            }
+            CellSet colour[2];
+            colour[0].Add(start);
+            CellSet frontier = colour[0];
+            for (int side = 0; !frontier.Empty(); side ^= 1) {
+                CellSet next;
+                for (CellSet f = frontier; !f.Empty();) {
+                    next |= links.strong[f.PopFirst()];
+                }
+                next = next - colour[0] - colour[1];
+                colour[side ^ 1] |= next;
+                frontier = next;
+            }
+            done |= colour[0] | colour[1];
+            for (int side = 0; side < 2; ++side) {
+                for (CellSet c = colour[side]; !c.Empty();) {
+                    if (!(kUnitTables.peerSet[c.PopFirst()] & colour[side]).Empty()) {
+                        if (EliminateFrom(b, colour[side], digit)) {
+                            return true;
+                        }
+                        break;
+                    }
+                }
+            }
+            const CellSet trapped =
+                (links.cells & SeenBy(colour[0]) & SeenBy(colour[1])) - colour[0] - colour[1];
+            if (EliminateFrom(b, trapped, digit)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Single-digit chains alternating strong and weak links, both ends strong: if the start
+// lacks the digit, every cell reached after a strong link has it, so a cell seeing the
+// start and such an end loses the digit.
+bool XChain(CandidateBoard& b) {
+    DigitLinks links;
+    for (int digit = 1; digit <= 9; ++digit) {
+        BuildLinks(b, digit, links);
+        for (CellSet starts = links.cells; !starts.Empty();) {
+            const int start = starts.PopFirst();
+            if (links.strong[start].Empty()) {
+                continue;
+            }
+            CellSet on, off;
+            off.Add(start);
+            CellSet frontier = off;
+            while (!frontier.Empty()) {
+                CellSet newOn;
+                for (CellSet f = frontier; !f.Empty();) {
+                    newOn |= links.strong[f.PopFirst()];
+                }
+                newOn = newOn - on;
+                if (newOn.Empty()) {
+                    break;
+                }
+                on |= newOn;
+                frontier = (SeenBy(newOn) & links.cells) - off;
+                off |= frontier;
+            }
+            CellSet ends = on;
+            ends.Remove(start);
+            const CellSet targets = links.cells & kUnitTables.peerSet[start] & SeenBy(ends);
+            if (EliminateFrom(b, targets, digit)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Chains of two-candidate cells, each linked to the next by a shared digit: if the start
+// is not x, the chain forces x at its other end, so x leaves every cell seeing both ends.
+bool XYChain(CandidateBoard& b) {
+    CellSet pairs;
+    for (int cell = 0; cell < 81; ++cell) {
+        if (std::popcount(b.Candidates(cell)) == 2) {
+            pairs.Add(cell);
+        }
+    }
+    for (CellSet starts = pairs; !starts.Empty();) {
+        const int start = starts.PopFirst();
+        const std::uint16_t sc = b.Candidates(start);
+        for (std::uint16_t xs = sc; xs; xs &= static_cast<std::uint16_t>(xs - 1)) {
+            const std::uint16_t x = xs & static_cast<std::uint16_t>(-xs);
+            // Node (cell, digit the cell then holds), searched breadth first.
+            std::uint16_t seen[81] = {};
+            int queueCell[81 * 9], queueDigit[81 * 9];
+            int head = 0, tail = 0;
+            const std::uint16_t first = sc & ~x;
+            seen[start] = first;
+            queueCell[tail] = start;
+            queueDigit[tail++] = first;
+            CellSet ends;
+            while (head < tail) {
+                const int cell = queueCell[head];
+                const std::uint16_t holds = static_cast<std::uint16_t>(queueDigit[head++]);
+                for (int next : kUnitTables.peers[cell]) {
+                    const std::uint16_t nc = b.Candidates(next);
+                    if (!pairs.Has(next) || !(nc & holds)) {
+                        continue;
+                    }
+                    const std::uint16_t other = nc & ~holds;
+                    if (seen[next] & other) {
+                        continue;
+                    }
+                    seen[next] |= other;
+                    queueCell[tail] = next;
+                    queueDigit[tail++] = other;
+                    if (other == x && next != start) {
+                        ends.Add(next);
+                    }
+                }
+            }
+            if (ends.Empty()) {
+                continue;
+            }
+            const CellSet targets =
+                b.CellsWith(DigitOf(x)) & kUnitTables.peerSet[start] & SeenBy(ends);
+            if (EliminateFrom(b, targets, DigitOf(x))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool Grader::Apply(CandidateBoard& board, Technique technique) {
+    switch (technique) {
+        case Technique::HiddenSingle:
+            return HiddenSingles(board);
+        case Technique::NakedSingle:
+            return NakedSingles(board);
+        case Technique::Pointing:
+            return Pointing(board);
+        case Technique::BoxLineReduction:
+            return BoxLineReduction(board);
+        case Technique::NakedPair:
+            return NakedSubset(board, 2);
+        case Technique::HiddenPair:
+            return HiddenSubset(board, 2);
+        case Technique::NakedTriple:
+            return NakedSubset(board, 3);
+        case Technique::HiddenTriple:
+            return HiddenSubset(board, 3);
+        case Technique::XWing:
+            return Fish(board, 2);
+        case Technique::XYWing:
+            return XYWing(board);
+        case Technique::XYZWing:
+            return XYZWing(board);
+        case Technique::NakedQuad:
+            return NakedSubset(board, 4);
+        case Technique::HiddenQuad:
+            return HiddenSubset(board, 4);
+        case Technique::Swordfish:
+            return Fish(board, 3);
+        case Technique::Jellyfish:
+            return Fish(board, 4);
+        case Technique::SimpleColouring:
+            return SimpleColouring(board);
+        case Technique::XChain:
+            return XChain(board);
+        case Technique::XYChain:
+            return XYChain(board);
+    }
+    return false;
+}
+
+GradeResult Grader::Grade(const Grid& puzzle, Difficulty ceiling) {
+    GradeResult result;
+    CandidateBoard board(puzzle);
+    int usable = 0;
+    while (usable < kTechniqueCount && TechniqueLevel(kAllTechniques[usable]) <= ceiling) {
+        ++usable;
+    }
+    int hardest = -1;
+    while (!board.Broken() && !board.Solved()) {
+        int used = -1;
+        for (int i = 0; i < usable; ++i) {
+            if (Apply(board, kAllTechniques[i])) {
+                used = i;
+                break;
+            }
+        }
+        if (used < 0) {
+            break;
+        }
+        ++result.uses[used];
+        hardest = used > hardest ? used : hardest;
+    }
+    result.solution = board.Values();
+    result.broken = board.Broken();
+    result.solved = board.Solved();
+    if (hardest >= 0) {
+        result.hardest = kAllTechniques[hardest];
+    }
+    if (result.solved) {
+        result.difficulty = hardest >= 0 ? TechniqueLevel(kAllTechniques[hardest]) : Difficulty::Easy;
+    }
+    return result;
+}
+
+}  // namespace sudoku::logic
