@@ -7,7 +7,9 @@
 
 using platform::DateTime;
 
-int HelperClass::GetCurrentDay() { return StoredMoment::LocalNow().DayOfYear(); }
+int HelperClass::GetCurrentDay() {
+    return StoredMoment::LocalNow().DayOfYear();
+}
 
 int HelperClass::GetTimeUntillNextDay() {
     const DateTime now = StoredMoment::LocalNow();
@@ -36,4 +38,6 @@ std::string HelperClass::GetCurrentLanguage() {
     return PlayerPrefs::GetString(kLanguageKey, kDefaultLanguage);
 }
 
-bool HelperClass::IsLanguageSet() { return PlayerPrefs::HasKey(kLanguageKey); }
+bool HelperClass::IsLanguageSet() {
+    return PlayerPrefs::HasKey(kLanguageKey);
+}

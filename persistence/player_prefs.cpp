@@ -42,28 +42,44 @@ void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
     Services::settings().SetString(key, value);
 }
 
-int PlayerPrefs::GetInt(std::string_view key) { return GetInt(key, 0); }
+int PlayerPrefs::GetInt(std::string_view key) {
+    return GetInt(key, 0);
+}
 int PlayerPrefs::GetInt(std::string_view key, int value) {
     return Services::settings().GetInt(key).value_or(value);
 }
 
-float PlayerPrefs::GetFloat(std::string_view key) { return GetFloat(key, 0.0f); }
+float PlayerPrefs::GetFloat(std::string_view key) {
+    return GetFloat(key, 0.0f);
+}
 float PlayerPrefs::GetFloat(std::string_view key, float value) {
     return Services::settings().GetFloat(key).value_or(value);
 }
 
-std::string PlayerPrefs::GetString(std::string_view key) { return GetString(key, {}); }
+std::string PlayerPrefs::GetString(std::string_view key) {
+    return GetString(key, {});
+}
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view value) {
     std::optional<std::string> stored = Services::settings().GetString(key);
     return stored ? std::move(*stored) : std::string(value);
 }
 
-bool PlayerPrefs::HasKey(std::string_view key) { return Services::settings().HasKey(key); }
-void PlayerPrefs::DeleteKey(std::string_view key) { Services::settings().DeleteKey(key); }
-void PlayerPrefs::DeleteAll() { Services::settings().DeleteAll(); }
-void PlayerPrefs::Save() { Services::settings().Save(); }
+bool PlayerPrefs::HasKey(std::string_view key) {
+    return Services::settings().HasKey(key);
+}
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    Services::settings().DeleteKey(key);
+}
+void PlayerPrefs::DeleteAll() {
+    Services::settings().DeleteAll();
+}
+void PlayerPrefs::Save() {
+    Services::settings().Save();
+}
 
-void PlayerPrefs::SetBool(std::string_view key, bool value) { SetInt(key, value ? 1 : 0); }
+void PlayerPrefs::SetBool(std::string_view key, bool value) {
+    SetInt(key, value ? 1 : 0);
+}
 bool PlayerPrefs::GetBool(std::string_view key, bool defaultValue) {
     return GetInt(key, defaultValue ? 1 : 0) == 1;
 }
@@ -88,13 +104,16 @@ std::vector<int> PlayerPrefs::GetIntArray(std::string_view key) {
     }
     std::optional<std::vector<std::uint8_t>> bytes = Base64::Decode(*text);
     if (!bytes) {
-        Log::Error("PlayerPrefs: \"" + std::string(key) + "\" is not Base64 text; reading an "
+        Log::Error("PlayerPrefs: \"" + std::string(key) +
+                   "\" is not Base64 text; reading an "
                    "empty array");
         return {};
     }
     if (bytes->size() % 4 != 1 || (*bytes)[0] != kInt32ArrayTag) {
-        Log::Error("PlayerPrefs: \"" + std::string(key) + "\" does not hold a tagged int array "
-                   "(" + std::to_string(bytes->size()) + " bytes); reading an empty array");
+        Log::Error("PlayerPrefs: \"" + std::string(key) +
+                   "\" does not hold a tagged int array "
+                   "(" +
+                   std::to_string(bytes->size()) + " bytes); reading an empty array");
         return {};
     }
     std::vector<int> values;
@@ -136,10 +155,8 @@ void PlayerPrefs::UcitajListu() {
         // The type code is the second piece: up to the next separator, if any.
         const std::size_t codeStart = sep + kIndexSeparator.size();
         const std::size_t codeEnd = entry.find(kIndexSeparator, codeStart);
-        const std::string_view code =
-            std::string_view(entry).substr(codeStart, codeEnd == std::string::npos
-                                                          ? std::string::npos
-                                                          : codeEnd - codeStart);
+        const std::string_view code = std::string_view(entry).substr(
+            codeStart, codeEnd == std::string::npos ? std::string::npos : codeEnd - codeStart);
         std::int32_t tip = 0;
         auto [end, ec] = std::from_chars(code.data(), code.data() + code.size(), tip);
         if (code.empty() || ec != std::errc() || end != code.data() + code.size()) {
@@ -156,8 +173,7 @@ void PlayerPrefs::SacuvajCeluListu() {
     for (std::size_t n = 0; n < listaItemaPrefs.size(); ++n) {
         const PrefsPodatak& p = listaItemaPrefs[n];
         // Written straight to the store so the index never lists itself.
-        store.SetString(IndexKey(n),
-                        p.key + std::string(kIndexSeparator) + std::to_string(p.tip));
+        store.SetString(IndexKey(n), p.key + std::string(kIndexSeparator) + std::to_string(p.tip));
     }
 }
 

@@ -30,7 +30,9 @@ DateTime Shift(DateTime t, std::int64_t ticks) {
 
 }  // namespace
 
-DateTime StoredMoment::UtcToLocal(DateTime utc) { return Shift(utc, OffsetTicks(utc)); }
+DateTime StoredMoment::UtcToLocal(DateTime utc) {
+    return Shift(utc, OffsetTicks(utc));
+}
 
 DateTime StoredMoment::LocalToUtc(DateTime local) {
     // The offset belongs to the UTC moment, which is what is being found: guess it from the
@@ -39,14 +41,18 @@ DateTime StoredMoment::LocalToUtc(DateTime local) {
     return Shift(local, -OffsetTicks(guess));
 }
 
-DateTime StoredMoment::LocalNow() { return UtcToLocal(Services::clock().UtcNow()); }
+DateTime StoredMoment::LocalNow() {
+    return UtcToLocal(Services::clock().UtcNow());
+}
 
 std::int64_t StoredMoment::ToBinaryUtc(DateTime utc) {
     const auto ticks = static_cast<std::uint64_t>(utc.Ticks()) & kTicksMask;
     return static_cast<std::int64_t>(ticks | kLocalFlag);
 }
 
-std::int64_t StoredMoment::ToBinary(DateTime local) { return ToBinaryUtc(LocalToUtc(local)); }
+std::int64_t StoredMoment::ToBinary(DateTime local) {
+    return ToBinaryUtc(LocalToUtc(local));
+}
 
 std::optional<DateTime> StoredMoment::FromBinaryUtc(std::int64_t binary) {
     const auto bits = static_cast<std::uint64_t>(binary);
@@ -65,9 +71,15 @@ std::optional<DateTime> StoredMoment::FromBinary(std::int64_t binary) {
     return utc ? std::optional(UtcToLocal(*utc)) : std::nullopt;
 }
 
-std::string StoredMoment::ToTextUtc(DateTime utc) { return std::to_string(ToBinaryUtc(utc)); }
-std::string StoredMoment::ToText(DateTime local) { return std::to_string(ToBinary(local)); }
-std::string StoredMoment::NowText() { return ToTextUtc(Services::clock().UtcNow()); }
+std::string StoredMoment::ToTextUtc(DateTime utc) {
+    return std::to_string(ToBinaryUtc(utc));
+}
+std::string StoredMoment::ToText(DateTime local) {
+    return std::to_string(ToBinary(local));
+}
+std::string StoredMoment::NowText() {
+    return ToTextUtc(Services::clock().UtcNow());
+}
 
 std::optional<DateTime> StoredMoment::FromTextUtc(std::string_view text) {
     std::int64_t binary = 0;

@@ -13,7 +13,9 @@
 using platform::DateTime;
 using platform::Services;
 
-void TimerController::Awake() { _instance = this; }
+void TimerController::Awake() {
+    _instance = this;
+}
 
 void TimerController::OnDestroy() {
     if (_instance == this) {

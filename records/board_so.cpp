@@ -29,7 +29,9 @@ void BoardSO::CopyValues(const BoardSO& fromBoard) {
     listOfFields = std::move(fields);
 }
 
-void BoardSO::PrintJSon() const { Log::Debug(GetJson()); }
+void BoardSO::PrintJSon() const {
+    Log::Debug(GetJson());
+}
 
 std::string BoardSO::GetJson() const {
     Json fields = Json::array();

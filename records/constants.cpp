@@ -2,6 +2,10 @@
 
 #include "platform/services.h"
 
-bool Constants::CheckInternetConnection() { return platform::Services::network().IsReachable(); }
+bool Constants::CheckInternetConnection() {
+    return platform::Services::network().IsReachable();
+}
 
-void Constants::ResetToDefaults() { shared_ = constants_detail::Shared{}; }
+void Constants::ResetToDefaults() {
+    shared_ = constants_detail::Shared{};
+}

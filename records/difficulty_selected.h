@@ -16,10 +16,14 @@ enum class DifficultySelected : std::int32_t {
 // "Easy", "Medium", "Hard" or "Extreme"; empty for a number outside the enumeration.
 constexpr std::string_view DifficultyName(DifficultySelected difficulty) {
     switch (difficulty) {
-        case DifficultySelected::Easy: return "Easy";
-        case DifficultySelected::Medium: return "Medium";
-        case DifficultySelected::Hard: return "Hard";
-        case DifficultySelected::Extreme: return "Extreme";
+        case DifficultySelected::Easy:
+            return "Easy";
+        case DifficultySelected::Medium:
+            return "Medium";
+        case DifficultySelected::Hard:
+            return "Hard";
+        case DifficultySelected::Extreme:
+            return "Extreme";
     }
     return {};
 }

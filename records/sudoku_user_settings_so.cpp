@@ -12,8 +12,12 @@ using Read = JsonFields::Read;
 
 namespace {
 
-constexpr int LastValue(UserTheme) { return static_cast<int>(UserTheme::Dark); }
-constexpr int LastValue(DifficultySelected) { return static_cast<int>(DifficultySelected::Extreme); }
+constexpr int LastValue(UserTheme) {
+    return static_cast<int>(UserTheme::Dark);
+}
+constexpr int LastValue(DifficultySelected) {
+    return static_cast<int>(DifficultySelected::Extreme);
+}
 constexpr int LastValue(LevelTypeSelected) {
     return static_cast<int>(LevelTypeSelected::Squiggly9X9);
 }
@@ -91,4 +95,6 @@ void SudokuUserSettingsSO::LoadFromPlayerPrefs() {
     }
 }
 
-void SudokuUserSettingsSO::SaveUserSettings() const { PlayerPrefs::SetString(kStoreKey, GetJson()); }
+void SudokuUserSettingsSO::SaveUserSettings() const {
+    PlayerPrefs::SetString(kStoreKey, GetJson());
+}

@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "fresh_state.h"
 #include "persistence/base64.h"
 #include "persistence/player_prefs.h"
 #include "platform/log.h"
 #include "platform/services.h"
-#include "fresh_state.h"
 
 using platform::Log;
 using platform::LogLevel;
@@ -14,7 +14,9 @@ using platform::Services;
 
 namespace {
 
-std::vector<std::uint8_t> Bytes(std::string_view s) { return {s.begin(), s.end()}; }
+std::vector<std::uint8_t> Bytes(std::string_view s) {
+    return {s.begin(), s.end()};
+}
 
 using IntArrayTest = FreshState;
 
@@ -22,8 +24,13 @@ using IntArrayTest = FreshState;
 
 TEST(Base64Test, Rfc4648Vectors) {
     const std::pair<const char*, const char*> vectors[] = {
-        {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},        {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
     };
     for (auto [plain, encoded] : vectors) {
         SCOPED_TRACE(plain);
@@ -38,9 +45,9 @@ TEST(Base64Test, EveryByteValueRoundTrips) {
         all.push_back(static_cast<std::uint8_t>(255 - i));
     }
     std::string text = Base64::Encode(all);
-    EXPECT_EQ(text.find_first_not_of(
-                  "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="),
-              std::string::npos);
+    EXPECT_EQ(
+        text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="),
+        std::string::npos);
     EXPECT_EQ(Base64::Decode(text), all);
 }
 
@@ -79,13 +86,13 @@ TEST_F(IntArrayTest, MissingKeyIsAnEmptyArrayWithoutError) {
 
 TEST_F(IntArrayTest, TextThatIsNotATaggedArrayIsEmptyWithAnError) {
     const char* cases[] = {
-        "",              // no tag byte
-        "not base64!",   // outside the alphabet
-        "AQEAAAD",       // length not a multiple of 4
-        "AgEAAAA=",      // tag 2
-        "AQEAAA==",      // 1 + 3 bytes
-        "AQEAAAAC",      // 1 + 5 bytes
-        "AA==",          // tag 0, no values
+        "",             // no tag byte
+        "not base64!",  // outside the alphabet
+        "AQEAAAD",      // length not a multiple of 4
+        "AgEAAAA=",     // tag 2
+        "AQEAAA==",     // 1 + 3 bytes
+        "AQEAAAAC",     // 1 + 5 bytes
+        "AA==",         // tag 0, no values
     };
     for (const char* text : cases) {
         SCOPED_TRACE(text);

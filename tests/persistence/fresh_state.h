@@ -10,7 +10,7 @@
 // Every test starts as a launch does: default services, launch values, nothing registered,
 // an empty log.
 class FreshState : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         platform::Services::ResetToDefaults();
         Constants::ResetToDefaults();

@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "fresh_state.h"
 #include "persistence/player_prefs.h"
 #include "platform/log.h"
 #include "platform/memory_settings_store.h"
 #include "platform/services.h"
-#include "fresh_state.h"
 
 using platform::Log;
 using platform::LogLevel;
@@ -16,7 +16,7 @@ using platform::Services;
 namespace {
 
 class PlayerPrefsTest : public FreshState {
-protected:
+  protected:
     void SetUp() override {
         FreshState::SetUp();
         auto owned = std::make_unique<MemorySettingsStore>();
@@ -37,8 +37,8 @@ TEST_F(PlayerPrefsTest, WritesRegisterEachKeyOnceInOrderOfFirstWrite) {
     PlayerPrefs::SetString("Language", "Srpski");
     PlayerPrefs::SetInt("GamesWon_Easy", 5);
     PlayerPrefs::SetString("Language", "Engleski");
-    EXPECT_EQ(List(), (std::vector<PrefsPodatak>{
-                          {"GamesWon_Easy", 2}, {"Volume", 1}, {"Language", 3}}));
+    EXPECT_EQ(List(),
+              (std::vector<PrefsPodatak>{{"GamesWon_Easy", 2}, {"Volume", 1}, {"Language", 3}}));
     EXPECT_EQ(PlayerPrefs::GetInt("GamesWon_Easy"), 5);
     EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Volume"), 0.5f);
     EXPECT_EQ(PlayerPrefs::GetString("Language"), "Engleski");

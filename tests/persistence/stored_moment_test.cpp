@@ -2,12 +2,12 @@
 #include <memory>
 #include <string>
 
+#include "fresh_state.h"
 #include "persistence/player_prefs.h"
 #include "persistence/stored_moment.h"
 #include "platform/log.h"
 #include "platform/manual_clock.h"
 #include "platform/services.h"
-#include "fresh_state.h"
 
 using platform::DateTime;
 using platform::Log;
@@ -18,7 +18,7 @@ using platform::Services;
 namespace {
 
 class StoredMomentTest : public FreshState {
-protected:
+  protected:
     // Local time is UTC + 2 h: 2026-01-15 12:00 local is 10:00 UTC.
     void SetUp() override {
         FreshState::SetUp();
@@ -82,10 +82,10 @@ TEST_F(StoredMomentTest, TextThatIsNotAMomentReadsAsMissingWithAnError) {
         "-8584331356854775808 ",
         "+639040680000000000",
         "1.5",
-        "99999999999999999999",   // beyond 64 bits
-        "-9223372036854775809",   // beyond 64 bits
-        "-1",                     // both kind bits set
-        "3155378976000000000",    // after 9999-12-31
+        "99999999999999999999",  // beyond 64 bits
+        "-9223372036854775809",  // beyond 64 bits
+        "-1",                    // both kind bits set
+        "3155378976000000000",   // after 9999-12-31
     };
     for (const char* text : cases) {
         SCOPED_TRACE(text);

@@ -1,6 +1,7 @@
 #include <memory>
 #include <string>
 
+#include "fresh_state.h"
 #include "persistence/player_prefs.h"
 #include "persistence/stored_moment.h"
 #include "persistence/timer_controller.h"
@@ -8,7 +9,6 @@
 #include "platform/manual_clock.h"
 #include "platform/scene.h"
 #include "platform/services.h"
-#include "fresh_state.h"
 
 using platform::DateTime;
 using platform::Log;
@@ -20,11 +20,11 @@ using platform::Services;
 namespace {
 
 class TimerControllerTest : public FreshState {
-protected:
+  protected:
     void SetUp() override {
         FreshState::SetUp();
-        auto owned = std::make_unique<ManualClock>(DateTime::FromCalendar(2026, 5, 10, 18, 0, 0),
-                                                   3600.0);
+        auto owned =
+            std::make_unique<ManualClock>(DateTime::FromCalendar(2026, 5, 10, 18, 0, 0), 3600.0);
         clock = owned.get();
         Services::SetClock(std::move(owned));
         StartScene();

@@ -1,10 +1,10 @@
 #include <memory>
 
+#include "fresh_state.h"
 #include "platform/network_status.h"
 #include "platform/services.h"
 #include "records/constants.h"
 #include "records/difficulty_selected.h"
-#include "fresh_state.h"
 
 using platform::FixedNetworkStatus;
 using platform::Services;
@@ -26,16 +26,26 @@ void ExpectLaunchValues() {
     EXPECT_EQ(Constants::selectedDifficulty, "");
     EXPECT_FALSE(Constants::usedUndo);
     EXPECT_FALSE(Constants::usedEraser);
-    for (bool flag :
-         {Constants::gameStarted, Constants::gamePaused, Constants::levelFailed,
-          Constants::levelLost_secondTime, Constants::watchingVideoToContinue,
-          Constants::watchedVideoToContinue, Constants::rewardCollected_spinner,
-          Constants::blockUI, Constants::systemBackEnabled, Constants::playAnimationOnStart,
-          Constants::focusedOnNumber, Constants::enableMultipleEntries,
-          Constants::dialogFromHintsButton, Constants::dialogFromSolutionsButton,
-          Constants::themeInstanceCreated, Constants::churn_3_days, Constants::themeChanged,
-          Constants::will_churn, Constants::blockNotifications,
-          Constants::showInterstitialFirstTime}) {
+    for (bool flag : {Constants::gameStarted,
+                      Constants::gamePaused,
+                      Constants::levelFailed,
+                      Constants::levelLost_secondTime,
+                      Constants::watchingVideoToContinue,
+                      Constants::watchedVideoToContinue,
+                      Constants::rewardCollected_spinner,
+                      Constants::blockUI,
+                      Constants::systemBackEnabled,
+                      Constants::playAnimationOnStart,
+                      Constants::focusedOnNumber,
+                      Constants::enableMultipleEntries,
+                      Constants::dialogFromHintsButton,
+                      Constants::dialogFromSolutionsButton,
+                      Constants::themeInstanceCreated,
+                      Constants::churn_3_days,
+                      Constants::themeChanged,
+                      Constants::will_churn,
+                      Constants::blockNotifications,
+                      Constants::showInterstitialFirstTime}) {
         EXPECT_FALSE(flag);
     }
     EXPECT_TRUE(Constants::tutorialTest_AB);
@@ -44,7 +54,9 @@ void ExpectLaunchValues() {
 
 }  // namespace
 
-TEST_F(ConstantsTest, ANewPlayerStartsWithTheLaunchValues) { ExpectLaunchValues(); }
+TEST_F(ConstantsTest, ANewPlayerStartsWithTheLaunchValues) {
+    ExpectLaunchValues();
+}
 
 TEST_F(ConstantsTest, ResetBringsBackEveryLaunchValue) {
     Constants::ballance = 7;

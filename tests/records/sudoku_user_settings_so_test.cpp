@@ -1,10 +1,10 @@
 #include <string>
 
+#include "fresh_state.h"
 #include "persistence/player_prefs.h"
 #include "platform/log.h"
 #include "platform/services.h"
 #include "records/sudoku_user_settings_so.h"
-#include "fresh_state.h"
 
 using platform::Log;
 using platform::LogLevel;
@@ -102,17 +102,15 @@ TEST_F(SudokuUserSettingsSOTest, TextThatDoesNotParseChangesNothingAndLogs) {
 
 TEST_F(SudokuUserSettingsSOTest, MemberOfTheWrongKindKeepsItsFieldAndTheOthersApply) {
     SudokuUserSettingsSO s;
-    s.LoadFromJson(
-        R"({"musicOn":"no","soundOn":false,"userTheme":3,"difficultySelected":-1,)"
-        R"("levelTypeSelected":6,"levelDuration":2147483648,"numberOfMistakes":4,)"
-        R"("timerOn":1})");
+    s.LoadFromJson(R"({"musicOn":"no","soundOn":false,"userTheme":3,"difficultySelected":-1,)"
+                   R"("levelTypeSelected":6,"levelDuration":2147483648,"numberOfMistakes":4,)"
+                   R"("timerOn":1})");
     SudokuUserSettingsSO expected;
     expected.soundOn = false;
     expected.numberOfMistakes = 4;
     EXPECT_EQ(s, expected);
-    for (const char* member :
-         {"musicOn", "userTheme", "difficultySelected", "levelTypeSelected", "levelDuration",
-          "timerOn"}) {
+    for (const char* member : {"musicOn", "userTheme", "difficultySelected", "levelTypeSelected",
+                               "levelDuration", "timerOn"}) {
         EXPECT_TRUE(Log::Contains(std::string("member ") + member, LogLevel::Error)) << member;
     }
 }
