@@ -1,0 +1,90 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "navigation/footer_navigation.h"
+#include "platform/component.h"
+
+class SudokuUserSettingsSO;
+class FullScreenController;
+class DialogController;
+
+namespace platform {
+class GameObject;
+}
+
+// The one navigator of the game scene, on the object "ScreenFlow". Every part that changes
+// the screen or opens a dialog asks it by number (ScreenNumber, DialogNumber). It pauses,
+// resumes and abandons a running game, gates the daily puzzle, routes the end of a game,
+// answers the back key (Escape) and the app going to the background and back.
+//
+// Bad numbers (outside the lists) are logged and change nothing.
+class UIScreenFlow : public platform::Component {
+public:
+    static constexpr std::string_view kObjectName = "ScreenFlow";
+    // The flow on the active "ScreenFlow" object of the current scene, or nullptr (callers
+    // then skip their call).
+    static UIScreenFlow* Find();
+
+    SudokuUserSettingsSO* userSettings = nullptr;
+    FullScreenController* fullScreenController = nullptr;
+    DialogController* dialogController = nullptr;
+    // The play board with its controller; hiding it ends the running game state.
+    platform::GameObject* board = nullptr;
+    bool dialogActive = false;
+    int currentScreen = 0;
+    bool gameStarted = false;  // unused: the flow reads Constants::gameStarted
+    bool isSaveAvailable = true;
+    bool menuFirstTime = true;
+    bool adShownBeforeDaily = false;
+    bool gameLost_RevivePosible = false;  // unused
+    std::vector<FooterNavigation> footerButtons;
+
+    void ActivateScreen(int screen);
+    void ActivateDialog(int dialog);
+    void DeactivateDialog();
+    void ActivateDialogAfterDialog(int nextDialog);
+    void ActivateGameplay(bool continueGame);
+    void ActivateDailySudoku();
+    void RestartSudokuGameplay();
+    void StartTutorialFromSettings();
+    void QuitCurrentGame();
+    void FinishGameplay(bool won);
+
+    void MoreGamesButtonClick();
+    void RateUsButtonClick();
+    void ContactUsButtonClick();
+    void ShareTheGame();
+    void PrivacyPolicyButtonClick();
+    void NativeGameReviewScreen();
+    // The host's answer when its review closes; the argument is ignored.
+    void NativeGameReviewScreenClosed(const std::string& arg);
+
+    // The header's back button: the same as the back key.
+    void BackButtonClick() { OnSystemBack(); }
+    // A gameplay start sequence is running (a second start is refused until it ends).
+    bool IsStartingGameplay() const { return startingGameplay_; }
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    platform::Task InitializeGameplay(float time, bool isContinue, bool isDailySudoku);
+    void StartGameplaySequence(float time, bool isContinue, bool isDailySudoku);
+    void OnSystemBack();
+    void SetFooterButtons(int screen);
+    void ToggleFooterButton(int button, bool disableAll);
+    void SetAvatarSpineAnimations(int screen);
+    void HandOff(std::string_view location, int screen);
+    void HideBoard();
+    bool IsBoardShown() const;
+    int ScreenCount() const;
+    int DialogCount() const;
+    void CallHost(std::string_view what);
+
+    bool startingGameplay_ = false;
+};
