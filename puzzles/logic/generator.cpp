@@ -1,0 +1,185 @@
+#include "puzzles/logic/generator.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include "puzzles/logic/fast_solver.h"
+#include "puzzles/logic/grader.h"
+
+namespace sudoku::logic {
+namespace {
+
+// Fills the three boxes of the main diagonal at random (they never constrain each other),
+// and lets the solver complete the grid: the first completion is as good as a random one
+// here, since the three boxes already give (9!)^3 starting points.
+Grid FillGrid(Random& random) {
+    for (;;) {
+        Grid grid{};
+        for (int box = 0; box < 3; ++box) {
+            std::uint8_t digits[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+            random.Shuffle(digits, digits + 9);
+            for (int j = 0; j < 9; ++j) {
+                grid[30 * box + 9 * (j / 3) + j % 3] = digits[j];
+            }
+        }
+        Grid solution;
+        if (FastSolver::Solve(grid, solution)) {
+            return solution;
+        }
+    }
+}
+
+// Removes mirrored clue pairs in random order, keeping a removal only while the puzzle stays
+// unique and the grader still solves it within the target level; at the end the puzzle must
+// grade exactly at the target, else the attempt is dropped. The first pairs go without a
+// check: a grid that still has 49 or more clues after them is solved by singles in all but
+// vanishingly rare cases, and the final grade catches those.
+bool TryGenerate(Difficulty target, Random& random, GeneratedPuzzle& out) {
+    constexpr int kUncheckedPairs = 16;
+    constexpr int kRetries = 10;
+    constexpr int kPutBack = 4;
+    const Grid solution = FillGrid(random);
+    Grid puzzle = solution;
+    int order[41];
+    for (int i = 0; i < 41; ++i) {
+        order[i] = i;
+    }
+    random.Shuffle(order, order + 41);
+    // Keep the centre out of the unchecked prefix so that prefix always removes 32 clues.
+    for (int i = 0; i < kUncheckedPairs; ++i) {
+        if (order[i] == 40) {
+            order[i] = order[40];
+            order[40] = 40;
+        }
+    }
+    int clues = 81;
+    const int floor =
+        target == Difficulty::Easy
+            ? Generator::kEasyMinClues +
+                  static_cast<int>(random.Below(Generator::kEasyMaxClueFloor -
+                                                Generator::kEasyMinClues + 1))
+            : 0;
+    GradeResult last;
+    bool graded = false;
+    for (int i = 0; i < 41; ++i) {
+        const int cell = order[i];
+        const int mirror = Generator::Mirror(cell);
+        const int removed = cell == mirror ? 1 : 2;
+        if (clues - removed < floor) {
+            continue;
+        }
+        puzzle[cell] = 0;
+        puzzle[mirror] = 0;
+        if (i < kUncheckedPairs) {
+            clues -= removed;
+            continue;
+        }
+        // Above singles, the solver rules out a second solution far faster than the grader
+        // gets stuck on a puzzle that has one.
+        GradeResult grade;
+        if (target == Difficulty::Easy || FastSolver::CountSolutions(puzzle, 2) == 1) {
+            grade = Grader::Grade(puzzle, target);
+        }
+        if (grade.solved) {
+            clues -= removed;
+            last = grade;
+            graded = true;
+        } else {
+            puzzle[cell] = solution[cell];
+            puzzle[mirror] = solution[mirror];
+        }
+    }
+    if (!graded) {
+        last = Grader::Grade(puzzle, target);
+    }
+    // A minimal puzzle below the target: put back a few pairs that were taken and remove
+    // again in a new order. Nearby minimal puzzles of the same grid are often harder, and
+    // reaching them costs a fraction of a fresh grid.
+    for (int retry = 0; retry < kRetries && last.solved && last.difficulty < target; ++retry) {
+        int taken[41], takenCount = 0;
+        for (int cell : order) {
+            if (puzzle[cell] == 0) {
+                taken[takenCount++] = cell;
+            }
+        }
+        random.Shuffle(taken, taken + takenCount);
+        for (int i = 0; i < kPutBack && i < takenCount; ++i) {
+            puzzle[taken[i]] = solution[taken[i]];
+            puzzle[Generator::Mirror(taken[i])] = solution[Generator::Mirror(taken[i])];
+        }
+        random.Shuffle(order, order + 41);
+        for (int cell : order) {
+            const int mirror = Generator::Mirror(cell);
+            if (puzzle[cell] == 0) {
+                continue;
+            }
+            puzzle[cell] = 0;
+            puzzle[mirror] = 0;
+            GradeResult grade;
+            if (FastSolver::CountSolutions(puzzle, 2) == 1) {
+                grade = Grader::Grade(puzzle, target);
+            }
+            if (grade.solved) {
+                last = grade;
+            } else {
+                puzzle[cell] = solution[cell];
+                puzzle[mirror] = solution[mirror];
+            }
+        }
+        last = Grader::Grade(puzzle, target);
+    }
+    if (!last.solved || last.difficulty != target) {
+        return false;
+    }
+    out.puzzle = puzzle;
+    out.solution = solution;
+    out.difficulty = last.difficulty;
+    out.hardest = last.hardest;
+    return true;
+}
+
+}  // namespace
+
+Grid Generator::RandomSolution(Random& random) { return FillGrid(random); }
+
+GeneratedPuzzle Generator::Generate(Difficulty target, std::uint64_t seed) {
+    Random random(seed);
+    GeneratedPuzzle puzzle;
+    if (target == Difficulty::Beyond) {
+        target = Difficulty::Extreme;
+    }
+    while (!TryGenerate(target, random, puzzle)) {
+    }
+    return puzzle;
+}
+
+std::vector<GeneratedPuzzle> Generator::GenerateMany(Difficulty target, int count,
+                                                     std::uint64_t seed, int threads) {
+    std::vector<GeneratedPuzzle> puzzles(static_cast<std::size_t>(std::max(count, 0)));
+    if (threads <= 0) {
+        threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    }
+    threads = std::min(threads, std::max(count, 1));
+    std::atomic<int> next{0};
+    auto work = [&] {
+        for (int i = next++; i < count; i = next++) {
+            puzzles[static_cast<std::size_t>(i)] =
+                Generate(target, Random::StreamSeed(seed, static_cast<std::uint64_t>(i)));
+        }
+    };
+    if (threads == 1) {
+        work();
+    } else {
+        std::vector<std::thread> pool;
+        for (int t = 0; t < threads; ++t) {
+            pool.emplace_back(work);
+        }
+        for (auto& thread : pool) {
+            thread.join();
+        }
+    }
+    return puzzles;
+}
+
+}  // namespace sudoku::logic
