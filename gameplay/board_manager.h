@@ -1,0 +1,163 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "gameplay/type_of_solving.h"
+#include "platform/color.h"
+#include "platform/component.h"
+#include "platform/event.h"
+#include "platform/task.h"
+#include "records/board_so.h"
+
+class BoosterController;
+class FieldController;
+class GameplayHUD;
+class NumberSelection;
+class SudokuUserSettingsSO;
+
+namespace platform {
+class GameObject;
+}
+
+// Runs one game on one board. Showing the board object starts a game on `testBoard`: a
+// relabelled working copy, the cells laid out, a saved game restored or a new record begun,
+// the header set up and the digits faded in. Hiding it ends the game's running state. Every
+// tap on a cell or the pad, every booster and every animation of the board goes through here.
+//
+// Cells are indexed column + row * height; a row is called x and a column y.
+class BoardManager : public platform::Component {
+public:
+    static constexpr std::string_view kPairingKey = "pairingConversionSave";
+    static constexpr float kRemoveNotesDelay = 0.1f;
+    static constexpr float kSolutionDelay = 1.0f;
+    static constexpr int kCopiesPerValue = 9;
+
+    static inline BoardManager* instance = nullptr;
+
+    // Configured references.
+    GameplayHUD* gameplayHUD = nullptr;
+    SudokuUserSettingsSO* userSettings = nullptr;
+    BoardSO testBoard;    // the library record to play, set before the board is shown
+    BoardSO activeBoard;  // the relabelled working copy
+    TypeOfSolving typeOfSolving = TypeOfSolving::FieldFirst;
+    bool notesEnabled = false;
+    bool gameFinished = false;
+    platform::Event<> hintUsedEvent;
+    platform::Event<> solutionUsedEvent;
+    platform::GameObject* hintDialog = nullptr;
+    platform::GameObject* notAllFieldsAreGoodScreen = nullptr;
+    BoosterController* boosterController = nullptr;
+    bool cellCheckInProgress = false;
+    std::vector<std::string> pairingList{"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    std::int32_t selectedFieldPosition = -1;
+    std::vector<FieldController*> fields;
+    std::vector<std::int32_t> pairingConversion;
+    std::vector<NumberSelection*> numberSelections;
+    std::int32_t numberSelected = -1;
+    FieldController* selectedField = nullptr;
+    platform::Event<> MistakeHappened;
+    bool animatingSolvedBoard = false;
+    std::vector<FieldController*> alreadyAnimatedFields;
+
+    // Scoring.
+    std::int32_t maxPoints = 120;
+    std::int32_t timeLimitForBonus = 3600;
+    std::int32_t scoreTimer = -1;  // seconds since the last scoring entry; -1 not started
+    bool usedSolution = false;
+
+    // Lays the cells out when the scene has no board layout holder (tests of the board alone):
+    // the first width * height of these cell objects are filled in place, row by row.
+    std::vector<platform::GameObject*> fallbackCells;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    // Game.
+    void StartMainGame();
+    void LoadStandardBoard(const BoardSO& board);
+    void GenerateNumberPairing();
+    void CreateSelectionButtons();
+    void RemoveNotesOnStart();
+    void RefreshSettings();
+    void RefreshTheme();
+
+    // Input.
+    void FieldClicked(int x, int y, bool finished);
+    void FieldEntered(FieldController* field);
+    void NumberEntered(int myValue);
+    void NumberSelected(int myValue);
+    void DeselectAllNumbers();
+
+    // Marking.
+    void ResetColors();
+    void SelectAndMarkFields(int x, int y);
+
+    // Entry bookkeeping.
+    void NumberSuccessfullyEntered(FieldController* field, int enteredNum);
+    void NumberSuccessfullyDeleted(FieldController* field);
+    bool CheckValidEntry(const FieldController* field, int number) const;
+    void ObviousMistake();
+    void HiddenMistake();
+    void RefreshSelectionCount();
+    void RemoveUnlogicalNotes(int note, int x, int y);
+
+    // Queries.
+    bool IsSelectednumberEnabled() const;
+    std::string GetStringValueForField(int number) const;
+    bool MistakesLimitEnabled() const;
+    bool UnderlineIsOn() const;
+    bool IsDailySudoku() const;
+    bool IsContinue() const;
+    int GetNumberOfDiffValues() const { return activeBoard.numberOfDiffValues; }
+    int GetNumberOfActiveBlocks() const { return activeBoard.numberOfActiveBlocks; }
+    const std::vector<FieldController*>& AllSudokuFields() const { return fields; }
+    FieldController* FieldAt(int x, int y) const;
+
+    // Hints and solutions.
+    void GetSelectedFieldForHint();
+    bool IsHintAvailable() const { return true; }
+    bool IsSolutionAvailable() const { return true; }
+    void DisableHint();
+    void SolveThePuzzle();
+    void SolutionUsed();
+    void DelayWhenUsingSolution();
+    void DisableSolution();
+    void ClearSelectedField();
+    void UseCellCheck();
+    void WatchedVideoForHint();
+
+    // Score.
+    void NumberEntered_IncrementScore();
+    void AddBonusPointsOnBoardSolved();
+    void ScoreTimer();
+    void AddScore(int score);
+
+    // Full board.
+    void CheckGameOver(const std::vector<int>& counts);
+    bool BoardIsSolved();
+    void UpdateStaticstics();
+
+    // Board animations (step sequences) and the two per-cell effects they start.
+    platform::Task AnimateBoardOnStart();
+    platform::Task IterateSolvedFields(int x, int y);
+    platform::Task AnimateSolvedBoard();
+    platform::Task AnimateSolvedBoardWithSolution();
+    platform::Task AnimateAllFields(int i, int j, float time);
+    platform::Task AnimateSolvedFields(int i, int j, float time);
+
+    // Eased progress of the board's effects: 3t^2 - 2t^3 of t clamped to [0, 1].
+    static float Smooth(float t);
+
+private:
+    void LayOutCells();
+    void MarkText(FieldController* field);
+    bool RestoredSavedRecord() const;
+    int StepIndex(int x, int y) const;
+    bool InSameUnit(int x1, int y1, int x2, int y2) const;
+    void FlashUnitCell(FieldController* field);
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/component.h"
+
+namespace platform {
+class GameObject;
+}
+
+// Keeps the hint button's badge: hints never run out, so it shows the unlimited icon.
+class HintListener : public platform::Component {
+public:
+    static constexpr float kSubscribeDelay = 0.1f;
+    static inline HintListener* _instance = nullptr;
+
+    std::vector<platform::GameObject*> badgeObjects;  // counts and diamond icons stay hidden
+    platform::GameObject* unlimitedIco = nullptr;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    void Refresh();
+    int refreshCount() const { return refreshCount_; }
+
+private:
+    void Subscribe();
+    int subscription_ = 0;
+    int refreshCount_ = 0;
+};
