@@ -4,6 +4,8 @@
 
 #include "platform/component.h"
 
+class BallanceController;
+
 // A label that shows the diamond balance; it follows BallanceController's counting.
 class BallanceListener : public platform::Component {
 public:
@@ -25,4 +27,5 @@ private:
     void Show(int value);
 
     int subscription_ = 0;
+    BallanceController* subscribedTo_ = nullptr;
 };

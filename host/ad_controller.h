@@ -14,6 +14,8 @@ public:
         (void)location;
         (void)rewarded_event;
     }
+    // The game has no videos to offer.
+    static bool IsRewardedVideoAvailable() { return false; }
     static void ShowBanner() {}
     static void HideBanner() {}
 

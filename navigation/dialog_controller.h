@@ -63,7 +63,11 @@ private:
     void ResetDialogPositions();
     float HiddenY(int dialog) const;
     void LowerMusic();
+    void RestoreHeaderAndFooter();
     void RestoreMusic();
 
     std::vector<Running> running_;
+    bool headerHidden_ = false;  // the select-mode dialog hid header and footer
+    bool headerWasShown_ = false;
+    bool footerWasShown_ = false;
 };

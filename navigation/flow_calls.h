@@ -41,5 +41,8 @@ public:
     // Avatar pose for a screen: location is a CharacterLocations value.
     static void DelayAnimationWhileScreenLoads(int location);
 
+    // The developer keys act only in developer mode.
+    static bool DeveloperModeOn();
+
     FlowCalls() = delete;
 };

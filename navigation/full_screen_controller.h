@@ -70,10 +70,11 @@ public:
     void Start() override;
 
 private:
-    platform::Task SlideTo(int screen, float duration, bool guarded);
+    platform::Task SlideTo(int screen, float duration);
     void PlaceAllScreens();
     void SetShown(platform::GameObject* object, bool shown);
     void MoveScreen(int screen, platform::Vec2 position);
 
     int runningSlides_ = 0;
+    std::vector<int> slideTargets_;  // screens being brought in by running slides
 };

@@ -62,8 +62,9 @@ public:
     // The host's answer when its review closes; the argument is ignored.
     void NativeGameReviewScreenClosed(const std::string& arg);
 
-    // The header's back button: the same as the back key.
-    void BackButtonClick() { OnSystemBack(); }
+    // The header's back button: from play to the pause screen, from 18 to 2, from a screen
+    // opened over a paused or lost game back to it, otherwise to the main menu.
+    void BackButtonClick();
     // A gameplay start sequence is running (a second start is refused until it ends).
     bool IsStartingGameplay() const { return startingGameplay_; }
 

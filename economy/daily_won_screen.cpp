@@ -1,0 +1,66 @@
+#include "economy/daily_won_screen.h"
+
+#include <string>
+
+#include "economy/ballance_controller.h"
+#include "economy/reward_text.h"
+#include "navigation/flow_calls.h"
+#include "navigation/screen_number.h"
+#include "navigation/ui_screen_flow.h"
+#include "persistence/helper_class.h"
+#include "platform/game_object.h"
+#include "platform/log.h"
+#include "records/constants.h"
+
+namespace {
+constexpr int kRewardAnimatorDailyWon = 3;
+
+void SetText(platform::GameObject* object, const std::string& value) {
+    if (object != nullptr && object->text) {
+        object->text->text = value;
+    }
+}
+}  // namespace
+
+void DailyWonScreen::OnEnable() {
+    Constants::allowBanner = false;
+    Constants::themeChanged = false;
+    reward = Constants::puzzleSolvedReward_daily;
+    SetText(rewardTXT, RewardText::Plus(reward));
+    SetText(timerTXT, HelperClass::FormatTime(Constants::currentTime_Daily));
+    // Today's puzzle already marked: this win was the bonus puzzle.
+    if (FlowCalls::IsDailySudokuCompleted()) {
+        FlowCalls::BonusDailySudokuCompleted();
+    } else {
+        FlowCalls::DailySudokuCompleted();
+    }
+    if (collectButton != nullptr) {
+        collectButton->SetActive(true);
+    }
+    if (continueButton != nullptr) {
+        continueButton->SetActive(false);
+    }
+}
+
+void DailyWonScreen::OnDisable() { Constants::allowBanner = true; }
+
+void DailyWonScreen::CollectRewardOnBoardSolved() {
+    FlowCalls::AnimateReward(kRewardAnimatorDailyWon, 0);
+    if (BallanceController* balance = BallanceController::_instance) {
+        balance->IncreaseBallance(reward);
+    } else {
+        platform::Log::Error("No balance in the scene: the daily reward was not added");
+    }
+    if (collectButton != nullptr) {
+        collectButton->SetActive(false);
+    }
+    if (continueButton != nullptr) {
+        continueButton->SetActive(true);
+    }
+}
+
+void DailyWonScreen::RewardCollected() {
+    if (UIScreenFlow* flow = UIScreenFlow::Find()) {
+        flow->ActivateScreen(ScreenNumber::DailySolved);
+    }
+}

@@ -1,0 +1,193 @@
+#include "scene/screens_ui_kit.h"
+
+#include "economy/ballance_listener.h"
+#include "platform/game_object.h"
+
+using platform::Color;
+using platform::GameObject;
+using platform::Vec2;
+
+GameObject* ScreensUiKit::Object(GameObject* parent, std::string name, bool stretch) {
+    GameObject* object = parent->AddChild(std::move(name));
+    if (stretch) {
+        object->rect.Stretch();
+    }
+    return object;
+}
+
+void ScreensUiKit::Place(GameObject* object, Vec2 anchor, Vec2 size, Vec2 position) {
+    object->rect.Place(anchor, size, position);
+}
+
+GameObject* ScreensUiKit::Box(GameObject* parent, std::string name, Vec2 anchor, Vec2 size,
+                              Vec2 position, Color color, float cornerRadius) {
+    GameObject* box = Object(parent, std::move(name));
+    box->rect.Place(anchor, size, position);
+    platform::Image& image = box->AddImage();
+    image.color = color;
+    image.cornerRadius = cornerRadius;
+    image.raycastTarget = false;
+    return box;
+}
+
+GameObject* ScreensUiKit::Label(GameObject* parent, std::string name, std::string_view text,
+                                float fontSize, Color color, std::string_view font,
+                                platform::TextAlign align) {
+    GameObject* label = Object(parent, std::move(name));
+    label->rect.sizeDelta = {900.0f, fontSize * 1.6f};
+    platform::Text& t = label->AddText();
+    t.text = std::string(text);
+    t.fontSize = fontSize;
+    t.color = color;
+    t.font = std::string(font);
+    t.alignment = align;
+    t.bestFit = true;
+    t.minFontSize = fontSize * 0.6f;
+    return label;
+}
+
+GameObject* ScreensUiKit::Icon(GameObject* parent, std::string name, std::string_view icon,
+                               float size, Color color) {
+    GameObject* object = Object(parent, std::move(name));
+    object->rect.sizeDelta = {size * 1.2f, size * 1.2f};
+    platform::Text& t = object->AddText();
+    t.text = std::string(icon);
+    t.font = "icons";
+    t.fontSize = size;
+    t.color = color;
+    t.wrap = false;
+    return object;
+}
+
+GameObject* ScreensUiKit::Button(GameObject* parent, std::string name, std::string_view label,
+                                 std::string_view icon, ButtonStyle style, Vec2 size,
+                                 std::function<void()> onClick) {
+    GameObject* button = Object(parent, name);
+    button->rect.sizeDelta = size;
+    platform::Image& image = button->AddImage();
+    image.cornerRadius = size.y * 0.5f;
+    Color fg = kPrimary;
+    switch (style) {
+        case ButtonStyle::Primary:
+            image.color = kPrimary;
+            fg = Color::White();
+            break;
+        case ButtonStyle::Secondary:
+            image.color = kPrimarySoft;
+            break;
+        case ButtonStyle::Text:
+        case ButtonStyle::Icon:
+            image.color = Color::Clear();
+            break;
+    }
+    const float fontSize = size.y >= 140.0f ? 48.0f : 42.0f;
+    const bool hasLabel = !label.empty();
+    const bool hasIcon = !icon.empty();
+    // Icon and label side by side, centred together.
+    const float iconSize = fontSize * 1.25f;
+    const float labelWidth =
+        hasLabel ? std::min(size.x - 80.0f - (hasIcon ? iconSize + 20.0f : 0.0f),
+                            static_cast<float>(label.size()) * fontSize * 0.62f + 20.0f)
+                 : 0.0f;
+    const float total = (hasIcon ? iconSize : 0.0f) + (hasIcon && hasLabel ? 20.0f : 0.0f) + labelWidth;
+    float x = -total * 0.5f;
+    if (hasIcon) {
+        GameObject* i = Icon(button, name + "_Icon", icon, iconSize, fg);
+        i->rect.anchoredPosition = {x + iconSize * 0.5f, 0.0f};
+        x += iconSize + (hasLabel ? 20.0f : 0.0f);
+    }
+    if (hasLabel) {
+        GameObject* l = Label(button, name + "_Label", label, fontSize, fg, "semibold");
+        l->rect.sizeDelta = {labelWidth, size.y};
+        l->rect.anchoredPosition = {x + labelWidth * 0.5f, 0.0f};
+        l->text->wrap = false;
+    }
+    platform::PointerHandlers& pointer = button->AddPointerHandlers();
+    if (onClick) {
+        pointer.onClick.Subscribe([call = std::move(onClick)](const platform::PointerEventData&) {
+            call();
+        });
+    }
+    return button;
+}
+
+GameObject* ScreensUiKit::IconButton(GameObject* parent, std::string name, std::string_view icon,
+                                     Color color, std::function<void()> onClick) {
+    GameObject* button = Object(parent, name);
+    button->rect.sizeDelta = {120.0f, 120.0f};
+    platform::Image& image = button->AddImage();
+    image.color = Color::Clear();
+    image.sprite = "circle";
+    Icon(button, name + "_Icon", icon, 64.0f, color);
+    platform::PointerHandlers& pointer = button->AddPointerHandlers();
+    if (onClick) {
+        pointer.onClick.Subscribe([call = std::move(onClick)](const platform::PointerEventData&) {
+            call();
+        });
+    }
+    return button;
+}
+
+GameObject* ScreensUiKit::BallancePill(GameObject* parent, std::string name, bool isGameplayBallance) {
+    GameObject* pill = Object(parent, name);
+    pill->rect.sizeDelta = {250.0f, 88.0f};
+    platform::Image& image = pill->AddImage();
+    image.color = kPrimarySoft;
+    image.cornerRadius = 44.0f;
+    image.raycastTarget = false;
+    GameObject* icon = Icon(pill, name + "_Icon", "diamond", 50.0f, kDiamond);
+    icon->rect.anchoredPosition = {-80.0f, 0.0f};
+    GameObject* label = Label(pill, name + "_Label", "0", 44.0f, kText, "bold",
+                              platform::TextAlign::MiddleLeft);
+    label->rect.sizeDelta = {150.0f, 80.0f};
+    label->rect.anchoredPosition = {30.0f, 0.0f};
+    label->AddComponent<BallanceListener>()->isGameplayBallance = isGameplayBallance;
+    return pill;
+}
+
+GameObject* ScreensUiKit::Column(GameObject* parent, std::string name, float spacing, float padding) {
+    GameObject* column = Object(parent, std::move(name), true);
+    platform::LayoutGroup& layout = column->AddLayoutGroup();
+    layout.kind = platform::LayoutKind::Vertical;
+    layout.spacing = spacing;
+    layout.padding = {padding, padding, padding, padding};
+    layout.childAlignment = {0.5f, 1.0f};
+    layout.controlChildWidth = true;
+    return column;
+}
+
+GameObject* ScreensUiKit::ScrollColumn(GameObject* parent, std::string name, float spacing,
+                                       float padding) {
+    GameObject* view = Object(parent, name, true);
+    view->clipChildren = true;
+    platform::Image& hit = view->AddImage();  // takes the drags between the rows
+    hit.color = Color::Clear();
+    GameObject* list = Object(view, name + "_List");
+    list->rect.anchorMin = {0.0f, 1.0f};
+    list->rect.anchorMax = {1.0f, 1.0f};
+    list->rect.pivot = {0.5f, 1.0f};
+    list->rect.sizeDelta = {0.0f, 0.0f};
+    platform::LayoutGroup& layout = list->AddLayoutGroup();
+    layout.kind = platform::LayoutKind::Vertical;
+    layout.spacing = spacing;
+    layout.padding = {padding, padding, padding, padding};
+    layout.childAlignment = {0.5f, 1.0f};
+    layout.controlChildWidth = true;
+    list->AddSizeFitter().vertical = true;
+    platform::ScrollRect& scroll = view->AddScrollRect();
+    scroll.content = list;
+    scroll.horizontal = false;
+    scroll.vertical = true;
+    return list;
+}
+
+GameObject* ScreensUiKit::Paragraph(GameObject* parent, std::string name, std::string_view text,
+                                    float fontSize, float height, Color color,
+                                    std::string_view font) {
+    GameObject* p = Label(parent, std::move(name), text, fontSize, color, font,
+                          platform::TextAlign::UpperLeft);
+    p->rect.sizeDelta = {900.0f, height};
+    p->text->bestFit = false;
+    p->text->lineSpacing = 1.15f;
+    return p;
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/color.h"
+#include "platform/geometry.h"
+#include "platform/text.h"
+
+namespace platform {
+class GameObject;
+}
+
+// Building blocks for the screens' panels on the 1080 x 1920 canvas: labels, icons (Material
+// Design names drawn with the "icons" font), rounded buttons, cards and the balance pill.
+// Colours are the light theme's; objects carry their colour role so the theme repaints them.
+class ScreensUiKit {
+public:
+    // Light theme.
+    static constexpr platform::Color kBackground = platform::Color::FromHex(0xF3F5FA);
+    static constexpr platform::Color kSurface = platform::Color::FromHex(0xFFFFFF);
+    static constexpr platform::Color kPrimary = platform::Color::FromHex(0x3B6FE0);
+    static constexpr platform::Color kPrimarySoft = platform::Color::FromHex(0xE6EDFC);
+    static constexpr platform::Color kText = platform::Color::FromHex(0x1F2937);
+    static constexpr platform::Color kMuted = platform::Color::FromHex(0x6B7280);
+    static constexpr platform::Color kDivider = platform::Color::FromHex(0xE3E7EF);
+    static constexpr platform::Color kGold = platform::Color::FromHex(0xF5B700);
+    static constexpr platform::Color kStarEmpty = platform::Color::FromHex(0xDCE1EA);
+    static constexpr platform::Color kDiamond = platform::Color::FromHex(0x1FB5EE);
+    static constexpr platform::Color kDanger = platform::Color::FromHex(0xE5484D);
+    static constexpr platform::Color kSuccess = platform::Color::FromHex(0x2FB36B);
+
+    static constexpr float kHeaderHeight = 170.0f;
+    static constexpr float kFooterHeight = 190.0f;
+
+    enum class ButtonStyle { Primary, Secondary, Text, Icon };
+
+    // An empty object; with `stretch`, it covers its parent.
+    static platform::GameObject* Object(platform::GameObject* parent, std::string name,
+                                        bool stretch = false);
+    // A filled rounded rectangle.
+    static platform::GameObject* Box(platform::GameObject* parent, std::string name,
+                                     platform::Vec2 anchor, platform::Vec2 size,
+                                     platform::Vec2 position, platform::Color color,
+                                     float cornerRadius = 0.0f);
+    static platform::GameObject* Label(platform::GameObject* parent, std::string name,
+                                       std::string_view text, float fontSize,
+                                       platform::Color color, std::string_view font = "regular",
+                                       platform::TextAlign align = platform::TextAlign::MiddleCenter);
+    static platform::GameObject* Icon(platform::GameObject* parent, std::string name,
+                                      std::string_view icon, float size, platform::Color color);
+    // A button with an optional icon before its label; `onClick` runs on a click.
+    static platform::GameObject* Button(platform::GameObject* parent, std::string name,
+                                        std::string_view label, std::string_view icon,
+                                        ButtonStyle style, platform::Vec2 size,
+                                        std::function<void()> onClick);
+    // A round icon-only button.
+    static platform::GameObject* IconButton(platform::GameObject* parent, std::string name,
+                                            std::string_view icon, platform::Color color,
+                                            std::function<void()> onClick);
+    // Diamond icon and a BallanceListener label ("<name>_Label").
+    static platform::GameObject* BallancePill(platform::GameObject* parent, std::string name,
+                                              bool isGameplayBallance = false);
+    // Places `object` at `anchor` of its parent with `size`, offset by `position`.
+    static void Place(platform::GameObject* object, platform::Vec2 anchor, platform::Vec2 size,
+                      platform::Vec2 position = {});
+    // A vertical list that stacks its children from the top (spacing between them).
+    static platform::GameObject* Column(platform::GameObject* parent, std::string name,
+                                        float spacing, float padding);
+    // A scrolling view over the parent with a vertical list as content ("<name>_List").
+    static platform::GameObject* ScrollColumn(platform::GameObject* parent, std::string name,
+                                              float spacing, float padding);
+    // A paragraph of wrapped text of a given height inside a column.
+    static platform::GameObject* Paragraph(platform::GameObject* parent, std::string name,
+                                           std::string_view text, float fontSize, float height,
+                                           platform::Color color = kText,
+                                           std::string_view font = "regular");
+
+    ScreensUiKit() = delete;
+};
