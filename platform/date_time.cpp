@@ -75,9 +75,17 @@ int DateTime::DayOfYear() const {
 DateTime DateTime::Date() const { return DateTime(ticks_ - ticks_ % kTicksPerDay); }
 
 DateTime DateTime::AddSeconds(double seconds) const {
-    double t = static_cast<double>(ticks_) + seconds * static_cast<double>(kTicksPerSecond);
-    t = std::clamp(t, 0.0, static_cast<double>(kMaxTicks));
-    return DateTime(static_cast<std::int64_t>(std::llround(t)));
+    // The delta is rounded on its own and added in integers: a double holding the whole tick
+    // count would only be exact to about 13 µs.
+    double delta = seconds * static_cast<double>(kTicksPerSecond);
+    double room = static_cast<double>(kMaxTicks - ticks_);
+    if (delta >= room) {
+        return DateTime(kMaxTicks);
+    }
+    if (delta <= -static_cast<double>(ticks_)) {
+        return DateTime(0);
+    }
+    return DateTime(ticks_ + static_cast<std::int64_t>(std::llround(delta)));
 }
 
 double DateTime::SecondsSince(DateTime other) const {

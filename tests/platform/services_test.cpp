@@ -102,3 +102,11 @@ TEST(ResourcesTest, LoadsByPathAndRejectsEscapes) {
 }
 
 }  // namespace
+
+namespace {
+TEST(DateTimeTest, AddingSecondsKeepsWholeTicks) {
+    DateTime t = DateTime::FromCalendar(2026, 12, 23, 10, 0, 0).AddSeconds(1e-7 * 3);
+    EXPECT_EQ(t.AddSeconds(14400).Ticks() - t.Ticks(), 14400 * DateTime::kTicksPerSecond);
+    EXPECT_EQ(t.AddSeconds(-1e12).Ticks(), 0);
+}
+}  // namespace
