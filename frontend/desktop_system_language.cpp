@@ -1,0 +1,51 @@
+#include "frontend/desktop_system_language.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <utility>
+
+namespace frontend {
+
+std::string DesktopSystemLanguage::FromLocale(std::string_view locale) {
+    if (locale.empty() || locale == "C" || locale == "POSIX" || locale.substr(0, 2) == "C.") {
+        return "English";
+    }
+    std::string code;
+    for (char c : locale) {
+        if (!std::isalpha(static_cast<unsigned char>(c))) {
+            break;
+        }
+        code.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    }
+    static constexpr std::pair<std::string_view, std::string_view> kNames[] = {
+        {"ar", "Arabic"},     {"bg", "Bulgarian"}, {"ca", "Catalan"},    {"cs", "Czech"},
+        {"da", "Danish"},     {"de", "German"},    {"el", "Greek"},      {"en", "English"},
+        {"es", "Spanish"},    {"et", "Estonian"},  {"fi", "Finnish"},    {"fr", "French"},
+        {"he", "Hebrew"},     {"hi", "Hindi"},     {"hr", "Croatian"},   {"hu", "Hungarian"},
+        {"id", "Indonesian"}, {"is", "Icelandic"}, {"it", "Italian"},    {"ja", "Japanese"},
+        {"ko", "Korean"},     {"lt", "Lithuanian"}, {"lv", "Latvian"},   {"ms", "Malay"},
+        {"nb", "Norwegian"},  {"nl", "Dutch"},     {"nn", "Norwegian"},  {"no", "Norwegian"},
+        {"pl", "Polish"},     {"pt", "Portuguese"}, {"ro", "Romanian"},  {"ru", "Russian"},
+        {"sk", "Slovak"},     {"sl", "Slovenian"}, {"sr", "Serbian"},    {"sv", "Swedish"},
+        {"th", "Thai"},       {"tr", "Turkish"},   {"uk", "Ukrainian"},  {"vi", "Vietnamese"},
+        {"zh", "Chinese"},
+    };
+    for (const auto& [iso, name] : kNames) {
+        if (code == iso) {
+            return std::string(name);
+        }
+    }
+    return "Unknown";
+}
+
+std::string DesktopSystemLanguage::Language() const {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') {
+            return FromLocale(value);
+        }
+    }
+    return "English";
+}
+
+}  // namespace frontend

@@ -1,0 +1,291 @@
+#include "frontend/font_set.h"
+
+#include <SDL_ttf.h>
+
+#include "frontend/utf8.h"
+#include "platform/log.h"
+
+namespace frontend {
+
+using platform::Log;
+
+namespace {
+constexpr int kProbeSize = 16;
+constexpr int kMaxExtras = 8;
+}  // namespace
+
+std::unique_ptr<FontSet> FontSet::Create(std::string* error) {
+    std::unique_ptr<FontSet> set(new FontSet());
+    if (!set->locator_.ok()) {
+        if (error != nullptr) {
+            *error = "fontconfig could not start; install the Debian package fontconfig";
+        }
+        return nullptr;
+    }
+    auto face = [](std::string label, std::string package, std::vector<std::string> families,
+                   int weight) {
+        Face f;
+        f.label = std::move(label);
+        f.package = std::move(package);
+        f.families = std::move(families);
+        f.weight = weight;
+        return f;
+    };
+    set->faces_.resize(kFirstExtra);
+    set->faces_[kRegular] =
+        face("Noto Sans", "fonts-noto-core", {"Noto Sans", "Noto Sans UI"}, FontLocator::kRegular);
+    set->faces_[kSemiBold] = face("Noto Sans SemiBold", "fonts-noto-core",
+                                  {"Noto Sans", "Noto Sans UI"}, FontLocator::kSemiBold);
+    set->faces_[kBold] =
+        face("Noto Sans Bold", "fonts-noto-core", {"Noto Sans", "Noto Sans UI"}, FontLocator::kBold);
+    set->faces_[kThai] = face("Noto Sans Thai", "fonts-noto-core (or fonts-tlwg-loma)",
+                              {"Noto Sans Thai", "Noto Sans Thai UI", "Loma"}, FontLocator::kRegular);
+    set->faces_[kThaiBold] = face("Noto Sans Thai Bold", "fonts-noto-core (or fonts-tlwg-loma)",
+                                  {"Noto Sans Thai", "Noto Sans Thai UI", "Loma"}, FontLocator::kBold);
+    set->faces_[kArabic] = face("Noto Sans Arabic", "fonts-noto-core",
+                                {"Noto Sans Arabic", "Noto Sans Arabic UI", "Noto Naskh Arabic"},
+                                FontLocator::kRegular);
+    set->faces_[kArabicBold] = face("Noto Sans Arabic Bold", "fonts-noto-core",
+                                    {"Noto Sans Arabic", "Noto Sans Arabic UI", "Noto Naskh Arabic"},
+                                    FontLocator::kBold);
+    set->faces_[kCjk] = face("Noto Sans CJK", "fonts-noto-cjk",
+                             {"Noto Sans CJK SC", "Noto Sans CJK JP", "Noto Sans CJK KR"},
+                             FontLocator::kRegular);
+    set->faces_[kCjkBold] = face("Noto Sans CJK Bold", "fonts-noto-cjk",
+                                 {"Noto Sans CJK SC", "Noto Sans CJK JP", "Noto Sans CJK KR"},
+                                 FontLocator::kBold);
+    set->faces_[kIcons] = face("Material Icons", "fonts-material-design-icons-iconfont",
+                               {"Material Icons"}, FontLocator::kRegular);
+    set->faces_[kThai].script = "Thai";
+    set->faces_[kThaiBold].script = "Thai";
+    set->faces_[kArabic].forceLeftToRight = true;
+    set->faces_[kArabicBold].forceLeftToRight = true;
+    set->faces_[kCjk].lazy = true;
+    set->faces_[kCjkBold].lazy = true;
+
+    for (int id : {static_cast<int>(kRegular), static_cast<int>(kIcons)}) {
+        Face& f = set->faces_[static_cast<std::size_t>(id)];
+        if (!set->Resolve(f) || set->Probe(id) == nullptr) {
+            if (error != nullptr) {
+                *error = "the font \"" + f.label + "\" is missing; install the Debian package " +
+                         f.package + " (apt-get install " + f.package + ")";
+            }
+            return nullptr;
+        }
+    }
+    return set;
+}
+
+FontSet::~FontSet() {
+    for (OpenFont& o : open_) {
+        TTF_CloseFont(o.font);
+    }
+    for (Face& f : faces_) {
+        if (f.probe != nullptr) {
+            TTF_CloseFont(f.probe);
+        }
+    }
+}
+
+FontRole FontSet::RoleFromName(std::string_view font) {
+    if (font == "bold") {
+        return FontRole::Bold;
+    }
+    if (font == "semibold" || font == "semi-bold") {
+        return FontRole::SemiBold;
+    }
+    if (font == "icons") {
+        return FontRole::Icons;
+    }
+    return FontRole::Regular;
+}
+
+bool FontSet::Resolve(Face& face) {
+    if (face.resolved) {
+        return face.file.has_value();
+    }
+    face.resolved = true;
+    for (const std::string& family : face.families) {
+        face.file = locator_.Find(family, face.weight);
+        if (face.file) {
+            break;
+        }
+    }
+    if (!face.file) {
+        Log::Error("Font \"" + face.label + "\" not found; install the Debian package " +
+                   face.package);
+        return false;
+    }
+    if (face.weight == FontLocator::kSemiBold && face.file->weight != FontLocator::kSemiBold) {
+        // No semi-bold face installed (fonts-noto-extra has one): the nearest weight stands in.
+        Log::Debug("No semi-bold face of " + face.file->family + "; using weight " +
+                   std::to_string(face.file->weight));
+    }
+    return true;
+}
+
+TTF_Font* FontSet::Open(const Face& face, int pixelSize) const {
+    TTF_Font* font = TTF_OpenFontIndex(face.file->path.c_str(), pixelSize, face.file->index);
+    if (font == nullptr) {
+        return nullptr;
+    }
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    if (face.script != nullptr) {
+        TTF_SetFontScriptName(font, face.script);
+    }
+    if (face.forceLeftToRight) {
+        // The game hands over Arabic already joined and in display order.
+        TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
+    }
+    return font;
+}
+
+TTF_Font* FontSet::Probe(int id) {
+    if (id < 0 || id >= static_cast<int>(faces_.size())) {
+        return nullptr;
+    }
+    Face& face = faces_[static_cast<std::size_t>(id)];
+    if (face.probe != nullptr) {
+        return face.probe;
+    }
+    if (!Resolve(face)) {
+        return nullptr;
+    }
+    face.probe = Open(face, kProbeSize);
+    if (face.probe == nullptr && !face.warned) {
+        face.warned = true;
+        Log::Error("Font file " + face.file->path + " cannot be opened: " + TTF_GetError() +
+                   "; reinstall the Debian package " + face.package);
+    }
+    return face.probe;
+}
+
+bool FontSet::HasGlyph(int id, char32_t cp) {
+    if (id < 0 || id >= static_cast<int>(faces_.size())) {
+        return false;
+    }
+    if (faces_[static_cast<std::size_t>(id)].lazy && !FontRuns::IsCjk(cp)) {
+        return false;
+    }
+    TTF_Font* probe = Probe(id);
+    return probe != nullptr && TTF_GlyphIsProvided32(probe, static_cast<Uint32>(cp)) != 0;
+}
+
+bool FontSet::cjkLoaded() const {
+    return faces_[kCjk].probe != nullptr || faces_[kCjkBold].probe != nullptr;
+}
+
+std::string FontSet::FaceLabel(int face) const {
+    if (face < 0 || face >= static_cast<int>(faces_.size())) {
+        return {};
+    }
+    return faces_[static_cast<std::size_t>(face)].label;
+}
+
+std::vector<int> FontSet::Chain(FontRole role) {
+    std::vector<int> chain;
+    switch (role) {
+        case FontRole::Regular: chain = {kRegular, kThai, kArabic, kCjk}; break;
+        case FontRole::SemiBold: chain = {kSemiBold, kRegular, kThaiBold, kArabicBold, kCjkBold}; break;
+        case FontRole::Bold: chain = {kBold, kRegular, kThaiBold, kArabicBold, kCjkBold}; break;
+        case FontRole::Icons: return {kIcons};
+    }
+    // A missing bold or script face falls through to the next one that has the glyph.
+    chain.insert(chain.end(), extras_.begin(), extras_.end());
+    return chain;
+}
+
+void FontSet::AddFallbacksFor(std::string_view text, const std::vector<int>& chain) {
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t cp = Utf8::Next(text, i);
+        if (cp < 0x20 || cp == ' ' || FontRuns::IsCombining(cp) || uncovered_.count(cp) != 0) {
+            continue;
+        }
+        bool covered = false;
+        for (int f : chain) {
+            if (HasGlyph(f, cp)) {
+                covered = true;
+                break;
+            }
+        }
+        for (int f : extras_) {
+            covered = covered || HasGlyph(f, cp);
+        }
+        if (covered) {
+            continue;
+        }
+        if (FontRuns::IsCjk(cp) && !faces_[kCjk].file) {
+            Log::Error("No CJK font for this text; install the Debian package fonts-noto-cjk");
+        }
+        std::optional<FontFile> file = locator_.ForCodePoint(cp, FontLocator::kRegular);
+        bool added = false;
+        if (file && static_cast<int>(extras_.size()) < kMaxExtras) {
+            bool known = false;
+            for (const Face& f : faces_) {
+                known = known || (f.file && f.file->path == file->path && f.file->index == file->index);
+            }
+            if (!known) {
+                Face extra;
+                extra.label = file->family;
+                extra.package = "fonts-noto-core";
+                extra.resolved = true;
+                extra.file = file;
+                faces_.push_back(std::move(extra));
+                int id = static_cast<int>(faces_.size()) - 1;
+                if (HasGlyph(id, cp)) {
+                    extras_.push_back(id);
+                    added = true;
+                    Log::Debug("Font fallback for U+" + std::to_string(static_cast<unsigned>(cp)) +
+                               ": " + file->family);
+                }
+            }
+        }
+        if (!added) {
+            uncovered_.insert(cp);
+        }
+    }
+}
+
+std::vector<FontRun> FontSet::Runs(std::string_view text, FontRole role) {
+    std::vector<int> chain = Chain(role);
+    if (role != FontRole::Icons) {
+        AddFallbacksFor(text, chain);
+        chain = Chain(role);
+    }
+    std::vector<FontRun> runs = FontRuns::Split(
+        text, static_cast<int>(chain.size()),
+        [&](int index, char32_t cp) { return HasGlyph(chain[static_cast<std::size_t>(index)], cp); });
+    for (FontRun& run : runs) {
+        run.face = chain[static_cast<std::size_t>(run.face)];
+    }
+    return runs;
+}
+
+TTF_Font* FontSet::Font(int id, int pixelSize) {
+    if (id < 0 || id >= static_cast<int>(faces_.size()) || pixelSize <= 0) {
+        return nullptr;
+    }
+    pixelSize = std::min(pixelSize, 1024);
+    const std::uint64_t key = (static_cast<std::uint64_t>(id) << 32) | static_cast<unsigned>(pixelSize);
+    if (auto it = byKey_.find(key); it != byKey_.end()) {
+        open_.splice(open_.begin(), open_, it->second);
+        return it->second->font;
+    }
+    if (Probe(id) == nullptr) {
+        return nullptr;
+    }
+    TTF_Font* font = Open(faces_[static_cast<std::size_t>(id)], pixelSize);
+    if (font == nullptr) {
+        return nullptr;
+    }
+    open_.push_front({font, key});
+    byKey_[key] = open_.begin();
+    while (static_cast<int>(open_.size()) > kMaxOpenFonts) {
+        byKey_.erase(open_.back().key);
+        TTF_CloseFont(open_.back().font);
+        open_.pop_back();
+    }
+    return font;
+}
+
+}  // namespace frontend

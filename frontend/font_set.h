@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "frontend/font_locator.h"
+#include "frontend/font_runs.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace frontend {
+
+enum class FontRole { Regular, SemiBold, Bold, Icons };
+
+// The game's faces, found with fontconfig: Noto Sans (regular, semi-bold, bold) for the standard
+// family, Noto Sans Thai (or Loma) shaped as Thai, Noto Sans Arabic for pre-shaped Arabic drawn
+// left to right, Noto Sans CJK opened only once a text needs a CJK character, and the
+// "Material Icons" face for icons. Faces are opened per pixel size and the least recently
+// used sizes are closed.
+class FontSet {
+public:
+    // Needs TTF_Init. Fails (nullptr, *error says which Debian package to install) when the
+    // standard or the icon face cannot be found or opened.
+    static std::unique_ptr<FontSet> Create(std::string* error);
+    ~FontSet();
+    FontSet(const FontSet&) = delete;
+    FontSet& operator=(const FontSet&) = delete;
+
+    static FontRole RoleFromName(std::string_view font);
+    // Faces tried, in order, for a text of this role (icons: only the icon face).
+    std::vector<int> Chain(FontRole role);
+    // The text cut into runs of the chain's faces; FontRun::face is a face id (not an index).
+    std::vector<FontRun> Runs(std::string_view text, FontRole role);
+    bool HasGlyph(int face, char32_t codePoint);
+    // The face at a pixel size (opened on first use); nullptr if it cannot be opened.
+    TTF_Font* Font(int face, int pixelSize);
+    int IconFace() const { return kIcons; }
+    std::string FaceLabel(int face) const;
+
+    bool cjkLoaded() const;
+    int openFonts() const { return static_cast<int>(open_.size()); }
+
+    static constexpr int kMaxOpenFonts = 40;
+
+private:
+    enum FaceId {
+        kRegular,
+        kSemiBold,
+        kBold,
+        kThai,
+        kThaiBold,
+        kArabic,
+        kArabicBold,
+        kCjk,
+        kCjkBold,
+        kIcons,
+        kFirstExtra
+    };
+    struct Face {
+        std::string label;
+        std::string package;
+        std::vector<std::string> families;  // tried in order
+        int weight = FontLocator::kRegular;
+        const char* script = nullptr;  // HarfBuzz script tag set on the face
+        bool forceLeftToRight = false;
+        bool lazy = false;  // CJK: found and opened only when a CJK character needs it
+        bool resolved = false;
+        std::optional<FontFile> file;
+        TTF_Font* probe = nullptr;
+        bool warned = false;
+    };
+    FontSet() = default;
+    bool Resolve(Face& face);
+    TTF_Font* Open(const Face& face, int pixelSize) const;
+    TTF_Font* Probe(int face);
+    void AddFallbacksFor(std::string_view text, const std::vector<int>& chain);
+
+    FontLocator locator_;
+    std::vector<Face> faces_;
+    std::vector<int> extras_;  // faces found by character, for text no chain face covers
+    std::set<char32_t> uncovered_;
+    struct OpenFont {
+        TTF_Font* font;
+        std::uint64_t key;
+    };
+    std::list<OpenFont> open_;  // most recently used first
+    std::unordered_map<std::uint64_t, std::list<OpenFont>::iterator> byKey_;
+};
+
+}  // namespace frontend

@@ -1,0 +1,45 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "frontend/command_line.h"
+#include "frontend/sdl_app.h"
+#include "platform/application.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    frontend::CommandLine command = frontend::CommandLine::Parse(args);
+    switch (command.action) {
+        case frontend::CommandLine::Action::Help:
+            std::fputs(frontend::CommandLine::Usage().c_str(), stdout);
+            return 0;
+        case frontend::CommandLine::Action::Version:
+            std::printf("sudoku %s\n", platform::Application::version().c_str());
+            return 0;
+        case frontend::CommandLine::Action::Error:
+            std::fprintf(stderr, "sudoku: %s\n%s", command.error.c_str(),
+                         frontend::CommandLine::Usage().c_str());
+            return 2;
+        case frontend::CommandLine::Action::Play: break;
+    }
+    frontend::SdlApp::Options options;
+    if (!command.scriptPath.empty()) {
+        frontend::Script::Error error;
+        options.script =
+            frontend::Script::Load(command.scriptPath, &frontend::SdlApp::IsKnownKeyName, &error);
+        if (!options.script) {
+            if (error.line > 0) {
+                std::fprintf(stderr, "sudoku: %s line %d: %s\n", command.scriptPath.c_str(),
+                             error.line, error.message.c_str());
+            } else {
+                std::fprintf(stderr, "sudoku: %s\n", error.message.c_str());
+            }
+            return 2;
+        }
+    }
+    frontend::SdlApp app;
+    if (std::optional<int> stop = app.Start(std::move(options))) {
+        return *stop;
+    }
+    return app.Run();
+}

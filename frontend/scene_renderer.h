@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <SDL.h>
+
+#include "frontend/font_set.h"
+#include "frontend/letterbox.h"
+#include "frontend/shape_cache.h"
+#include "frontend/text_cache.h"
+#include "platform/color.h"
+#include "platform/geometry.h"
+
+namespace platform {
+class GameObject;
+class Scene;
+struct Image;
+struct Text;
+}  // namespace platform
+
+namespace frontend {
+
+// Draws the scene tree in tree order (a later sibling over an earlier one): images as
+// antialiased rounded rectangles, rings and circles (tint, border, fill amount horizontal,
+// vertical or radial), icons, and labels through the text cache. Opacity groups multiply the
+// alpha of their subtree; clipChildren clips the subtree to the object's rectangle. Every shape
+// is textured geometry, so rotation and scale come for free; consecutive pieces that share a
+// texture are sent in one call.
+class SceneRenderer {
+public:
+    struct Stats {
+        int objects = 0;
+        int images = 0;
+        int texts = 0;
+        int drawCalls = 0;
+    };
+
+    SceneRenderer(SDL_Renderer* renderer, FontSet& fonts);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Clears the target, draws the letterbox bars and the scene into the canvas area.
+    void Draw(const platform::Scene& scene, const Letterbox& view);
+    // Draws the scene into an offscreen canvas of width x height pixels and reads it back as
+    // RGBA bytes (for screenshots). False when the renderer has no render targets.
+    bool Capture(const platform::Scene& scene, int width, int height, std::vector<std::uint8_t>* rgba);
+    // Once per presented frame: lets the caches age.
+    void EndFrame();
+
+    const Stats& stats() const { return stats_; }
+    TextCache& texts() { return texts_; }
+    ShapeCache& shapes() { return shapes_; }
+    static constexpr SDL_Color kBars{16, 16, 20, 255};
+
+private:
+    struct Vertex {
+        float x, y, u, v;
+    };
+    using Polygon = std::vector<Vertex>;
+
+    void DrawTree(const platform::GameObject& object, const platform::Affine2D& parent,
+                  float parentAlpha);
+    void DrawImage(const platform::GameObject& object, const platform::Image& image,
+                   const platform::Affine2D& m, float alpha);
+    void DrawIcon(const platform::GameObject& object, const std::string& name,
+                  platform::Color color, const platform::Affine2D& m, float alpha);
+    void DrawText(const platform::GameObject& object, const platform::Text& text,
+                  const platform::Affine2D& m, float alpha);
+    void DrawShape(const platform::RectF& rect, float radiusPx, float borderPx,
+                   platform::Color color, const platform::Image& image,
+                   const platform::Affine2D& m, float sx, float sy);
+    void NineSlice(const ShapeCache::Shape& shape, const platform::RectF& rect, float sx, float sy,
+                   std::vector<Polygon>* out) const;
+    void ClipFill(const platform::Image& image, const platform::RectF& rect,
+                  std::vector<Polygon>* polygons) const;
+    void Emit(SDL_Texture* texture, const std::vector<Polygon>& polygons,
+              const platform::Affine2D& m, SDL_Color color);
+    void Flush();
+    void PushClip(const SDL_Rect& rect);
+    void PopClip();
+
+    SDL_Renderer* renderer_;
+    FontSet& fonts_;
+    ShapeCache shapes_;
+    TextCache texts_;
+    Stats stats_;
+
+    SDL_Texture* batchTexture_ = nullptr;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<SDL_Rect> clips_;
+};
+
+}  // namespace frontend

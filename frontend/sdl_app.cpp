@@ -1,0 +1,325 @@
+#include "frontend/sdl_app.h"
+
+#include <SDL_ttf.h>
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+
+#include "frontend/demo_scene.h"
+#include "frontend/desktop_host_activity.h"
+#include "frontend/desktop_network_status.h"
+#include "frontend/desktop_system_language.h"
+#include "frontend/fribidi_text_shaper.h"
+#include "frontend/png_writer.h"
+#include "frontend/sdl_audio_output.h"
+#include "platform/application.h"
+#include "platform/data_folder.h"
+#include "platform/log.h"
+#include "platform/memory_settings_store.h"
+#include "platform/scene.h"
+#include "platform/seeded_random.h"
+#include "platform/services.h"
+#include "platform/sqlite_settings_store.h"
+#include "platform/system_clock.h"
+
+#if __has_include("scene/game_scene_builder.h")
+#include "scene/game_scene_builder.h"
+#define SUDOKU_HAVE_GAME_SCENE 1
+#endif
+
+namespace frontend {
+
+using platform::Log;
+using platform::Services;
+
+namespace {
+constexpr float kScriptFrame = 1.0f / 60.0f;
+constexpr float kMaxFrame = 0.25f;  // a stall (debugger, suspend) is not game time
+}  // namespace
+
+SdlApp::SdlApp() = default;
+
+SdlApp::~SdlApp() { Shutdown(); }
+
+void SdlApp::BuildGameScene(platform::Scene& scene) {
+#ifdef SUDOKU_HAVE_GAME_SCENE
+    GameSceneBuilder::Build(scene);
+#else
+    DemoScene::Build(scene);
+#endif
+}
+
+bool SdlApp::IsKnownKeyName(const std::string& name) {
+    return SDL_GetKeyFromName(name.c_str()) != SDLK_UNKNOWN;
+}
+
+platform::KeyCode SdlApp::KeyFromName(const std::string& name) {
+    return InputMapper::MapKey(SDL_GetKeyFromName(name.c_str()));
+}
+
+void SdlApp::Fatal(const std::string& message) const {
+    std::fprintf(stderr, "sudoku: %s\n", message.c_str());
+    if (window_ != nullptr || sdlStarted_) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Sudoku", message.c_str(),
+                                 window_ != nullptr ? window_->window() : nullptr);
+    }
+}
+
+std::optional<int> SdlApp::InstallServices() {
+    std::optional<std::filesystem::path> folder = platform::DataFolder::Ensure();
+    if (folder) {
+        std::filesystem::path db = *folder / "settings.db";
+        platform::InstanceLock lock =
+            platform::InstanceLock::Acquire(platform::InstanceLock::PathFor(db), std::chrono::seconds(1));
+        if (!lock.held()) {
+            std::fprintf(stderr, "sudoku: %s\n", lock.message().c_str());
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Sudoku", lock.message().c_str(),
+                                     nullptr);
+            return 0;
+        }
+        lock_.emplace(std::move(lock));
+        Services::SetSettings(platform::SqliteSettingsStore::Open(db));
+    } else {
+        Log::Error("No data folder: this session's progress is kept in memory only");
+        Services::SetSettings(std::make_unique<platform::MemorySettingsStore>());
+    }
+    Services::SetClock(std::make_unique<platform::SystemClock>());
+    Services::SetRandom(std::make_unique<platform::SeededRandom>(std::random_device{}()));
+    if (std::unique_ptr<SdlAudioOutput> audio = SdlAudioOutput::Open()) {
+        Services::SetAudio(std::move(audio));
+    }
+    auto host = std::make_unique<DesktopHostActivity>();
+    host_ = host.get();
+    Services::SetHost(std::move(host));
+    Services::SetNetwork(std::make_unique<DesktopNetworkStatus>(
+        folder ? *folder / "offline" : std::filesystem::path()));
+    Services::SetSystemLanguage(std::make_unique<DesktopSystemLanguage>());
+    Services::SetTextShaper(std::make_unique<FribidiTextShaper>());
+    return std::nullopt;
+}
+
+std::optional<int> SdlApp::Start(Options options) {
+    SDL_SetHint(SDL_HINT_APP_NAME, "Sudoku");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr,
+                     "sudoku: cannot open a display (%s).\n"
+                     "Run it from a desktop session (DISPLAY or WAYLAND_DISPLAY set), or use\n"
+                     "SDL_VIDEODRIVER=offscreen for a run without a screen.\n",
+                     SDL_GetError());
+        return 1;
+    }
+    sdlStarted_ = true;
+    if (TTF_Init() != 0) {
+        Fatal(std::string("cannot start the font renderer: ") + TTF_GetError());
+        return 1;
+    }
+    ttfStarted_ = true;
+    std::string error;
+    fonts_ = FontSet::Create(&error);
+    if (!fonts_) {
+        Fatal(error);
+        return 1;
+    }
+    if (std::optional<int> stop = InstallServices()) {
+        return stop;
+    }
+    if (options.afterServices) {
+        options.afterServices();
+    }
+    GameWindow::Options windowOptions;
+    windowOptions.softwareRenderer = options.softwareRenderer;
+    window_ = GameWindow::Open(windowOptions, &error);
+    if (!window_) {
+        Fatal(error);
+        return 1;
+    }
+    renderer_ = std::make_unique<SceneRenderer>(window_->renderer(), *fonts_);
+    Log::Debug("Renderer: " + window_->rendererName() + (window_->vsync() ? " (vsync)" : ""));
+
+    scene_ = std::make_unique<platform::Scene>();
+    input_.SetScene(scene_.get());
+    input_.SetView(window_->View(scene_->canvasSize()));
+    if (options.build) {
+        options.build(*scene_);
+    } else {
+        BuildGameScene(*scene_);
+    }
+    if (options.script) {
+        script_ = std::make_unique<ScriptRunner>(
+            std::move(*options.script), &SdlApp::KeyFromName,
+            [this](const std::string& path, std::string* why) { return Screenshot(path, why); });
+    }
+    return std::nullopt;
+}
+
+bool SdlApp::Screenshot(const std::string& path, std::string* error) {
+    std::vector<std::uint8_t> rgba;
+    const platform::Vec2 size = scene_->canvasSize();
+    const int w = static_cast<int>(size.x);
+    const int h = static_cast<int>(size.y);
+    if (!renderer_->Capture(*scene_, w, h, &rgba)) {
+        *error = std::string("the renderer cannot draw off screen: ") + SDL_GetError();
+        return false;
+    }
+    return PngWriter::Write(path, w, h, rgba, error);
+}
+
+void SdlApp::SetPaused(bool paused) {
+    if (paused_ == paused || scene_ == nullptr) {
+        return;
+    }
+    paused_ = paused;
+    scene_->SetApplicationPause(paused);
+    if (paused) {
+        Services::settings().Save();
+    }
+}
+
+void SdlApp::HandleWindowEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            quitting_ = true;
+            return;
+        case SDL_APP_WILLENTERBACKGROUND:
+            SetPaused(true);
+            return;
+        case SDL_APP_DIDENTERFOREGROUND:
+            SetPaused(false);
+            return;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN: SetPaused(true); break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_MAXIMIZED: SetPaused(false); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: scene_->SetApplicationFocus(false); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: scene_->SetApplicationFocus(true); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED:
+                    input_.SetView(window_->View(scene_->canvasSize()));
+                    break;
+                case SDL_WINDOWEVENT_CLOSE: quitting_ = true; break;
+                default: break;
+            }
+            return;
+        default: return;
+    }
+}
+
+bool SdlApp::Frame(float dt) {
+    if (quitting_ || scene_ == nullptr) {
+        return false;
+    }
+    scene_->BeginFrame(dt);
+    input_.BeginFrame();
+    input_.SetView(window_->View(scene_->canvasSize()));
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+        if (!input_.HandleEvent(e)) {
+            HandleWindowEvent(e);
+        }
+    }
+    if (script_) {
+        ScriptRunner::Status s = script_->BeforeUpdate(*scene_, input_, dt);
+        if (s == ScriptRunner::Status::Failed) {
+            std::fprintf(stderr, "sudoku: script line %d: %s\n", script_->failedLine(),
+                         script_->error().c_str());
+            exitStatus_ = 2;
+            quitting_ = true;
+        } else if (s == ScriptRunner::Status::Finished) {
+            quitting_ = true;
+        }
+    }
+    scene_->Update();
+    renderer_->Draw(*scene_, input_.view());
+    if (script_ && script_->AfterDraw() == ScriptRunner::Status::Failed) {
+        std::fprintf(stderr, "sudoku: script line %d: %s\n", script_->failedLine(),
+                     script_->error().c_str());
+        exitStatus_ = 2;
+        quitting_ = true;
+    }
+    window_->Present();
+    renderer_->EndFrame();
+    scene_->EndFrame();
+    platform::Application::ProcessRequests(*scene_);
+    if (host_ != nullptr) {
+        host_->Reap();
+    }
+    if (platform::Application::quitRequested()) {
+        quitting_ = true;
+    }
+    return !quitting_;
+}
+
+int SdlApp::Run() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    const bool fixed = script_ != nullptr;
+    while (!quitting_) {
+        if (paused_ && !fixed) {
+            // Hidden or minimized: no frames, as on a phone in the background.
+            SDL_Event e;
+            if (SDL_WaitEventTimeout(&e, 200) != 0) {
+                if (!input_.HandleEvent(e)) {
+                    HandleWindowEvent(e);
+                }
+            }
+            last = Clock::now();
+            continue;
+        }
+        auto now = Clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        if (fixed) {
+            dt = kScriptFrame;
+        } else {
+            dt = std::clamp(dt, 0.0f, kMaxFrame);
+        }
+        Frame(dt);
+        if (!fixed && !window_->vsync()) {
+            // No vsync: hold to about 60 frames a second.
+            auto spent = Clock::now() - now;
+            auto budget = std::chrono::microseconds(16600);
+            if (spent < budget) {
+                SDL_Delay(static_cast<Uint32>(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(budget - spent).count()));
+            }
+        }
+    }
+    Shutdown();
+    return exitStatus_;
+}
+
+void SdlApp::Shutdown() {
+    if (shutDown_) {
+        return;
+    }
+    shutDown_ = true;
+    if (scene_) {
+        // Closing runs the same handling as leaving the app, so a running game is saved.
+        SetPaused(true);
+        scene_->SetApplicationFocus(false);
+        Services::settings().Save();
+        scene_.reset();
+    }
+    script_.reset();
+    host_ = nullptr;
+    // The store closes here, before the lock that guards it is let go.
+    Services::ResetToDefaults();
+    renderer_.reset();
+    fonts_.reset();
+    window_.reset();
+    lock_.reset();
+    if (ttfStarted_) {
+        TTF_Quit();
+    }
+    if (sdlStarted_) {
+        SDL_Quit();
+    }
+}
+
+}  // namespace frontend

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "frontend/font_set.h"
+#include "frontend/game_window.h"
+#include "frontend/input_mapper.h"
+#include "frontend/scene_renderer.h"
+#include "frontend/script_runner.h"
+#include "platform/instance_lock.h"
+
+namespace platform {
+class Scene;
+}
+
+namespace frontend {
+
+// The desktop program: SDL, the window, the fonts, the machine's services (settings store in
+// the player's data folder behind the instance lock, clock, random, audio device, browser,
+// network, locale, Arabic shaping), the game scene and the frame loop:
+//   BeginFrame(dt) -> events and input -> Update() -> draw -> present -> EndFrame()
+//   -> the application's scene and quit requests.
+// Minimizing (or the app going to the background) reports the application pause, focus
+// changes report the focus; closing runs the pause handling, saves and quits.
+class SdlApp {
+public:
+    struct Options {
+        std::optional<Script> script;
+        bool softwareRenderer = false;
+        // Builds the scene; the game's scene when empty.
+        std::function<void(platform::Scene&)> build;
+        // Services installed before the scene is built (tests and benchmarks change them).
+        std::function<void()> afterServices;
+    };
+
+    SdlApp();
+    ~SdlApp();
+    SdlApp(const SdlApp&) = delete;
+    SdlApp& operator=(const SdlApp&) = delete;
+
+    // Everything up to the first frame. Returns an exit status when the program should stop
+    // (1: no display, fonts or window; 0: another copy of the game holds the data).
+    std::optional<int> Start(Options options);
+    // The frame loop until quit; returns the exit status (2: a script step failed).
+    int Run();
+    // One frame of `dt` seconds (benchmarks drive frames themselves). False once quitting.
+    bool Frame(float dt);
+    // Pause handling, save, scene and services torn down. Safe to call twice.
+    void Shutdown();
+
+    platform::Scene* scene() const { return scene_.get(); }
+    SceneRenderer* renderer() const { return renderer_.get(); }
+    GameWindow* window() const { return window_.get(); }
+    FontSet* fonts() const { return fonts_.get(); }
+    InputMapper& input() { return input_; }
+    // Draws the canvas at 1080 x 1920 and writes it as a PNG.
+    bool Screenshot(const std::string& path, std::string* error);
+
+    static void BuildGameScene(platform::Scene& scene);
+    static bool IsKnownKeyName(const std::string& name);
+    static platform::KeyCode KeyFromName(const std::string& name);
+
+private:
+    std::optional<int> InstallServices();
+    void HandleWindowEvent(const SDL_Event& event);
+    void SetPaused(bool paused);
+    void Fatal(const std::string& message) const;
+
+    bool sdlStarted_ = false;
+    bool ttfStarted_ = false;
+    std::optional<platform::InstanceLock> lock_;
+    std::unique_ptr<GameWindow> window_;
+    std::unique_ptr<FontSet> fonts_;
+    std::unique_ptr<SceneRenderer> renderer_;
+    std::unique_ptr<platform::Scene> scene_;
+    std::unique_ptr<ScriptRunner> script_;
+    InputMapper input_;
+    bool paused_ = false;
+    bool quitting_ = false;
+    bool shutDown_ = false;
+    int exitStatus_ = 0;
+    class DesktopHostActivity* host_ = nullptr;
+};
+
+}  // namespace frontend

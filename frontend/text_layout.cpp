@@ -1,0 +1,145 @@
+#include "frontend/text_layout.h"
+
+#include <algorithm>
+
+#include "frontend/font_runs.h"
+#include "frontend/utf8.h"
+
+namespace frontend {
+namespace {
+
+bool IsSpace(char32_t cp) { return cp == ' ' || cp == '\t' || cp == 0x3000; }
+
+bool IsThaiBase(char32_t cp) { return FontRuns::IsThai(cp) && !FontRuns::IsCombining(cp); }
+
+std::string TrimSpaces(std::string s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) {
+        s.pop_back();
+    }
+    std::size_t lead = 0;
+    while (lead < s.size() && (s[lead] == ' ' || s[lead] == '\t')) {
+        ++lead;
+    }
+    return s.substr(lead);
+}
+
+// Cuts one over-long segment into pieces that fit, between characters.
+std::vector<std::string> CutWord(const std::string& word, float maxWidth,
+                                 const TextLayout::Measure& measure) {
+    std::vector<std::string> pieces;
+    std::string piece;
+    for (std::size_t i = 0; i < word.size();) {
+        std::size_t start = i;
+        Utf8::Next(word, i);
+        // Keep following combining marks with their base character.
+        while (i < word.size()) {
+            std::size_t peek = i;
+            char32_t next = Utf8::Next(word, peek);
+            if (!FontRuns::IsCombining(next)) {
+                break;
+            }
+            i = peek;
+        }
+        std::string glyph = word.substr(start, i - start);
+        if (!piece.empty() && measure(piece + glyph) > maxWidth) {
+            pieces.push_back(piece);
+            piece.clear();
+        }
+        piece += glyph;
+    }
+    if (!piece.empty()) {
+        pieces.push_back(piece);
+    }
+    return pieces;
+}
+
+}  // namespace
+
+std::vector<std::string> TextLayout::Segments(std::string_view paragraph) {
+    std::vector<std::string> segments;
+    std::string current;
+    char32_t previous = 0;
+    bool previousSpace = false;
+    for (std::size_t i = 0; i < paragraph.size();) {
+        std::size_t start = i;
+        char32_t cp = Utf8::Next(paragraph, i);
+        bool space = IsSpace(cp);
+        bool breakBefore = false;
+        if (!current.empty()) {
+            if (previousSpace && !space) {
+                breakBefore = true;
+            } else if (!space && !FontRuns::IsCombining(cp) &&
+                       (FontRuns::IsCjk(cp) || FontRuns::IsCjk(previous))) {
+                breakBefore = true;
+            } else if (IsThaiBase(cp) && FontRuns::IsThai(previous)) {
+                breakBefore = true;
+            }
+        }
+        if (breakBefore) {
+            segments.push_back(std::move(current));
+            current.clear();
+        }
+        current.append(paragraph.substr(start, i - start));
+        previous = cp;
+        previousSpace = space;
+    }
+    if (!current.empty()) {
+        segments.push_back(std::move(current));
+    }
+    return segments;
+}
+
+std::vector<std::string> TextLayout::Wrap(std::string_view text, float maxWidth,
+                                          const Measure& measure, bool rightToLeft) {
+    std::vector<std::string> lines;
+    std::size_t begin = 0;
+    while (true) {
+        std::size_t end = text.find('\n', begin);
+        std::string_view paragraph =
+            text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
+        if (!paragraph.empty() && paragraph.back() == '\r') {
+            paragraph.remove_suffix(1);
+        }
+        if (maxWidth <= 0 || measure(paragraph) <= maxWidth) {
+            lines.emplace_back(paragraph);
+        } else {
+            std::vector<std::string> segments = Segments(paragraph);
+            if (rightToLeft) {
+                std::reverse(segments.begin(), segments.end());
+            }
+            std::string line;
+            auto join = [rightToLeft](const std::string& a, const std::string& b) {
+                return rightToLeft ? b + a : a + b;
+            };
+            for (const std::string& segment : segments) {
+                std::string candidate = join(line, segment);
+                if (line.empty() || measure(TrimSpaces(candidate)) <= maxWidth) {
+                    line = std::move(candidate);
+                } else {
+                    lines.push_back(TrimSpaces(line));
+                    line = segment;
+                }
+                if (measure(TrimSpaces(line)) > maxWidth) {
+                    std::vector<std::string> pieces = CutWord(TrimSpaces(line), maxWidth, measure);
+                    if (rightToLeft) {
+                        std::reverse(pieces.begin(), pieces.end());
+                    }
+                    for (std::size_t p = 0; p + 1 < pieces.size(); ++p) {
+                        lines.push_back(pieces[p]);
+                    }
+                    line = pieces.empty() ? std::string() : pieces.back();
+                }
+            }
+            if (!line.empty() || lines.empty()) {
+                lines.push_back(TrimSpaces(line));
+            }
+        }
+        if (end == std::string_view::npos) {
+            break;
+        }
+        begin = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace frontend
