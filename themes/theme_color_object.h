@@ -6,6 +6,8 @@
 #include "platform/event.h"
 #include "themes/theme_color_type.h"
 
+class ThemeController;
+
 // Paints its object's image and text in one colour role of the active theme, when shown and
 // again on every theme switch while shown. Some elements swap a sprite per theme instead.
 class ThemeColorObject : public platform::Component {
@@ -47,5 +49,6 @@ private:
     void Unsubscribe();
     void ApplyDiamondsHolder(int index);
 
+    ThemeController* subscribedTo_ = nullptr;
     platform::Event<>::Id subscription_ = 0;
 };

@@ -1,0 +1,51 @@
+#include "localization/localized_text_file.h"
+
+#include <pugixml.hpp>
+
+#include "platform/resources.h"
+
+namespace {
+
+// The concatenated text content of a node, nested elements included, in document order.
+std::string InnerText(const pugi::xml_node& node) {
+    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
+        return node.value();
+    }
+    std::string text;
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        text += InnerText(child);
+    }
+    return text;
+}
+
+}  // namespace
+
+LocalizedTextFile::Lookup LocalizedTextFile::TextAt(std::string_view path, int index) {
+    Lookup result;
+    std::optional<std::string> content = platform::Resources::LoadText(path);
+    if (!content) {
+        result.status = Status::MissingFile;
+        return result;
+    }
+    pugi::xml_document document;
+    pugi::xml_parse_result parsed = document.load_buffer(content->data(), content->size());
+    pugi::xml_node root = document.first_child();
+    if (!parsed || !root) {
+        result.status = Status::BadXml;
+        return result;
+    }
+    int n = 0;
+    pugi::xml_node found;
+    for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling(), ++n) {
+        if (n == index) {
+            found = child;
+        }
+    }
+    result.textCount = n;
+    if (index < 0 || !found) {
+        result.status = Status::PastEnd;
+        return result;
+    }
+    result.text = InnerText(found);
+    return result;
+}
