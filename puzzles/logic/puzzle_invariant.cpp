@@ -40,7 +40,12 @@ std::uint64_t LinesSignature(const Grid& puzzle, const Grid& solution, At at) {
                 }
                 cycles[cycleCount++] = length * 32 + givens;
             }
-            std::sort(cycles.begin(), cycles.begin() + cycleCount);
+            // Insertion sort: at most nine entries, and GCC 12 misreads std::sort's bounds here.
+            for (int i = 1; i < cycleCount; ++i) {
+                for (int j = i; j > 0 && cycles[j - 1] > cycles[j]; --j) {
+                    std::swap(cycles[j - 1], cycles[j]);
+                }
+            }
             std::uint64_t h = (a / 3 == b / 3) ? 1 : 2;
             for (int i = 0; i < cycleCount; ++i) {
                 h = Mix(h, cycles[i]);
