@@ -40,7 +40,7 @@ class OneFieldGraphicsController;
 // The layout then calls FieldController::SetField and ArrangeNotes (or ArrangeNotesSquiggly)
 // on each shown cell, in layout order.
 class FieldsHolderController : public platform::Component {
-  public:
+public:
     static inline FieldsHolderController* instance = nullptr;
 
     platform::GameObject* boardScrollRect = nullptr;  // viewport with a ScrollRect
@@ -85,7 +85,7 @@ class FieldsHolderController : public platform::Component {
     static FieldsHolderController* CreateBoardHolder(platform::GameObject& parent,
                                                      platform::Vec2 centre, float areaSize);
 
-  private:
+private:
     enum class Kind { Standard, TwoDoku, Squiggly };
     void LayOut(const BoardSO& board, Kind kind);
     platform::GameObject* BuildCell(int index);

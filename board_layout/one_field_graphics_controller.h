@@ -17,7 +17,7 @@ class GameObject;
 //   "RBottomBoxBorderThick", "LBottomBoxBorderThick", "RTopBoxBorderThick",
 //   "LTopBoxBorderThick" (thick, hidden until a layout shows them).
 class OneFieldGraphicsController : public platform::Component {
-  public:
+public:
     float borderThickness = 1.0f;
     float thickBorderThickness = 3.0f;
     platform::GameObject* mainField = nullptr;
@@ -52,6 +52,6 @@ class OneFieldGraphicsController : public platform::Component {
     // on it, wired. Thin pieces shown, thick pieces hidden.
     static OneFieldGraphicsController* Create(platform::GameObject& cell);
 
-  private:
+private:
     static void Show(platform::GameObject* piece);
 };

@@ -8,7 +8,7 @@ class GameObject;
 
 // Rectangle helpers.
 class RectTranformExtension {
-  public:
+public:
     // Changes the pivot without moving the rectangle on screen.
     static void SetPivot(platform::GameObject& rectTransform, platform::Vec2 pivot);
 

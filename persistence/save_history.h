@@ -24,7 +24,7 @@
 // Cell word: bits 0-7 entered number, 8 finished, 9 score added, 10-13 background state,
 // 14-17 text colour state, 32-63 shown notes (bit i = note index i).
 class SaveHistory {
-  public:
+public:
     static constexpr int kMaxEnteredNumber = 255;
     static constexpr int kMaxNotes = 32;
 
@@ -44,6 +44,8 @@ class SaveHistory {
     SudokuSaveState Snapshot(int index) const;
     SudokuFieldSaveState Cell(int snapshot, int cell) const;
     const StatisticSaveState& Stats() const { return stats_; }
+    // Whether the history has snapshots and meets `expect` (cell count, value range).
+    bool Fits(SaveListClass::Expect expect) const;
 
     // The record's JSON, exactly what SaveListClass::GetJson gives for ToRecord().
     const std::string& text() const { return text_; }
@@ -60,7 +62,7 @@ class SaveHistory {
     // Heap and object bytes held by the history and its text.
     std::size_t MemoryBytes() const;
 
-  private:
+private:
     static std::optional<std::uint64_t> Pack(const SudokuFieldSaveState& cell);
     static SudokuFieldSaveState Unpack(std::uint64_t word);
     void RewriteTail();

@@ -19,7 +19,7 @@
 // The game itself keeps a record as a SaveHistory (compact, with its text); this plain form
 // is for reading, tools and tests.
 class SaveListClass {
-  public:
+public:
     std::vector<SudokuSaveState> allSavedStates;
     StatisticSaveState allStatsSave;
 

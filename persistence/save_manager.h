@@ -18,7 +18,7 @@ class BoardSO;
 // When it returns nothing, start the puzzle afresh as a new game (isLevelContinue = false,
 // a new random permutation); the saved record that did not fit is replaced on the first save.
 class SaveManager : public platform::Component {
-  public:
+public:
     static inline SaveManager* _saveInstance = nullptr;
 
     SimpleSaveClass saveClass;

@@ -26,7 +26,7 @@ class FieldController;
 // snapshots do not have one entry per cell of the board on screen (or whose given cells
 // contradict the board) is dropped with an error in the log and a new record begins.
 class SimpleSaveClass {
-  public:
+public:
     static constexpr std::string_view kSaveKey = "allSavedStates";
     static constexpr std::string_view kDailySaveKeyPrefix = "allSavedStatesDaily";
     static constexpr std::string_view kCompletedDayPrefix = "CompletedDay";
@@ -90,7 +90,7 @@ class SimpleSaveClass {
     // Writes the record in memory under CurrentKey().
     void WriteRecord();
 
-  private:
+private:
     static std::vector<FieldController*>* BoardFields();
     bool ReadRecordForBoard(std::string_view key);
     bool GivenCellsAgree(const std::vector<FieldController*>& fields) const;

@@ -6,7 +6,7 @@
 
 // The figures saved with a record: {"stats":{...}}.
 class StatisticSaveState {
-  public:
+public:
     StatsFieldSaveState stats;
 
     // Fills `stats` from the running game's figures in Constants.

@@ -10,7 +10,7 @@ class FieldController;
 // One snapshot of the board: a cell record per cell, in the order of the board controller's
 // cell list.
 class SudokuSaveState {
-  public:
+public:
     std::vector<SudokuFieldSaveState> savedFields;
 
     // Takes a snapshot of the cells as they are now.

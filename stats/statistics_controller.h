@@ -20,7 +20,7 @@ class SudokuUserSettingsSO;
 // stored rounded down. With nothing started the rate is 0 (shown "0%"); more wins than
 // starts (a weekly clear between the start and the win, a restarted game) caps at 100%.
 class StatisticsController : public platform::Component {
-  public:
+public:
     static inline StatisticsController* _instance = nullptr;
 
     static constexpr std::string_view kResetWeekKey = "ResetWinRateThisWeek";
@@ -92,7 +92,7 @@ class StatisticsController : public platform::Component {
     // r in the general format with "%": "50%", "66.66667%", "100%".
     static std::string FormatRate(float rate);
 
-  private:
+private:
     struct Slot {
         int* gamesStarted;
         int* gamesWon;

@@ -1,0 +1,56 @@
+#include "persistence/save_manager.h"
+
+void SaveManager::Awake() {
+    _saveInstance = this;
+    saveClass = SimpleSaveClass{};
+}
+
+void SaveManager::Start() {
+    saveClass.LoadStatsOnly();
+}
+
+void SaveManager::OnDestroy() {
+    if (_saveInstance == this) {
+        _saveInstance = nullptr;
+    }
+}
+
+void SaveManager::LoadAllFieldsOnContinue() {
+    saveClass.InitializeSavedStates();
+}
+
+void SaveManager::SaveFieldStates() {
+    saveClass.SaveState();
+}
+
+void SaveManager::UndoMove() {
+    saveClass.MakeUndo();
+}
+
+void SaveManager::DeleteSaveData() {
+    saveClass.DeleteSavedData();
+}
+
+void SaveManager::ResetDailySudoku() {
+    saveClass.ResetDailySudoku();
+}
+
+void SaveManager::DailySudokuCompleted() {
+    saveClass.DailySudokuCompleted();
+}
+
+void SaveManager::BonusDailySudokuCompleted() {
+    saveClass.BonusDailySudokuCompleted();
+}
+
+bool SaveManager::IsDailySudokuCompleted() const {
+    return saveClass.IsDailySudokuCompleted();
+}
+
+bool SaveManager::IsBonusDailySudokuCompleted() const {
+    return saveClass.IsBonusDailySudokuCompleted();
+}
+
+std::optional<std::vector<int>> SaveManager::ContinuedPairingConversion(const BoardSO& original) {
+    return saveClass.ContinuedPairingConversion(original);
+}

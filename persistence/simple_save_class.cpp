@@ -1,0 +1,357 @@
+#include "persistence/simple_save_class.h"
+
+#include <algorithm>
+
+#include "gameplay/board_manager.h"
+#include "gameplay/field_controller.h"
+#include "persistence/helper_class.h"
+#include "persistence/player_prefs.h"
+#include "platform/log.h"
+#include "platform/services.h"
+#include "puzzles/load_board_manager.h"
+#include "records/board_so.h"
+#include "records/constants.h"
+#include "records/sudoku_user_settings_so.h"
+
+using platform::Log;
+
+namespace {
+
+std::string Quoted(std::string_view key) {
+    return "\"" + std::string(key) + "\"";
+}
+
+bool IsPermutation(const std::vector<int>& values, int n) {
+    if (static_cast<int>(values.size()) != n) {
+        return false;
+    }
+    std::vector<bool> seen(static_cast<std::size_t>(n) + 1, false);
+    for (int v : values) {
+        if (v < 1 || v > n || seen[v]) {
+            return false;
+        }
+        seen[v] = true;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string SimpleSaveClass::DailySaveKey(int dailyIndex) {
+    return std::string(kDailySaveKeyPrefix) + std::to_string(dailyIndex);
+}
+
+std::string SimpleSaveClass::CompletedDayKey(int day) {
+    return std::string(kCompletedDayPrefix) + std::to_string(day);
+}
+
+std::string SimpleSaveClass::CompletedBonusKey(int day) {
+    return std::string(kCompletedBonusPrefix) + std::to_string(day);
+}
+
+std::vector<FieldController*>* SimpleSaveClass::BoardFields() {
+    return BoardManager::instance != nullptr ? &BoardManager::instance->fields : nullptr;
+}
+
+bool SimpleSaveClass::IsDailyGame() const {
+    return BoardManager::instance != nullptr && BoardManager::instance->userSettings != nullptr &&
+           BoardManager::instance->userSettings->isDailySudoku;
+}
+
+std::string SimpleSaveClass::CurrentKey() const {
+    return IsDailyGame() ? DailySaveKey(LoadBoardManager::dailyIndex) : std::string(kSaveKey);
+}
+
+// --- Scene start ---
+
+void SimpleSaveClass::LoadStatsOnly() {
+    const std::string dailyKey = DailySaveKey(LoadBoardManager::dailyIndex);
+    if (PlayerPrefs::HasKey(dailyKey) && ReadStoredRecord(dailyKey, {})) {
+        saveListClass.Stats().LoadStats();
+    }
+    if (PlayerPrefs::HasKey(kSaveKey) && ReadStoredRecord(kSaveKey, {})) {
+        saveListClass.Stats().LoadStats();
+    }
+    Constants::hintsAvailable = PlayerPrefs::GetInt(kHintsLeftKey, 1);
+    Constants::solutionsAvailable = PlayerPrefs::GetInt(kSolutionsLeftKey, 1);
+}
+
+bool SimpleSaveClass::ReadStoredRecord(std::string_view key, SaveListClass::Expect expect) {
+    std::optional<std::string> stored = platform::Services::settings().GetString(key);
+    if (!stored) {
+        if (PlayerPrefs::HasKey(key)) {
+            Log::Error("Saved game under " + Quoted(key) + " is not a text; it is not used");
+        }
+        return false;
+    }
+    // Read at scene start already (or just saved): no need to read it again.
+    if (*stored == saveListClass.text() && saveListClass.Fits(expect)) {
+        return true;
+    }
+    std::string why;
+    std::optional<SaveHistory> history = SaveHistory::Read(*stored, expect, &why);
+    if (!history) {
+        Log::Error("Saved game under " + Quoted(key) + " is unusable (" + why +
+                   "); it is not used");
+        return false;
+    }
+    saveListClass = std::move(*history);
+    return true;
+}
+
+// --- Start of a game ---
+
+bool SimpleSaveClass::GivenCellsAgree(const std::vector<FieldController*>& fields) const {
+    const int last = saveListClass.Count() - 1;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const FieldController* field = fields[i];
+        if (field == nullptr || !field->initialySolved) {
+            continue;
+        }
+        SudokuFieldSaveState cell = saveListClass.Cell(last, static_cast<int>(i));
+        if (!cell.finished || cell.enteredNumber != field->solvedValue) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SimpleSaveClass::ReadRecordForBoard(std::string_view key) {
+    std::vector<FieldController*>* fields = BoardFields();
+    const int valueCount = BoardManager::instance->GetNumberOfDiffValues();
+    if (!ReadStoredRecord(key, {static_cast<int>(fields->size()), valueCount})) {
+        Log::Error("A new game record begins instead of the saved one under " + Quoted(key));
+        return false;
+    }
+    if (!GivenCellsAgree(*fields)) {
+        Log::Error("Saved game under " + Quoted(key) +
+                   " does not match the puzzle on the board (its given cells differ); a new "
+                   "game record begins");
+        return false;
+    }
+    return true;
+}
+
+void SimpleSaveClass::LoadLastSnapshotIntoBoard() {
+    saveListClass.Snapshot(saveListClass.Count() - 1).LoadThisStateToFields(*BoardFields(), true);
+    BoardManager::instance->RefreshTheme();
+}
+
+void SimpleSaveClass::InitializeSavedStates() {
+    std::vector<FieldController*>* fields = BoardFields();
+    if (fields == nullptr) {
+        Log::Error("Saved game: there is no board to restore into");
+        return;
+    }
+    if (IsDailyGame()) {
+        const std::string key = DailySaveKey(LoadBoardManager::dailyIndex);
+        if (PlayerPrefs::HasKey(key) && ReadRecordForBoard(key)) {
+            LoadLastSnapshotIntoBoard();
+            return;
+        }
+    } else if (BoardManager::instance->IsContinue() && PlayerPrefs::HasKey(kSaveKey) &&
+               ReadRecordForBoard(kSaveKey)) {
+        LoadLastSnapshotIntoBoard();
+        return;
+    }
+    SudokuSaveState first;
+    first.ReadFromFields(*fields);
+    StartNewRecord(first);
+}
+
+void SimpleSaveClass::StartNewRecord(const SudokuSaveState& first) {
+    Constants::currentScore = 0;
+    Constants::currentScore_Daily = 0;
+    Constants::currentTime = 0;
+    Constants::currentTime_Daily = 0;
+    Constants::mistakesAvailable = 3;
+    Constants::mistakesAvailable_Daily = 3;
+    Constants::usedUndo = false;
+    // "Used in this game": a flag left from the last game must not follow the new one.
+    Constants::usedEraser = false;
+    saveListClass.Clear();
+    saveListClass.Append(first);
+}
+
+// --- Saving and undo ---
+
+void SimpleSaveClass::SaveState() {
+    std::vector<FieldController*>* fields = BoardFields();
+    if (fields == nullptr) {
+        Log::Warning("Saved game: no board, nothing to save");
+        return;
+    }
+    SudokuSaveState snapshot;
+    snapshot.ReadFromFields(*fields);
+    SaveSnapshot(snapshot);
+}
+
+void SimpleSaveClass::SaveSnapshot(const SudokuSaveState& snapshot) {
+    StatisticSaveState figures;
+    figures.ReadStats();
+    saveListClass.SetStats(figures);
+    if (saveListClass.Count() > 0 &&
+        saveListClass.CellCount() != static_cast<int>(snapshot.savedFields.size())) {
+        // The record in memory belongs to another board: keep what is on screen rather than
+        // losing the move.
+        Log::Error("Saved game: the record in memory does not fit the board; it begins anew");
+        saveListClass.Clear();
+        saveListClass.SetStats(figures);
+    }
+    if (!saveListClass.Append(snapshot)) {
+        return;
+    }
+    WriteRecord();
+}
+
+void SimpleSaveClass::WriteRecord() {
+    PlayerPrefs::SetString(CurrentKey(), saveListClass.text());
+}
+
+bool SimpleSaveClass::RemoveLastSnapshot() {
+    if (saveListClass.Count() < 2) {
+        return false;
+    }
+    saveListClass.RemoveLast();
+    WriteRecord();
+    return true;
+}
+
+void SimpleSaveClass::MakeUndo() {
+    std::vector<FieldController*>* fields = BoardFields();
+    if (fields == nullptr) {
+        return;
+    }
+    bool removed = false;
+    while (saveListClass.Count() >= 2) {
+        const bool changed =
+            saveListClass.Snapshot(saveListClass.Count() - 2).LoadThisStateToFields(*fields, false);
+        saveListClass.RemoveLast();
+        removed = true;
+        BoardManager::instance->RefreshSelectionCount();
+        if (changed) {
+            break;
+        }
+    }
+    // One write for the whole press: the stored record ends where the history now ends.
+    if (removed) {
+        WriteRecord();
+    }
+}
+
+// --- Deleting and the daily marks ---
+
+void SimpleSaveClass::DeleteSavedData() {
+    PlayerPrefs::DeleteKey(kSaveKey);
+    PlayerPrefs::DeleteKey(kLastSavedBoardNumberKey);
+}
+
+void SimpleSaveClass::ResetDailySudoku() {
+    if (!IsDailyGame()) {
+        return;
+    }
+    const std::string key = DailySaveKey(LoadBoardManager::dailyIndex);
+    if (PlayerPrefs::HasKey(key)) {
+        PlayerPrefs::DeleteKey(key);
+    }
+}
+
+void SimpleSaveClass::DailySudokuCompleted() {
+    if (!IsDailyGame()) {
+        return;
+    }
+    PlayerPrefs::SetString(CompletedDayKey(HelperClass::GetCurrentDay()), kCompletedValue);
+    ResetDailySudoku();
+}
+
+void SimpleSaveClass::BonusDailySudokuCompleted() {
+    if (!IsDailyGame()) {
+        return;
+    }
+    PlayerPrefs::SetString(CompletedBonusKey(HelperClass::GetCurrentDay()), kCompletedValue);
+}
+
+bool SimpleSaveClass::IsDailySudokuCompleted() const {
+    return PlayerPrefs::HasKey(CompletedDayKey(HelperClass::GetCurrentDay()));
+}
+
+bool SimpleSaveClass::IsBonusDailySudokuCompleted() const {
+    return PlayerPrefs::HasKey(CompletedBonusKey(HelperClass::GetCurrentDay()));
+}
+
+// --- The relabelling of a continued game ---
+
+std::optional<std::vector<int>> SimpleSaveClass::ContinuedPairingConversion(
+    const BoardSO& original) {
+    const int n = original.numberOfDiffValues;
+    const std::vector<int> stored = PlayerPrefs::GetIntArray(kPairingKey);
+    const bool storedIsPermutation = IsPermutation(stored, n);
+    const int cells = static_cast<int>(original.listOfFields.size());
+    if (n < 1 || n > SaveHistory::kMaxNotes || cells != original.width * original.height) {
+        Log::Error("Continued game: the puzzle record is not usable for a relabelling");
+        return std::nullopt;
+    }
+    if (!PlayerPrefs::HasKey(kSaveKey) || !ReadStoredRecord(kSaveKey, {cells, n})) {
+        // No saved cells to show: any relabelling is consistent, and the game begins a new
+        // record.
+        if (storedIsPermutation) {
+            return stored;
+        }
+        Log::Error(
+            "Continued game: no usable saved game and no relabelling; the puzzle starts "
+            "afresh");
+        return std::nullopt;
+    }
+    // What the saved given cells say: original value v was shown as shown[v].
+    std::vector<int> shown(static_cast<std::size_t>(n) + 1, 0);
+    std::vector<int> from(static_cast<std::size_t>(n) + 1, 0);
+    const int last = saveListClass.Count() - 1;
+    for (int i = 0; i < cells; ++i) {
+        const BoardField& field = original.listOfFields[i];
+        if (field.fieldState != FieldState::InitialySolved) {
+            continue;
+        }
+        const int v = field.solvedValue;
+        const SudokuFieldSaveState cell = saveListClass.Cell(last, i);
+        const int e = cell.enteredNumber;
+        const bool fits = v >= 1 && v <= n && cell.finished && e >= 1 && e <= n &&
+                          (shown[v] == 0 || shown[v] == e) && (from[e] == 0 || from[e] == v);
+        if (!fits) {
+            Log::Error(
+                "Continued game: the saved game does not match this puzzle's given cells; "
+                "the puzzle starts afresh");
+            return std::nullopt;
+        }
+        shown[v] = e;
+        from[e] = v;
+    }
+    if (storedIsPermutation) {
+        bool agrees = true;
+        for (int v = 1; v <= n; ++v) {
+            agrees = agrees && (shown[v] == 0 || shown[v] == stored[v - 1]);
+        }
+        if (agrees) {
+            return stored;
+        }
+    }
+    const int known = static_cast<int>(
+        std::count_if(shown.begin() + 1, shown.end(), [](int e) { return e != 0; }));
+    const std::string problem = stored.empty() ? "is missing"
+                                : !storedIsPermutation
+                                    ? "is not a permutation of 1.." + std::to_string(n)
+                                    : "contradicts the saved given cells";
+    if (known < n - 1) {
+        Log::Error("Continued game: " + std::string(kPairingKey) + " " + problem +
+                   " and the saved given cells do not pin it down; the puzzle starts afresh");
+        return std::nullopt;
+    }
+    if (known == n - 1) {
+        const int v =
+            static_cast<int>(std::find(shown.begin() + 1, shown.end(), 0) - shown.begin());
+        const int e = static_cast<int>(std::find(from.begin() + 1, from.end(), 0) - from.begin());
+        shown[v] = e;
+    }
+    Log::Error("Continued game: " + std::string(kPairingKey) + " " + problem +
+               "; rebuilt from the saved given cells");
+    return std::vector<int>(shown.begin() + 1, shown.end());
+}
