@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kTool = SUDOKU_TEST_BINARY_DIR "/tools/sudoku-puzzles";
+
+struct ToolRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string Slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs the tool with `args` (shell words) and `input` on standard input.
+ToolRun Tool(const std::string& args, const std::string& input = "") {
+    const fs::path dir = fs::temp_directory_path() / ("sudoku_cli_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "in", std::ios::binary) << input;
+    const std::string command = kTool + " " + args + " < " + (dir / "in").string() + " > " +
+                                (dir / "out").string() + " 2> " + (dir / "err").string();
+    const int raw = std::system(command.c_str());
+    ToolRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(dir / "out"), Slurp(dir / "err")};
+    fs::remove_all(dir);
+    return run;
+}
+
+const std::string kUnique =
+    ".5..83.17...1..4..3.4..56.8....3...9.9.8245....6....7...9....5...729..861.36.72.4";
+const std::string kUniqueSolution =
+    "652483917978162435314975628825736149791824563436519872269348751547291386183657294";
+const std::string kNone =
+    "11...............................................................................";
+const std::string kMultiple(81, '.');
+
+class ToolTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fs::exists(kTool)) << "sudoku-puzzles not built at " << kTool;
+    }
+};
+
+TEST_F(ToolTest, SolveKeepsLinesAlignedAndFlagsMalformedOnes) {
+    const std::string input = "# a comment\r\n" + kUnique + " trailing text\r\n\n" + kNone +
+                              "\n" + kMultiple + "\n" + "12345\n" + kUnique.substr(0, 80) +
+                              "x\n";
+    const ToolRun run = Tool("solve", input);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, kUniqueSolution + "\nnone\nmultiple\ninvalid\ninvalid\n");
+    EXPECT_NE(run.err.find("line 6"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("line 7"), std::string::npos) << run.err;
+
+    const ToolRun counted = Tool("solve --count", kUnique + "\n" + kNone + "\n" + kMultiple + "\n");
+    EXPECT_EQ(counted.status, 0);
+    EXPECT_EQ(counted.out, "1\n0\n2\n");
+}
+
+TEST_F(ToolTest, SolveReadsAFile) {
+    const fs::path file = fs::temp_directory_path() / "sudoku_cli_puzzles.txt";
+    std::ofstream(file) << kUnique << "\n";
+    const ToolRun run = Tool("solve " + file.string());
+    fs::remove(file);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, kUniqueSolution + "\n");
+    EXPECT_EQ(Tool("solve /nonexistent/file").status, 1);
+}
+
+TEST_F(ToolTest, GradeNamesLevelAndTechnique) {
+    const ToolRun run = Tool("grade", kUnique + "\n" + kMultiple + "\n" + kNone + "\nbad\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "Easy Hidden single\nmultiple\nnone\ninvalid\n");
+}
+
+TEST_F(ToolTest, GenerateIsReproducibleAndInDottedForm) {
+    const ToolRun a = Tool("generate --difficulty medium --count 3 --seed 7 --threads 2");
+    const ToolRun b = Tool("generate --count 3 --seed 7 --difficulty Medium");
+    ASSERT_EQ(a.status, 0) << a.err;
+    EXPECT_EQ(a.out, b.out);
+    std::istringstream lines(a.out);
+    std::string line;
+    int n = 0;
+    while (std::getline(lines, line)) {
+        ++n;
+        ASSERT_EQ(line.size(), 81u + 1 + 81 + 1 + 6) << line;
+        EXPECT_EQ(line.substr(164), "Medium");
+        const ToolRun check = Tool("solve", line.substr(0, 81) + "\n");
+        EXPECT_EQ(check.out, line.substr(82, 81) + "\n");
+    }
+    EXPECT_EQ(n, 3);
+}
+
+TEST_F(ToolTest, ExportPrintsLibraryRecords) {
+    const ToolRun run = Tool("export 9x9/Extreme/board_0");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.size(), 81u + 1 + 81 + 1 + 7 + 1);
+    EXPECT_EQ(Tool("export 9x9/Nothing").status, 1);
+    EXPECT_EQ(Tool("--resources /nonexistent export 9x9/Easy").status, 1);
+}
+
+TEST_F(ToolTest, BadArgumentsGiveUsageAndStatusTwo) {
+    for (const char* args : {"", "frobnicate", "solve --frob", "solve a b",
+                             "generate --count 3", "generate --difficulty easy",
+                             "generate --difficulty insane --count 3",
+                             "generate --difficulty easy --count many",
+                             "generate --difficulty easy --count 3 --seed -1",
+                             "export", "export a b", "build-library extra",
+                             "build-library --seed x", "grade --count", "--resources"}) {
+        const ToolRun run = Tool(args);
+        EXPECT_EQ(run.status, 2) << args;
+        EXPECT_NE(run.err.find("usage:"), std::string::npos) << args;
+    }
+}
+
+}  // namespace
