@@ -37,7 +37,8 @@ constexpr const char* kConfigure =
 constexpr const char* kCreate =
     "CREATE TABLE entries("
     "  key TEXT PRIMARY KEY NOT NULL,"
-    "  type TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')),"
+    // Not "type IN (...)": SQLite builds a temporary table for an IN list on every write.
+    "  type TEXT NOT NULL CHECK (type = 'int' OR type = 'float' OR type = 'string'),"
     "  value"
     ") WITHOUT ROWID;"
     "CREATE TABLE parts("
@@ -606,7 +607,7 @@ void SqliteSettingsStore::LogSqlError(std::string_view what) const {
                (db_ != nullptr ? sqlite3_errmsg(db_) : "no database"));
 }
 
-bool SqliteSettingsStore::BeginWrite() {
+bool SqliteSettingsStore::BeginWrite(bool* reread) {
     if (db_ == nullptr) {
         return false;
     }
@@ -648,6 +649,9 @@ bool SqliteSettingsStore::BeginWrite() {
                 pending_.insert(std::move(key));
             }
             cache_ = std::move(fresh);
+            if (reread != nullptr) {
+                *reread = true;
+            }
             Log::Warning("Settings store: " + path_.string() +
                          " was changed by another program; reread it");
         }
@@ -766,31 +770,49 @@ void SqliteSettingsStore::RememberUnsaved(std::string_view key, const ValueView&
 }
 
 void SqliteSettingsStore::Write(std::string_view key, const ValueView& value) {
-    auto trusted = [&] { return !deleteAllPending_ && !pending_.contains(key); };
-    auto it = cache_.find(key);
-    if (it != cache_.end() && trusted() && SameValue(it->second, value)) {
+    const auto* text = std::get_if<std::string_view>(&value);
+    // What the file holds under the key as far as the copy knows: the base of the diff.
+    struct Base {
+        std::string* text = nullptr;
+        std::optional<std::size_t> parts;
+        std::optional<std::size_t> length;
+        std::size_t keep = 0;
+        bool same = false;
+    };
+    auto baseFor = [&] {
+        Base base;
+        auto it = cache_.find(key);
+        if (it == cache_.end() || deleteAllPending_ || pending_.contains(key)) {
+            return base;
+        }
+        base.text = std::get_if<std::string>(&it->second);
+        if (base.text == nullptr) {
+            base.parts = 0;
+            base.same = SameValue(it->second, value);
+            return base;
+        }
+        base.parts = PartsFor(base.text->size());
+        base.length = base.text->size();
+        if (text != nullptr) {
+            // One pass over the value: it tells both whether and where it changed.
+            base.keep = CommonPrefix(*base.text, *text);
+            base.same = base.keep == base.text->size() && base.keep == text->size();
+        }
+        return base;
+    };
+    Base base = baseFor();
+    if (base.same) {
         return;  // already stored as it is
     }
-    if (!BeginWrite()) {
+    bool reread = false;
+    if (!BeginWrite(&reread)) {
         RememberUnsaved(key, value);
         return;
     }
-    it = cache_.find(key);  // BeginWrite may have reread the file
-    std::size_t keep = 0;
-    std::optional<std::size_t> storedParts;
-    std::optional<std::size_t> storedLength;
-    std::string* storedText = nullptr;
-    if (it != cache_.end() && trusted()) {
-        storedText = std::get_if<std::string>(&it->second);
-        storedParts = storedText != nullptr ? PartsFor(storedText->size()) : 0;
-        if (storedText != nullptr) {
-            storedLength = storedText->size();
-            if (const auto* text = std::get_if<std::string_view>(&value)) {
-                keep = CommonPrefix(*storedText, *text);
-            }
-        }
+    if (reread) {
+        base = baseFor();
     }
-    if (!FlushPending(key) || !WriteValue(key, value, keep, storedParts, storedLength) ||
+    if (!FlushPending(key) || !WriteValue(key, value, base.keep, base.parts, base.length) ||
         !Commit()) {
         LogSqlError("cannot write " + Quoted(key));
         Rollback();
@@ -800,11 +822,10 @@ void SqliteSettingsStore::Write(std::string_view key, const ValueView& value) {
     pending_.clear();
     deleteAllPending_ = false;
     writtenSinceSave_ = true;
-    const auto* text = std::get_if<std::string_view>(&value);
-    if (text != nullptr && storedText != nullptr) {
+    if (text != nullptr && base.text != nullptr) {
         // Copy only what changed: the saved game's beginning stays where it is.
-        storedText->resize(keep);
-        storedText->append(text->substr(keep));
+        base.text->resize(base.keep);
+        base.text->append(text->substr(base.keep));
     } else if (text != nullptr) {
         cache_.insert_or_assign(std::string(key), Value(std::string(*text)));
     } else if (const int* number = std::get_if<int>(&value)) {

@@ -135,11 +135,11 @@ class SqliteSettingsStore final : public SettingsStore {
     void Disconnect();
 
     void Write(std::string_view key, const ValueView& value);
-    // BEGIN IMMEDIATE, then reload the copy if another connection changed the file.
-    bool BeginWrite();
+    // BEGIN IMMEDIATE, then reread the copy if another connection changed the file (and then
+    // set *reread).
+    bool BeginWrite(bool* reread = nullptr);
     bool Commit();
     void Rollback();
-    void ReloadAfterForeignChange();
     // Inside a write transaction: writes what failed before. `skip` is written by the caller.
     bool FlushPending(std::string_view skip);
     // `keep`: leading bytes of the value already stored as they are (0 when not known).

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -94,6 +95,16 @@ int main() {
             store->SetString("allSavedStates", large);
         });
         std::printf("store_set_large_tail_median_ms: %.3f ms\n", tail * 1e3);
+
+        // The floor under any rewrite of the value: finding where it changed means reading all
+        // of it and of the copy it is compared with.
+        const std::string copy = large;
+        volatile int sink = 0;
+        const double compare = MedianSeconds(10, 200, [&](int i) {
+            Fill(large, kLarge - kTail, i);
+            sink = sink + std::memcmp(copy.data(), large.data(), kLarge);
+        });
+        std::printf("store_compare_8mb_median_ms: %.3f ms\n", compare * 1e3);
 
         // A move appended: what the game does after every move.
         const double append = MedianSeconds(10, 200, [&](int i) {

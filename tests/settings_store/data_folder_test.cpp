@@ -19,7 +19,7 @@ using platform::LogLevel;
 
 // Sets HOME and XDG_DATA_HOME for one test and puts them back after.
 class DataFolderTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         savedHome_ = Get("HOME");
         savedXdg_ = Get("XDG_DATA_HOME");

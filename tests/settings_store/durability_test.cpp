@@ -222,7 +222,7 @@ void KillRounds(const std::string& db, int rounds, int maxDelayMs,
 
 TEST(SettingsDurability, SudokuPrefsKilledMidWriteLeavesAFinishedValue) {
     TempDir dir;
-    KillRounds((dir / "settings.db").string(), 30, 150, WriteLoop, ReadWithTool);
+    KillRounds((dir / "settings.db").string(), 30, 250, WriteLoop, ReadWithTool);
 }
 
 TEST(SettingsDurability, AGameKilledMidWriteLosesNothingItHadWritten) {

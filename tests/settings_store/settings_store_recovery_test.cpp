@@ -119,7 +119,7 @@ const std::vector<DamagedFile>& DamagedFiles() {
 }
 
 class DamagedFileTest : public ::testing::TestWithParam<DamagedFile> {
-  protected:
+protected:
     void SetUp() override {
         Log::Clear();
         Log::SetEchoLevel(std::nullopt);
@@ -249,7 +249,7 @@ struct DamagedValue {
 };
 
 class DamagedValueTest : public ::testing::TestWithParam<DamagedValue> {
-  protected:
+protected:
     void SetUp() override {
         {
             auto store = SqliteSettingsStore::Open(db_);

@@ -68,7 +68,7 @@ std::int64_t SqlCount(const std::filesystem::path& file, const std::string& quer
 }
 
 class SqliteStoreTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         Log::Clear();
         Reopen();
@@ -316,7 +316,7 @@ TEST_F(SqliteStoreTest, AWriteAfterAnotherProgramsChangeDiffsAgainstTheFile) {
 // Another connection holds the write lock past the busy timeout, so writes fail; the store
 // keeps the values, says so, and writes them once it can.
 class SqliteStoreWriteFailureTest : public SqliteStoreTest {
-  protected:
+protected:
     void HoldWriteLock() {
         ASSERT_EQ(sqlite3_open(db_.c_str(), &blocker_), SQLITE_OK);
         ASSERT_EQ(sqlite3_exec(blocker_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);

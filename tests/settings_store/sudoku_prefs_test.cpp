@@ -21,7 +21,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 }
 
 class SudokuPrefsTest : public ::testing::Test {
-  protected:
+protected:
     ProcessResult Prefs(std::vector<std::string> args) {
         args.insert(args.begin(), {"--db", db_.string()});
         return RunPrefs(args);
