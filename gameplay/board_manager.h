@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gameplay/type_of_solving.h"
@@ -34,6 +35,8 @@ public:
     static constexpr float kRemoveNotesDelay = 0.1f;
     static constexpr float kSolutionDelay = 1.0f;
     static constexpr int kCopiesPerValue = 9;
+    // Set once the use-solution dialog has been offered on this device.
+    static constexpr std::string_view kSolutionDialogShownKey = "SolutionDialogShown";
 
     static inline BoardManager* instance = nullptr;
 
@@ -67,10 +70,6 @@ public:
     std::int32_t timeLimitForBonus = 3600;
     std::int32_t scoreTimer = -1;  // seconds since the last scoring entry; -1 not started
     bool usedSolution = false;
-
-    // Lays the cells out when the scene has no board layout holder (tests of the board alone):
-    // the first width * height of these cell objects are filled in place, row by row.
-    std::vector<platform::GameObject*> fallbackCells;
 
     void Awake() override;
     void OnEnable() override;
@@ -159,5 +158,5 @@ private:
     bool RestoredSavedRecord() const;
     int StepIndex(int x, int y) const;
     bool InSameUnit(int x1, int y1, int x2, int y2) const;
-    void FlashUnitCell(FieldController* field);
+    bool selectingNumber_ = false;
 };

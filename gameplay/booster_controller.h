@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "platform/component.h"
 
 class SudokuUserSettingsSO;
@@ -13,9 +11,6 @@ class GameObject;
 // The booster row's handlers: undo, eraser, notes, hint and solution.
 class BoosterController : public platform::Component {
 public:
-    // Set once the use-solution dialog has been offered on this device.
-    static constexpr std::string_view kSolutionDialogShownKey = "SolutionDialogShown";
-
     SudokuUserSettingsSO* userSettings = nullptr;
     platform::GameObject* notesOnOBJ = nullptr;   // the notes button's look with notes on
     platform::GameObject* notesOffOBJ = nullptr;  // and with notes off

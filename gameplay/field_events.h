@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/component.h"
-#include "platform/event.h"
 
 class FieldController;
 

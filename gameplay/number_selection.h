@@ -16,7 +16,7 @@ public:
     platform::GameObject* myText = nullptr;          // label on the enabled face
     platform::GameObject* myInactiveText = nullptr;  // label on the disabled face
     platform::GameObject* countText = nullptr;
-    std::int32_t myValue = 0;  // note index (value - 1)
+    std::int32_t myValue = 0;                      // note index (value - 1)
     platform::GameObject* selectionObj = nullptr;  // the underline
     platform::GameObject* activeObj = nullptr;
     platform::GameObject* inactiveObj = nullptr;

@@ -4,6 +4,8 @@
 
 #include "platform/component.h"
 
+class BoardManager;
+
 namespace platform {
 class GameObject;
 }
@@ -27,6 +29,7 @@ public:
 
 private:
     void Subscribe();
+    BoardManager* board_ = nullptr;
     int subscription_ = 0;
     int refreshCount_ = 0;
 };

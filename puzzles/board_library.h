@@ -6,15 +6,15 @@
 
 #include "records/board_so.h"
 
-// Board records by their library path ("9x9/Easy/board_17"). Records registered here (tests,
-// the board-kind chooser's test boards) are found first, then the puzzle library, then a
-// stored record JSON at that resource path.
+// Board records by their library path ("9x9/Easy/board_17"). Records registered here (test
+// boards) are found first, then the puzzle library under the resources folder.
 class BoardLibrary {
 public:
     // A standard 9x9 record from 81 puzzle characters ('1'-'9' given, '.' or '0' empty) and
     // the 81 digits of its solution. Logs an error and gives nothing when either text is
     // malformed or a given digit contradicts the solution.
-    static std::optional<BoardSO> FromPuzzleText(std::string_view puzzle, std::string_view solution);
+    static std::optional<BoardSO> FromPuzzleText(std::string_view puzzle,
+                                                 std::string_view solution);
 
     // The record at `path`, or nothing.
     static std::optional<BoardSO> Find(std::string_view path);

@@ -1,0 +1,150 @@
+#include "gameplay/board_calls.h"
+
+#include <algorithm>
+
+#include "audio/sound_controller.h"
+#include "board_layout/fields_holder_controller.h"
+#include "gameplay/board_manager.h"
+#include "localization/language_control_script.h"
+#include "navigation/screen_number.h"
+#include "navigation/ui_screen_flow.h"
+#include "persistence/player_prefs.h"
+#include "persistence/save_manager.h"
+#include "platform/game_object.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "records/board_so.h"
+#include "stats/statistics_controller.h"
+
+namespace {
+
+UIScreenFlow* Flow() {
+    platform::GameObject* object = platform::FindObject(UIScreenFlow::kObjectName);
+    return object != nullptr ? object->GetComponent<UIScreenFlow>() : nullptr;
+}
+
+bool IsPermutation(const std::vector<int>& values, int n) {
+    if (static_cast<int>(values.size()) != n) {
+        return false;
+    }
+    std::vector<int> sorted = values;
+    std::sort(sorted.begin(), sorted.end());
+    for (int i = 0; i < n; ++i) {
+        if (sorted[static_cast<size_t>(i)] != i + 1) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void BoardCalls::SaveState() {
+    if (SaveManager::_saveInstance != nullptr) {
+        SaveManager::_saveInstance->saveClass.SaveState();
+    }
+}
+
+void BoardCalls::SaveFieldStates() {
+    if (SaveManager::_saveInstance != nullptr) {
+        SaveManager::_saveInstance->SaveFieldStates();
+    }
+}
+
+void BoardCalls::UndoMove() {
+    if (SaveManager::_saveInstance != nullptr) {
+        SaveManager::_saveInstance->UndoMove();
+    }
+}
+
+void BoardCalls::DeleteSaveData() {
+    if (SaveManager::_saveInstance != nullptr) {
+        SaveManager::_saveInstance->DeleteSaveData();
+    }
+}
+
+void BoardCalls::LoadAllFieldsOnContinue() {
+    if (SaveManager::_saveInstance != nullptr) {
+        SaveManager::_saveInstance->LoadAllFieldsOnContinue();
+    }
+}
+
+bool BoardCalls::IsDailySudokuCompleted() {
+    return SaveManager::_saveInstance != nullptr &&
+           SaveManager::_saveInstance->IsDailySudokuCompleted();
+}
+
+std::optional<std::vector<int>> BoardCalls::ContinuedPairingConversion(const BoardSO& original,
+                                                                       int n) {
+    if (SaveManager::_saveInstance != nullptr) {
+        return SaveManager::_saveInstance->ContinuedPairingConversion(original);
+    }
+    std::vector<int> stored = PlayerPrefs::GetIntArray(BoardManager::kPairingKey);
+    if (IsPermutation(stored, n)) {
+        return stored;
+    }
+    return std::nullopt;
+}
+
+void BoardCalls::SetGamesStarted(const SudokuUserSettingsSO& settings) {
+    if (StatisticsController::_instance != nullptr) {
+        StatisticsController::_instance->SetGamesStarted(settings);
+    }
+}
+
+void BoardCalls::SetGamesWon(const SudokuUserSettingsSO& settings) {
+    if (StatisticsController::_instance != nullptr) {
+        StatisticsController::_instance->SetGamesWon(settings);
+    }
+}
+
+void BoardCalls::SetWinsWithoutMistakes(const SudokuUserSettingsSO& settings) {
+    if (StatisticsController::_instance != nullptr) {
+        StatisticsController::_instance->SetWinsWithoutMistakes(settings);
+    }
+}
+
+bool BoardCalls::SetFieldsForStandardBoard(const BoardSO& board) {
+    if (FieldsHolderController::instance == nullptr) {
+        return false;
+    }
+    FieldsHolderController::instance->SetFieldsForStandardBoard(board);
+    return true;
+}
+
+void BoardCalls::PlaySound(int sound) {
+    if (SoundController::_instance != nullptr) {
+        SoundController::_instance->PlaySound(sound);
+    }
+}
+
+std::string BoardCalls::InterfaceText(int number, const std::string& fallback) {
+    if (LanguageControlScript::_instance != nullptr) {
+        return LanguageControlScript::_instance->ReturnLocalizedInterfaceText(number);
+    }
+    return fallback;
+}
+
+bool BoardCalls::FinishGameplay(bool won) {
+    UIScreenFlow* flow = Flow();
+    if (flow == nullptr) {
+        platform::Log::Debug("No screen flow: the end of the game stays on the board");
+        return false;
+    }
+    flow->FinishGameplay(won);
+    return true;
+}
+
+bool BoardCalls::ActivateDialog(int dialog) {
+    UIScreenFlow* flow = Flow();
+    if (flow == nullptr) {
+        return false;
+    }
+    flow->ActivateDialog(dialog);
+    return true;
+}
+
+bool BoardCalls::FlowCoversBoard() {
+    UIScreenFlow* flow = Flow();
+    return flow != nullptr && (flow->dialogActive || flow->currentScreen != ScreenNumber::Gameplay);
+}

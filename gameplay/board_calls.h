@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class BoardSO;
+class SudokuUserSettingsSO;
+
+// The calls the board makes into the parts beside it: saved games, statistics, the board
+// layout, sound, localized texts and the screen flow. Each goes to that part's one instance
+// and is skipped when the scene has none, as every caller of a scene instance does.
+class BoardCalls {
+public:
+    // Saved games.
+    static void SaveState();
+    static void SaveFieldStates();
+    static void UndoMove();
+    static void DeleteSaveData();
+    static void LoadAllFieldsOnContinue();
+    static bool IsDailySudokuCompleted();
+    // The continued game's relabelling checked against its saved givens; nothing when the
+    // game must start afresh (no save layer: the stored one, if it is a permutation of 1..n).
+    static std::optional<std::vector<int>> ContinuedPairingConversion(const BoardSO& original,
+                                                                      int n);
+
+    // Statistics of ordinary games.
+    static void SetGamesStarted(const SudokuUserSettingsSO& settings);
+    static void SetGamesWon(const SudokuUserSettingsSO& settings);
+    static void SetWinsWithoutMistakes(const SudokuUserSettingsSO& settings);
+
+    // Lays the board out and hands the cells to the board controller. False without a holder.
+    static bool SetFieldsForStandardBoard(const BoardSO& board);
+
+    static void PlaySound(int sound);
+    // Interface text `number`, or `fallback` when the scene has no language control.
+    static std::string InterfaceText(int number, const std::string& fallback);
+
+    // Screen flow on "ScreenFlow".
+    static bool FinishGameplay(bool won);
+    static bool ActivateDialog(int dialog);
+    static bool FlowCoversBoard();
+
+    BoardCalls() = delete;
+};

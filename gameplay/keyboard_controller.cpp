@@ -1,0 +1,108 @@
+#include "gameplay/keyboard_controller.h"
+
+#include <algorithm>
+
+#include "gameplay/board_calls.h"
+#include "gameplay/board_manager.h"
+#include "gameplay/booster_controller.h"
+#include "gameplay/field_controller.h"
+#include "gameplay/number_selection.h"
+#include "platform/game_object.h"
+#include "platform/input.h"
+#include "records/constants.h"
+
+using platform::Input;
+using platform::KeyCode;
+
+BoardManager* KeyboardController::Board() const {
+    return boardManager != nullptr ? boardManager : BoardManager::instance;
+}
+
+bool KeyboardController::BoardTakesKeys(const BoardManager& board) const {
+    return board.isActiveAndEnabled() && Constants::gameStarted && !Constants::gamePaused &&
+           !Constants::levelFailed && !Constants::blockUI && !board.gameFinished &&
+           !BoardCalls::FlowCoversBoard();
+}
+
+void KeyboardController::Update() {
+    BoardManager* board = Board();
+    if (board == nullptr || !BoardTakesKeys(*board)) {
+        return;
+    }
+    if (Input::GetKeyDown(KeyCode::UpArrow)) {
+        MoveSelection(-1, 0);
+    } else if (Input::GetKeyDown(KeyCode::DownArrow)) {
+        MoveSelection(1, 0);
+    } else if (Input::GetKeyDown(KeyCode::LeftArrow)) {
+        MoveSelection(0, -1);
+    } else if (Input::GetKeyDown(KeyCode::RightArrow)) {
+        MoveSelection(0, 1);
+    }
+    for (int value = 1; value <= 9; ++value) {
+        KeyCode key = static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + value);
+        if (Input::GetKeyDown(key)) {
+            EnterValue(value);
+        }
+    }
+    BoosterController* boosters = board->boosterController;
+    if (boosters == nullptr) {
+        return;
+    }
+    if (Input::GetKeyDown(KeyCode::Backspace) || Input::GetKeyDown(KeyCode::Delete)) {
+        boosters->Erase();
+    }
+    if (Input::GetKeyDown(KeyCode::N)) {
+        boosters->ToggleNotes();
+    }
+    const bool control =
+        Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl);
+    if (control && Input::GetKeyDown(KeyCode::Z)) {
+        boosters->Undo();
+    }
+    if (Input::GetKeyDown(KeyCode::H)) {
+        boosters->Hint();
+    }
+}
+
+void KeyboardController::MoveSelection(int rows, int columns) {
+    BoardManager* board = Board();
+    if (board == nullptr || board->fields.empty()) {
+        return;
+    }
+    const int height = board->activeBoard.height;
+    const int width = board->activeBoard.width;
+    int x = lastX_;
+    int y = lastY_;
+    const int selected = board->selectedFieldPosition;
+    if (selected >= 0 && selected < static_cast<int>(board->fields.size())) {
+        x = std::clamp(board->fields[static_cast<size_t>(selected)]->xCoord + rows, 0, height - 1);
+        y = std::clamp(board->fields[static_cast<size_t>(selected)]->yCoord + columns, 0,
+                       width - 1);
+    }
+    x = std::clamp(x, 0, height - 1);
+    y = std::clamp(y, 0, width - 1);
+    FieldController* field = board->FieldAt(x, y);
+    if (field == nullptr) {
+        return;
+    }
+    // Moving is choosing a cell: a held number would otherwise be entered on the way.
+    if (Constants::enableMultipleEntries) {
+        Constants::enableMultipleEntries = false;
+        Constants::focusedOnNumber = false;
+        board->DeselectAllNumbers();
+    }
+    lastX_ = x;
+    lastY_ = y;
+    field->TaskOnClick();
+}
+
+void KeyboardController::EnterValue(int value) {
+    BoardManager* board = Board();
+    if (board == nullptr || value < 1 || value > static_cast<int>(board->numberSelections.size())) {
+        return;
+    }
+    NumberSelection* button = board->numberSelections[static_cast<size_t>(value - 1)];
+    if (button != nullptr && button->gameObject()->activeInHierarchy()) {
+        button->ClickedOnMe();
+    }
+}

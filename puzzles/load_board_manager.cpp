@@ -1,0 +1,156 @@
+#include "puzzles/load_board_manager.h"
+
+#include <optional>
+
+#include "gameplay/board_calls.h"
+#include "gameplay/board_manager.h"
+#include "persistence/player_prefs.h"
+#include "platform/game_object.h"
+#include "platform/log.h"
+#include "platform/random_source.h"
+#include "platform/services.h"
+#include "puzzles/board_library.h"
+#include "records/constants.h"
+#include "records/sudoku_user_settings_so.h"
+
+namespace {
+
+constexpr std::string_view kSessionKey = "Session";
+constexpr std::string_view kFirstLaunchLogKey = "LogOnce_4";
+
+}  // namespace
+
+std::string LoadBoardManager::BoardPath(std::string_view difficulty, int index) {
+    return "9x9/" + std::string(difficulty) + "/board_" + std::to_string(index);
+}
+
+void LoadBoardManager::NewGame(int gameMode) {
+    Constants::gamePaused = false;
+    Constants::gameStarted = false;
+    if (boardManager != nullptr) {
+        boardManager->gameObject()->SetActive(false);
+    }
+    BoardCalls::DeleteSaveData();
+    if (gamePlaySettings == nullptr) {
+        platform::Log::Error("LoadBoardManager has no settings record");
+        return;
+    }
+    switch (gameMode) {
+        case 0:
+            gamePlaySettings->difficultySelected = DifficultySelected::Easy;
+            break;
+        case 1:
+            gamePlaySettings->difficultySelected = DifficultySelected::Medium;
+            break;
+        case 2:
+            gamePlaySettings->difficultySelected = DifficultySelected::Hard;
+            break;
+        case 3:
+            gamePlaySettings->difficultySelected = DifficultySelected::Extreme;
+            break;
+        default:
+            platform::Log::Error(
+                "Set game mode value on a button (0 - Easy, 1 - Medium, 2 - Hard, 3 - Extreme)");
+            break;
+    }
+    BoardCalls::SetGamesStarted(*gamePlaySettings);
+    // The first launch's one-time start event is marked done.
+    if (PlayerPrefs::GetInt(kSessionKey) == 1 && !PlayerPrefs::HasKey(kFirstLaunchLogKey)) {
+        PlayerPrefs::SetString(kFirstLaunchLogKey, "set");
+    }
+}
+
+void LoadBoardManager::LoadNewBoard() {
+    if (gamePlaySettings != nullptr) {
+        gamePlaySettings->isDailySudoku = false;
+        gamePlaySettings->isLevelContinue = false;
+    }
+    int n = platform::Services::random().Range(0, kBoardsPerDifficulty);
+    PlayerPrefs::SetInt(kLastSavedBoardNumberKey, n);
+    LoadBoard(n);
+}
+
+void LoadBoardManager::ContinueGame() {
+    if (gamePlaySettings != nullptr) {
+        gamePlaySettings->isDailySudoku = false;
+        gamePlaySettings->isLevelContinue = true;
+    }
+    ContinueSavedBoard();
+}
+
+bool LoadBoardManager::ContinueSavedBoard() {
+    platform::Log::Debug("Load last saved progress!");
+    return LoadBoard(PlayerPrefs::GetInt(kLastSavedBoardNumberKey, 0));
+}
+
+bool LoadBoardManager::LoadBoard(int index) {
+    if (gamePlaySettings == nullptr) {
+        platform::Log::Error("LoadBoardManager has no settings record");
+        return false;
+    }
+    if (gamePlaySettings->isLevelContinue) {
+        if (auto saved = DifficultyFromName(Constants::selectedDifficulty)) {
+            gamePlaySettings->difficultySelected = *saved;
+        } else {
+            platform::Log::Error("The saved game names no difficulty (\"" +
+                                 Constants::selectedDifficulty + "\"); keeping " +
+                                 std::string(DifficultyName(gamePlaySettings->difficultySelected)));
+        }
+        platform::Log::Debug("Current difficulty is (CONTINUE) - " +
+                             std::string(DifficultyName(gamePlaySettings->difficultySelected)));
+    } else {
+        platform::Log::Debug("Current difficulty is (NEW) - " +
+                             std::string(DifficultyName(gamePlaySettings->difficultySelected)));
+    }
+    const std::string name(DifficultyName(gamePlaySettings->difficultySelected));
+    const std::string path = BoardPath(name, index);
+    platform::Log::Debug(path);
+    std::optional<BoardSO> record = BoardLibrary::Find(path);
+    if (!record) {
+        platform::Log::Error("board error");
+        return false;
+    }
+    Constants::selectedDifficulty = name;
+    StartGameOn(*record);
+    return true;
+}
+
+void LoadBoardManager::DailySudoku() {
+    if (gamePlaySettings != nullptr) {
+        gamePlaySettings->isDailySudoku = true;
+        gamePlaySettings->isLevelContinue = false;
+    }
+    LoadDailyBoard();
+}
+
+bool LoadBoardManager::LoadDailyBoard() {
+    const bool solvedToday = BoardCalls::IsDailySudokuCompleted();
+    const platform::DateTime now = platform::Services::clock().Now();
+    // Monday to Wednesday from the Medium set, Thursday to Sunday from the Hard one.
+    const int weekday = now.DayOfWeek();  // 0 = Sunday
+    const std::string_view difficulty = weekday >= 1 && weekday <= 3 ? "Medium" : "Hard";
+    dailyIndex = now.DayOfYear() + (solvedToday ? kBonusOffset : 0);
+    const std::string path = BoardPath(difficulty, dailyIndex);
+    platform::Log::Debug(path);
+    std::optional<BoardSO> record = BoardLibrary::Find(path);
+    if (!record) {
+        platform::Log::Error("board error");
+        return false;
+    }
+    StartGameOn(*record);
+    return true;
+}
+
+void LoadBoardManager::StartGameOn(const BoardSO& record) {
+    if (boardManager == nullptr) {
+        platform::Log::Error("LoadBoardManager has no board to start");
+        return;
+    }
+    boardManager->testBoard = record;
+    platform::GameObject* board = boardManager->gameObject();
+    // A board still showing is hidden first, so the new game starts from its beginning.
+    if (board->activeSelf()) {
+        board->SetActive(false);
+    }
+    board->SetActive(true);
+}
