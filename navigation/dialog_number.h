@@ -16,7 +16,7 @@
 //  9  welcome back                    "Dialog_9_WelcomeBack"          reward animation
 // 10  restart confirm (discards game) "Dialog_10_RestartConfirm"      screens
 // 11  new game over a saved game      "Dialog_11_NewGameConfirm"      screens
-// 12  start the tutorial confirm      "Dialog_12_TutorialConfirm"     screens
+// 12  daily puzzle info              "Dialog_12_DailyInfo"           screens
 // 13  privacy notice                  "Dialog_13_PrivacyNotice"       screens
 // 14  in-game shop (hints/solutions)  "Dialog_14_InGameShop"          in-game shop
 struct DialogNumber {
@@ -32,7 +32,7 @@ struct DialogNumber {
     static constexpr int WelcomeBack = 9;
     static constexpr int RestartConfirm = 10;
     static constexpr int NewGameConfirm = 11;
-    static constexpr int TutorialConfirm = 12;
+    static constexpr int DailyInfo = 12;
     static constexpr int PrivacyNotice = 13;
     static constexpr int InGameShop = 14;
     static constexpr int Count = 15;

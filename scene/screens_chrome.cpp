@@ -1,0 +1,164 @@
+#include "scene/screens_chrome.h"
+
+#include <array>
+#include <string>
+
+#include "navigation/full_screen_controller.h"
+#include "navigation/screen_number.h"
+#include "navigation/ui_screen_flow.h"
+#include "platform/game_object.h"
+#include "scene/screens_texts.h"
+#include "scene/screens_ui_kit.h"
+
+using platform::GameObject;
+using K = ScreensUiKit;
+
+namespace {
+
+void Request(int screen) {
+    if (UIScreenFlow* flow = UIScreenFlow::Find()) {
+        flow->ActivateScreen(screen);
+    }
+}
+
+GameObject* HeaderTitle(GameObject* header, const char* name, std::string_view text) {
+    GameObject* title = K::Label(header, name, text, 58.0f, K::kText, "bold");
+    K::Place(title, {0.5f, 0.5f}, {640.0f, 100.0f});
+    title->SetActive(false);
+    return title;
+}
+
+GameObject* HeaderButton(GameObject* header, const char* name, std::string_view icon, float x,
+                         std::function<void()> onClick) {
+    GameObject* button = K::IconButton(header, name, icon, K::kText, std::move(onClick));
+    K::Place(button, {x < 0.5f ? 0.0f : 1.0f, 0.5f}, {120.0f, 120.0f},
+             {x < 0.5f ? 85.0f : -85.0f, 0.0f});
+    button->SetActive(false);
+    return button;
+}
+
+}  // namespace
+
+GameObject* ScreensChrome::BuildHeader(GameObject* parent, FullScreenController& c) {
+    // Transparent: each screen paints its own band under it, so a screen's own title or
+    // balance shows through and the band slides with its screen.
+    GameObject* header = K::Object(parent, "StaticHeader");
+    header->rect.anchorMin = {0.0f, 1.0f};
+    header->rect.anchorMax = {1.0f, 1.0f};
+    header->rect.pivot = {0.5f, 1.0f};
+    header->rect.sizeDelta = {0.0f, K::kHeaderHeight};
+    header->rect.anchoredPosition = {0.0f, 0.0f};
+
+    c.homeButton = HeaderButton(header, "HeaderHomeButton", "home", 0.0f,
+                                [] { Request(ScreenNumber::MainMenu); });
+    c.backButton = HeaderButton(header, "HeaderBackButton", "arrow_back", 0.0f, [] {
+        if (UIScreenFlow* flow = UIScreenFlow::Find()) {
+            flow->BackButtonClick();
+        }
+    });
+    c.settingsButton = HeaderButton(header, "HeaderSettingsButton", "settings", 0.0f,
+                                    [] { Request(ScreenNumber::Settings); });
+    c.settingsButtonRight = HeaderButton(header, "HeaderSettingsButtonRight", "settings", 1.0f,
+                                         [] { Request(ScreenNumber::Settings); });
+
+    c.mainSudokuTitle = HeaderTitle(header, "HeaderTitle_Sudoku", ScreensTexts::TitleSudoku);
+    c.dailyPuzzleTitle = HeaderTitle(header, "HeaderTitle_Daily", ScreensTexts::TitleDaily);
+    c.freeGiftTitle = HeaderTitle(header, "HeaderTitle_LuckySpin", ScreensTexts::TitleLuckySpin);
+    c.shopTitle = HeaderTitle(header, "HeaderTitle_Shop", ScreensTexts::TitleShop);
+    c.vanityTitle = HeaderTitle(header, "HeaderTitle_Statistics", ScreensTexts::TitleStatistics);
+    c.adTitle = HeaderTitle(header, "HeaderTitle_Offers", ScreensTexts::TitleOffers);
+    c.settingsTitle = HeaderTitle(header, "HeaderTitle_Settings", ScreensTexts::TitleSettings);
+
+    // The header's own balance displays stay hidden: each screen that shows the balance
+    // carries its own pill in its band.
+    c.ballance = K::BallancePill(header, "HeaderBallance");
+    K::Place(c.ballance, {1.0f, 0.5f}, {250.0f, 88.0f}, {-165.0f, 0.0f});
+    c.ballance->SetActive(false);
+    c.ballanceGameplay = K::BallancePill(header, "HeaderBallanceGameplay", true);
+    K::Place(c.ballanceGameplay, {1.0f, 0.5f}, {250.0f, 88.0f}, {-165.0f, 0.0f});
+    c.ballanceGameplay->SetActive(false);
+    c.staticHeader = header;
+    return header;
+}
+
+GameObject* ScreensChrome::BuildFooter(GameObject* parent, FullScreenController& c,
+                                       std::vector<FooterNavigation>& tabs) {
+    GameObject* footer = K::Object(parent, "StaticFooter");
+    footer->rect.anchorMin = {0.0f, 0.0f};
+    footer->rect.anchorMax = {1.0f, 0.0f};
+    footer->rect.pivot = {0.5f, 0.0f};
+    footer->rect.sizeDelta = {0.0f, K::kFooterHeight};
+    platform::Image& bg = footer->AddImage();
+    bg.color = K::kSurface;
+
+    c.bannerLine = K::Box(footer, "FooterBannerLine", {0.5f, 1.0f}, {1080.0f, 3.0f}, {0.0f, -1.5f},
+                          K::kDivider);
+
+    GameObject* holder = K::Object(footer, "FooterTabs", true);
+    platform::LayoutGroup& row = holder->AddLayoutGroup();
+    row.kind = platform::LayoutKind::Horizontal;
+    row.controlChildWidth = true;
+    row.controlChildHeight = true;
+    c.buttonHolder = holder;
+
+    struct TabSpec {
+        const char* name;
+        const char* icon;
+        std::string_view label;
+        int screen;
+    };
+    const std::array<TabSpec, 4> specs{{
+        {"Home", "home", ScreensTexts::TabHome, ScreenNumber::MainMenu},
+        {"LuckySpin", "casino", ScreensTexts::TabLuckySpin, ScreenNumber::LuckySpin},
+        {"Statistics", "bar_chart", ScreensTexts::TabStatistics, ScreenNumber::Statistics},
+        {"Shop", "shopping_cart", ScreensTexts::TabShop, ScreenNumber::Shop},
+    }};
+    tabs.clear();
+    for (size_t i = 0; i < specs.size(); ++i) {
+        const TabSpec& spec = specs[i];
+        std::string name = "FooterTab_" + std::to_string(i) + "_" + spec.name;
+        GameObject* tab = K::Object(holder, name);
+        tab->rect.sizeDelta = {270.0f, K::kFooterHeight};
+        platform::Image& hit = tab->AddImage();
+        hit.color = platform::Color::Clear();
+        const int screen = spec.screen;
+        tab->AddPointerHandlers().onClick.Subscribe(
+            [screen](const platform::PointerEventData&) { Request(screen); });
+
+        FooterNavigation nav;
+        nav.buttonName = spec.name;
+        for (bool active : {true, false}) {
+            GameObject* look = K::Object(tab, name + (active ? "_Active" : "_Pasive"), true);
+            const platform::Color color = active ? K::kPrimary : K::kMuted;
+            GameObject* icon = K::Icon(look, name + (active ? "_ActiveIcon" : "_PasiveIcon"),
+                                       spec.icon, 64.0f, color);
+            icon->rect.anchoredPosition = {0.0f, 28.0f};
+            GameObject* label = K::Label(look, name + (active ? "_ActiveLabel" : "_PasiveLabel"),
+                                         spec.label, 30.0f, color, active ? "bold" : "semibold");
+            label->rect.sizeDelta = {260.0f, 48.0f};
+            label->rect.anchoredPosition = {0.0f, -45.0f};
+            if (active) {
+                GameObject* mark = K::Box(look, name + "_ActiveMark", {0.5f, 1.0f},
+                                          {120.0f, 8.0f}, {0.0f, -4.0f}, K::kPrimary, 4.0f);
+                (void)mark;
+                nav.activeState = look;
+                look->SetActive(false);
+            } else {
+                nav.pasiveState = look;
+            }
+        }
+        tabs.push_back(nav);
+    }
+
+    c.shopButton = K::IconButton(footer, "FooterShopButton", "shopping_cart", K::kPrimary,
+                                 [] { Request(ScreenNumber::Shop); });
+    K::Place(c.shopButton, {1.0f, 1.0f}, {120.0f, 120.0f}, {-90.0f, 90.0f});
+    c.shopButton->SetActive(false);
+    c.spinnerButton = K::IconButton(footer, "FooterSpinnerButton", "casino", K::kPrimary,
+                                    [] { Request(ScreenNumber::LuckySpin); });
+    K::Place(c.spinnerButton, {0.0f, 1.0f}, {120.0f, 120.0f}, {90.0f, 90.0f});
+    c.spinnerButton->SetActive(false);
+    c.staticFooter = footer;
+    footer->SetActive(false);
+    return footer;
+}

@@ -1,0 +1,109 @@
+#include "scene/screens_info_pages.h"
+
+#include <string>
+
+#include "navigation/dialog_number.h"
+#include "navigation/ui_screen_flow.h"
+#include "platform/application.h"
+#include "platform/game_object.h"
+#include "scene/screens_texts.h"
+#include "scene/screens_ui_kit.h"
+
+using platform::GameObject;
+using K = ScreensUiKit;
+
+namespace {
+
+UIScreenFlow* Flow() { return UIScreenFlow::Find(); }
+
+// A white card in a list: an icon and a heading, then the paragraph under them.
+GameObject* Section(GameObject* list, const std::string& name, std::string_view icon,
+                    std::string_view heading, std::string_view text, float textHeight) {
+    GameObject* card = K::Object(list, name);
+    card->rect.sizeDelta = {1000.0f, textHeight + 150.0f};
+    platform::Image& bg = card->AddImage();
+    bg.color = K::kSurface;
+    bg.cornerRadius = 36.0f;
+    bg.raycastTarget = false;
+    GameObject* i = K::Icon(card, name + "_Icon", icon, 56.0f, K::kPrimary);
+    i->rect.Place({0.0f, 1.0f}, {70.0f, 70.0f}, {80.0f, -65.0f});
+    GameObject* h = K::Label(card, name + "_Heading", heading, 46.0f, K::kText, "bold",
+                             platform::TextAlign::MiddleLeft);
+    h->rect.Place({0.0f, 1.0f}, {800.0f, 70.0f}, {540.0f, -65.0f});
+    GameObject* p = K::Paragraph(card, name + "_Text", text, 38.0f, textHeight, K::kMuted);
+    p->rect.Place({0.5f, 1.0f}, {900.0f, textHeight}, {0.0f, -120.0f - textHeight * 0.5f});
+    return card;
+}
+
+}  // namespace
+
+void ScreensInfoPages::HowToPlay(GameObject* content) {
+    GameObject* list = K::ScrollColumn(content, "HowToPlayScroll", 30.0f, 40.0f);
+    Section(list, "HowToPlay_Goal", "grid_on", ScreensTexts::HowGoalTitle,
+            ScreensTexts::HowGoalText, 190.0f);
+    Section(list, "HowToPlay_Entering", "touch_app", ScreensTexts::HowPlayTitle,
+            ScreensTexts::HowPlayText, 190.0f);
+    Section(list, "HowToPlay_Notes", "edit", ScreensTexts::HowNotesTitle,
+            ScreensTexts::HowNotesText, 190.0f);
+    Section(list, "HowToPlay_Mistakes", "favorite", ScreensTexts::HowMistakesTitle,
+            ScreensTexts::HowMistakesText, 190.0f);
+    Section(list, "HowToPlay_Mouse", "mouse", ScreensTexts::HowMouseTitle,
+            ScreensTexts::HowMouseText, 150.0f);
+    Section(list, "HowToPlay_Keyboard", "keyboard", ScreensTexts::HowKeysTitle,
+            ScreensTexts::HowKeysText, 190.0f);
+}
+
+void ScreensInfoPages::About(GameObject* content) {
+    GameObject* list = K::ScrollColumn(content, "AboutScroll", 30.0f, 40.0f);
+
+    GameObject* head = K::Object(list, "About_Head");
+    head->rect.sizeDelta = {1000.0f, 330.0f};
+    GameObject* logo = K::Box(head, "About_Logo", {0.5f, 1.0f}, {180.0f, 180.0f}, {0.0f, -100.0f},
+                              K::kPrimary, 44.0f);
+    K::Icon(logo, "About_LogoIcon", "grid_on", 110.0f, platform::Color::White());
+    GameObject* appName = K::Label(head, "About_Name", ScreensTexts::AboutName, 60.0f, K::kText, "bold");
+    appName->rect.Place({0.5f, 1.0f}, {900.0f, 80.0f}, {0.0f, -240.0f});
+    std::string version(ScreensTexts::AboutVersion);
+    version.append(1, ' ').append(platform::Application::version());
+    GameObject* ver = K::Label(head, "About_VersionTXT", version, 38.0f, K::kMuted);
+    ver->rect.Place({0.5f, 1.0f}, {900.0f, 60.0f}, {0.0f, -305.0f});
+
+    GameObject* privacy = Section(list, "About_Privacy", "shield", ScreensTexts::AboutPrivacy,
+                                  ScreensTexts::PrivacyText, 270.0f);
+    privacy->rect.sizeDelta.y += 150.0f;  // room for the button under the text
+    GameObject* more = K::Button(privacy, "About_PrivacyButton", ScreensTexts::PrivacyTitle,
+                                 "policy", K::ButtonStyle::Secondary, {600.0f, 120.0f}, [] {
+                                     if (UIScreenFlow* flow = Flow()) {
+                                         flow->ActivateDialog(DialogNumber::PrivacyNotice);
+                                     }
+                                 });
+    more->rect.Place({0.5f, 0.0f}, {600.0f, 120.0f}, {0.0f, 90.0f});
+
+    GameObject* links = K::Object(list, "About_Links");
+    links->rect.sizeDelta = {1000.0f, 300.0f};
+    platform::LayoutGroup& grid = links->AddLayoutGroup();
+    grid.kind = platform::LayoutKind::Grid;
+    grid.cellSize = {480.0f, 130.0f};
+    grid.gridSpacing = {30.0f, 30.0f};
+    grid.constraintCount = 2;
+    grid.childAlignment = {0.5f, 1.0f};
+    K::Button(links, "About_RateButton", ScreensTexts::AboutRate, "star", K::ButtonStyle::Secondary,
+              {480.0f, 130.0f}, [] {
+                  if (UIScreenFlow* flow = Flow()) flow->RateUsButtonClick();
+              });
+    K::Button(links, "About_ShareButton", ScreensTexts::AboutShare, "share",
+              K::ButtonStyle::Secondary, {480.0f, 130.0f}, [] {
+                  if (UIScreenFlow* flow = Flow()) flow->ShareTheGame();
+              });
+    K::Button(links, "About_ContactButton", ScreensTexts::AboutContact, "mail",
+              K::ButtonStyle::Secondary, {480.0f, 130.0f}, [] {
+                  if (UIScreenFlow* flow = Flow()) flow->ContactUsButtonClick();
+              });
+    K::Button(links, "About_MoreGamesButton", ScreensTexts::AboutMoreGames, "apps",
+              K::ButtonStyle::Secondary, {480.0f, 130.0f}, [] {
+                  if (UIScreenFlow* flow = Flow()) flow->MoreGamesButtonClick();
+              });
+
+    Section(list, "About_Licences", "description", ScreensTexts::AboutLicences,
+            ScreensTexts::AboutLicencesText, 520.0f);
+}

@@ -1,0 +1,258 @@
+#include "scene/screens_scene_builder.h"
+
+#include <string>
+
+#include "economy/ballance_controller.h"
+#include "host/external_applications.h"
+#include "navigation/dialog_controller.h"
+#include "navigation/full_screen_controller.h"
+#include "navigation/ui_screen_controller.h"
+#include "navigation/ui_screen_flow.h"
+#include "platform/game_object.h"
+#include "platform/scene.h"
+#include "records/sudoku_user_settings_so.h"
+#include "scene/screens_chrome.h"
+#include "scene/screens_content.h"
+#include "scene/screens_texts.h"
+#include "scene/screens_ui_kit.h"
+
+using platform::GameObject;
+using K = ScreensUiKit;
+
+namespace {
+
+enum class Title { None, Sudoku, Daily, FreeGift, Shop, Vanity, Ad, Settings };
+
+struct PanelSpec {
+    const char* name;
+    bool header;
+    bool footer;
+    bool settingsRight;
+    bool home;
+    bool back;
+    bool settings;
+    Title title;
+    std::string_view ownTitle;  // drawn in the screen's own band when no shared title fits
+    bool ballancePill;
+    bool gameplay;
+};
+
+// One row per screen number.
+const PanelSpec kPanels[ScreenNumber::Count] = {
+    {"MainMenu", true, true, false, false, false, true, Title::Sudoku, {}, true, false},
+    {"DailyPuzzle", true, true, false, true, false, false, Title::Daily, {}, true, false},
+    {"DailySolved", true, true, false, true, false, false, Title::Daily, {}, true, false},
+    {"Pause", true, false, true, false, false, false, Title::None, ScreensTexts::TitlePaused, false, false},
+    {"LevelWon1", false, false, false, false, false, false, Title::None, {}, true, false},
+    {"LevelWon", false, false, false, false, false, false, Title::None, {}, true, false},
+    {"LevelWon3", false, false, false, false, false, false, Title::None, {}, true, false},
+    {"LevelLost", false, false, false, false, false, false, Title::None, {}, true, false},
+    {"LuckySpin", true, true, false, false, true, false, Title::FreeGift, {}, true, false},
+    {"Shop", true, true, false, false, true, false, Title::Shop, {}, true, false},
+    {"Leaderboards", true, true, false, false, true, false, Title::None, ScreensTexts::TitleLeaderboards, false, false},
+    {"Statistics", true, true, false, false, true, false, Title::Vanity, {}, false, false},
+    {"Splash", false, false, false, false, false, false, Title::None, {}, false, false},
+    {"ProgressSync", true, false, false, false, true, false, Title::None, ScreensTexts::TitleProgressSync, false, false},
+    {"HowToPlay", true, false, false, false, true, false, Title::None, ScreensTexts::TitleHowToPlay, false, false},
+    {"About", true, false, false, false, true, false, Title::None, ScreensTexts::TitleAbout, false, false},
+    {"Settings", true, false, false, false, true, false, Title::Settings, {}, false, false},
+    {"Gameplay", true, false, true, false, true, false, Title::Sudoku, {}, false, true},
+    {"DailyWon", false, false, false, false, false, false, Title::None, {}, true, false},
+};
+
+struct DialogSpec {
+    const char* name;
+    std::string_view title;
+    float height;
+    bool selectMode;
+};
+
+const DialogSpec kDialogs[DialogNumber::Count] = {
+    {"Rate1", "Enjoying Sudoku?", 820.0f, false},
+    {"Rate2", "Rate Sudoku", 900.0f, false},
+    {"NoInternet", ScreensTexts::NoInternetTitle, 760.0f, false},
+    {"Rate3", "Tell Us More", 900.0f, false},
+    {"Theme", "Choose a Theme", 1000.0f, false},
+    {"NewGame", ScreensTexts::NewGameTitle, 880.0f, true},
+    {"UseSolution", "Use Solution?", 760.0f, false},
+    {"Language", "Language", 1000.0f, false},
+    {"SocialFollow", "Follow Us", 1000.0f, false},
+    {"WelcomeBack", "Welcome Back!", 900.0f, false},
+    {"RestartConfirm", ScreensTexts::RestartTitle, 700.0f, false},
+    {"NewGameConfirm", ScreensTexts::NewGameConfirmTitle, 700.0f, false},
+    {"DailyInfo", ScreensTexts::DailyInfoTitle, 820.0f, false},
+    {"PrivacyNotice", ScreensTexts::PrivacyTitle, 1000.0f, false},
+    {"InGameShop", "Get More", 1000.0f, false},
+};
+
+FullScreens MakeEntry(const PanelSpec& s, GameObject* panel, int n) {
+    FullScreens e;
+    e.screenName = s.name;
+    e.fullScreen = panel;
+    e.activeScreen = n == ScreenNumber::Splash;
+    e.haveHeader = s.header;
+    e.haveFooter = s.footer;
+    e.settingsButtonRight = s.settingsRight;
+    e.ballanceActive = s.ballancePill;
+    e.homeButton = s.home;
+    e.backButton = s.back;
+    e.settingsButton = s.settings;
+    e.mainSudokuTitle = s.title == Title::Sudoku;
+    e.dailyPuzzleTitle = s.title == Title::Daily;
+    e.freeGiftTitle = s.title == Title::FreeGift;
+    e.shopTitle = s.title == Title::Shop;
+    e.vanityTitle = s.title == Title::Vanity;
+    e.adTitle = s.title == Title::Ad;
+    e.settingsTitle = s.title == Title::Settings;
+    e.buttonHolderActive = s.footer;
+    e.isGamepalyUI = s.gameplay;
+    return e;
+}
+
+GameObject* BuildPanel(GameObject* holder, const PanelSpec& s, int n, GameObject** content) {
+    std::string name = "FullScreen_" + std::to_string(n) + "_" + s.name;
+    GameObject* panel = K::Object(holder, name, true);
+    // Built hidden: the screens' components must not run their showing steps now.
+    panel->SetActive(false);
+    platform::Image& bg = panel->AddImage();
+    bg.color = K::kBackground;
+    if (s.header) {
+        GameObject* band = K::Box(panel, name + "_HeaderBand", {0.5f, 1.0f},
+                                  {1080.0f, K::kHeaderHeight}, {0.0f, -K::kHeaderHeight * 0.5f},
+                                  K::kSurface);
+        K::Box(band, name + "_HeaderLine", {0.5f, 0.0f}, {1080.0f, 3.0f}, {0.0f, 1.5f},
+               K::kDivider);
+        if (!s.ownTitle.empty()) {
+            GameObject* title = K::Label(band, name + "_Title", s.ownTitle, 58.0f, K::kText, "bold");
+            K::Place(title, {0.5f, 0.5f}, {640.0f, 100.0f});
+        }
+        if (s.ballancePill) {
+            GameObject* pill = K::BallancePill(band, name + "_Ballance");
+            K::Place(pill, {1.0f, 0.5f}, {250.0f, 88.0f}, {-165.0f, 0.0f});
+        }
+    }
+    GameObject* body = K::Object(panel, name + "_Content");
+    body->rect.Stretch(0.0f, 0.0f, s.footer ? K::kFooterHeight : 0.0f,
+                       s.header ? K::kHeaderHeight : 0.0f);
+    if (!s.header && s.ballancePill) {
+        GameObject* pill = K::BallancePill(body, name + "_Ballance");
+        K::Place(pill, {1.0f, 1.0f}, {250.0f, 88.0f}, {-165.0f, -85.0f});
+    }
+    *content = body;
+    return panel;
+}
+
+Dialogs BuildDialog(GameObject* holder, const DialogSpec& s, int n, GameObject** content) {
+    std::string name = "Dialog_" + std::to_string(n) + "_" + s.name;
+    Dialogs d;
+    d.dialogName = s.name;
+    d.isSelectModeDialog = s.selectMode;
+    d.isRate1Dialog = n == DialogNumber::Rate1;
+    d.isRate2Dialog = n == DialogNumber::Rate2;
+    d.isRate3Dialog = n == DialogNumber::Rate3;
+    d.isUseSolutionDialog = n == DialogNumber::UseSolution;
+
+    GameObject* root = K::Object(holder, name, true);
+    root->SetActive(false);
+    d.dialog = root;
+    GameObject* dim = K::Object(root, name + "_Background", true);
+    platform::Image& dimImage = dim->AddImage();
+    dimImage.color = platform::Color::Clear();  // blocks the screen below while open
+    d.animatedBackground = dim;
+
+    GameObject* slider = K::Object(root, name + "_Holder", true);
+    slider->rect.anchoredPosition = {0.0f, s.selectMode ? DialogController::kHiddenYSelectMode
+                                                        : DialogController::kHiddenY};
+    d.dialogHolder_animated = slider;
+
+    GameObject* card = K::Object(slider, name + "_Card");
+    if (s.selectMode) {
+        // A sheet from the bottom edge: fully out of sight at its hidden position.
+        card->rect.Place({0.5f, 0.0f}, {1080.0f, s.height}, {0.0f, 0.0f}, {0.5f, 0.0f});
+    } else {
+        card->rect.Place({0.5f, 0.5f}, {980.0f, s.height});
+    }
+    platform::Image& cardImage = card->AddImage();
+    cardImage.color = K::kSurface;
+    cardImage.cornerRadius = 48.0f;
+
+    GameObject* title = K::Label(card, name + "_Title", s.title, 56.0f, K::kText, "bold");
+    title->rect.Place({0.5f, 1.0f}, {760.0f, 100.0f}, {0.0f, -90.0f});
+    GameObject* close = K::IconButton(card, name + "_Close", "close", K::kMuted, [] {
+        if (UIScreenFlow* flow = UIScreenFlow::Find()) {
+            flow->DeactivateDialog();
+        }
+    });
+    close->rect.Place({1.0f, 1.0f}, {110.0f, 110.0f}, {-80.0f, -90.0f});
+
+    GameObject* body = K::Object(card, name + "_Content");
+    body->rect.Stretch(40.0f, 40.0f, 40.0f, 170.0f);
+    *content = body;
+    return d;
+}
+
+}  // namespace
+
+ScreensScene ScreensSceneBuilder::Build(platform::Scene& scene, SudokuUserSettingsSO& userSettings) {
+    ScreensScene out;
+    GameObject* root = scene.CreateObject("ScreensRoot");
+    root->rect.Stretch();
+    out.root = root;
+
+    // The flow's object first: its controllers must exist before the buttons that call them.
+    GameObject* flowObject = K::Object(root, std::string(UIScreenFlow::kObjectName), true);
+    out.screenFlowObject = flowObject;
+    out.ballanceController = flowObject->AddComponent<BallanceController>();
+    auto* fsc = flowObject->AddComponent<FullScreenController>();
+    auto* dc = flowObject->AddComponent<DialogController>();
+    auto* flow = flowObject->AddComponent<UIScreenFlow>();
+    out.externalApplications = flowObject->AddComponent<ExternalApplications>();
+    out.externalApplications->externalApps = ExternalApplications::DefaultApps();
+    flowObject->AddComponent<UIScreenController>();
+    out.fullScreenController = fsc;
+    out.dialogController = dc;
+    out.screenFlow = flow;
+    flow->userSettings = &userSettings;
+    flow->fullScreenController = fsc;
+    flow->dialogController = dc;
+
+    GameObject* screensHolder = K::Object(root, "FullScreens", true);
+    for (int n = 0; n < ScreenNumber::Count; ++n) {
+        GameObject* content = nullptr;
+        GameObject* panel = BuildPanel(screensHolder, kPanels[n], n, &content);
+        out.screens[static_cast<size_t>(n)] = panel;
+        out.screenContent[static_cast<size_t>(n)] = content;
+        fsc->fullScreens.push_back(MakeEntry(kPanels[n], panel, n));
+    }
+    out.boardLayer = K::Object(root, "BoardLayer", true);
+
+    out.staticHeader = ScreensChrome::BuildHeader(root, *fsc);
+    out.staticFooter = ScreensChrome::BuildFooter(root, *fsc, flow->footerButtons);
+    dc->staticHeader = out.staticHeader;
+    dc->staticFooter = out.staticFooter;
+
+    GameObject* dialogsHolder = K::Object(root, "Dialogs", true);
+    for (int n = 0; n < DialogNumber::Count; ++n) {
+        GameObject* content = nullptr;
+        dc->allDialogs.push_back(BuildDialog(dialogsHolder, kDialogs[n], n, &content));
+        out.dialogs[static_cast<size_t>(n)] = dc->allDialogs.back().dialog;
+        out.dialogContent[static_cast<size_t>(n)] = content;
+    }
+    ScreensContent::Build(out, userSettings);
+    // The splash is the screen shown first.
+    out.screens[ScreenNumber::Splash]->SetActive(true);
+    return out;
+}
+
+void ScreensSceneBuilder::ConnectGameplay(ScreensScene& screens, GameObject* board,
+                                          GameObject* mainBoard, LoadBoardManager* loader) {
+    if (screens.screenFlow != nullptr) {
+        screens.screenFlow->board = board;
+    }
+    if (screens.fullScreenController != nullptr) {
+        screens.fullScreenController->mainBoard = mainBoard;
+    }
+    if (screens.dialogController != nullptr) {
+        screens.dialogController->loadBoardManager = loader;
+    }
+}
