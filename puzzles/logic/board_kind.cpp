@@ -7,7 +7,9 @@ constexpr std::string_view kNames[] = {"Standard", "SudokuX", "Jigsaw", "TwoGrid
 
 }  // namespace
 
-std::string_view BoardKindName(BoardKind kind) { return kNames[static_cast<int>(kind)]; }
+std::string_view BoardKindName(BoardKind kind) {
+    return kNames[static_cast<int>(kind)];
+}
 
 std::optional<BoardKind> ParseBoardKind(std::string_view text) {
     for (int i = 0; i < 5; ++i) {

@@ -142,8 +142,8 @@ bool Propagate(State& s, std::uint32_t dirty) {
                 // Hidden singles and locked candidates along columns: a column that the
                 // other bands lost must take the digit here.
                 const std::uint32_t w1 = s.words[j1], w2 = s.words[j2];
-                const std::uint32_t elsewhere = (w1 | (w1 >> 9) | (w1 >> 18) | w2 | (w2 >> 9) |
-                                                 (w2 >> 18)) & kRow;
+                const std::uint32_t elsewhere =
+                    (w1 | (w1 >> 9) | (w1 >> 18) | w2 | (w2 >> 9) | (w2 >> 18)) & kRow;
                 if ((columns | elsewhere) != kRow) {
                     return false;
                 }
@@ -341,6 +341,8 @@ int FastSolver::CountSolutions(const Grid& puzzle, int limit, Grid* solution) {
     return search.count;
 }
 
-long FastSolver::LastGuessCount() { return lastGuesses; }
+long FastSolver::LastGuessCount() {
+    return lastGuesses;
+}
 
 }  // namespace sudoku::logic

@@ -61,7 +61,8 @@ bool Propagate(const BoardGeometry& g, Board& b) {
             if ((once | placed) != all) {
                 return false;
             }
-            for (std::uint16_t s = once & ~twice & ~placed; s; s &= static_cast<std::uint16_t>(s - 1)) {
+            for (std::uint16_t s = once & ~twice & ~placed; s;
+                 s &= static_cast<std::uint16_t>(s - 1)) {
                 const int value = std::countr_zero(s) + 1;
                 for (int cell : unit) {
                     if (b.candidates[cell] & (1u << (value - 1))) {
@@ -169,8 +170,7 @@ bool GeneralSolver::SolvesWithSingles(const BoardGeometry& geometry, const Cells
     return true;
 }
 
-Cells GeneralSolver::RandomSolution(const BoardGeometry& geometry, Random& random,
-                                    long maxNodes) {
+Cells GeneralSolver::RandomSolution(const BoardGeometry& geometry, Random& random, long maxNodes) {
     Board b;
     int count = 0;
     Cells solution;

@@ -54,12 +54,11 @@ bool TryGenerate(Difficulty target, Random& random, GeneratedPuzzle& out) {
         }
     }
     int clues = 81;
-    const int floor =
-        target == Difficulty::Easy
-            ? Generator::kEasyMinClues +
-                  static_cast<int>(random.Below(Generator::kEasyMaxClueFloor -
-                                                Generator::kEasyMinClues + 1))
-            : 0;
+    const int floor = target == Difficulty::Easy
+                          ? Generator::kEasyMinClues +
+                                static_cast<int>(random.Below(Generator::kEasyMaxClueFloor -
+                                                              Generator::kEasyMinClues + 1))
+                          : 0;
     GradeResult last;
     bool graded = false;
     for (int i = 0; i < 41; ++i) {
@@ -141,7 +140,9 @@ bool TryGenerate(Difficulty target, Random& random, GeneratedPuzzle& out) {
 
 }  // namespace
 
-Grid Generator::RandomSolution(Random& random) { return FillGrid(random); }
+Grid Generator::RandomSolution(Random& random) {
+    return FillGrid(random);
+}
 
 GeneratedPuzzle Generator::Generate(Difficulty target, std::uint64_t seed) {
     Random random(seed);

@@ -9,8 +9,12 @@ namespace {
 
 constexpr std::uint16_t kAllDigits = 0x1FF;
 
-inline std::uint16_t Bit(int digit) { return static_cast<std::uint16_t>(1u << (digit - 1)); }
-inline int DigitOf(std::uint16_t singleBit) { return std::countr_zero(singleBit) + 1; }
+inline std::uint16_t Bit(int digit) {
+    return static_cast<std::uint16_t>(1u << (digit - 1));
+}
+inline int DigitOf(std::uint16_t singleBit) {
+    return std::countr_zero(singleBit) + 1;
+}
 
 // Positions (bit j = j-th cell of the unit) where `digit` may still go.
 std::uint16_t PositionsIn(const CandidateBoard& b, int unit, int digit) {
@@ -346,8 +350,8 @@ bool XYZWing(CandidateBoard& b) {
                     continue;
                 }
                 const std::uint16_t z = ac & bc;
-                const CellSet targets = kUnitTables.peerSet[pivot] & kUnitTables.peerSet[pa] &
-                                        kUnitTables.peerSet[pb];
+                const CellSet targets =
+                    kUnitTables.peerSet[pivot] & kUnitTables.peerSet[pa] & kUnitTables.peerSet[pb];
                 if (EliminateFrom(b, targets, DigitOf(z))) {
                     return true;
                 }
@@ -602,7 +606,8 @@ GradeResult Grader::Grade(const Grid& puzzle, Difficulty ceiling) {
         result.hardest = kAllTechniques[hardest];
     }
     if (result.solved) {
-        result.difficulty = hardest >= 0 ? TechniqueLevel(kAllTechniques[hardest]) : Difficulty::Easy;
+        result.difficulty =
+            hardest >= 0 ? TechniqueLevel(kAllTechniques[hardest]) : Difficulty::Easy;
     }
     return result;
 }

@@ -90,7 +90,8 @@ std::vector<std::uint8_t> RandomRegions(int size, Random& random) {
         const int r = cell / size, c = cell % size;
         return (r > 0 && regions[cell - size] == region) ||
                (r + 1 < size && regions[cell + size] == region) ||
-               (c > 0 && regions[cell - 1] == region) || (c + 1 < size && regions[cell + 1] == region);
+               (c > 0 && regions[cell - 1] == region) ||
+               (c + 1 < size && regions[cell + 1] == region);
     };
     // Each successful swap trades a border cell of one region for a border cell of a
     // neighbouring one, so every region keeps its size.
@@ -205,18 +206,20 @@ LibraryRecord LibraryBuilder::StandardRecord(const Grid& puzzle, const Grid& sol
     return r;
 }
 
-std::vector<LibraryRecord> LibraryBuilder::BuildSet(const LibrarySetSpec& set,
-                                                    std::uint64_t seed, int threads,
+std::vector<LibraryRecord> LibraryBuilder::BuildSet(const LibrarySetSpec& set, std::uint64_t seed,
+                                                    int threads,
                                                     std::vector<std::uint64_t>& taken) {
     std::vector<LibraryRecord> records;
     int next = 0;
-    const bool standard9 = set.kind == BoardKind::Standard && set.boxWidth == 3 && set.boxHeight == 3;
+    const bool standard9 =
+        set.kind == BoardKind::Standard && set.boxWidth == 3 && set.boxHeight == 3;
     while (static_cast<int>(records.size()) < set.count) {
         const int need = set.count - static_cast<int>(records.size());
         const int batch = standard9 ? need + need / 50 + 4 : need + 4;
         if (standard9) {
             auto puzzles = ParallelMap<GeneratedPuzzle>(next, batch, threads, [&](int i) {
-                return Generator::Generate(set.level, Random::StreamSeed(seed, static_cast<std::uint64_t>(i)));
+                return Generator::Generate(set.level,
+                                           Random::StreamSeed(seed, static_cast<std::uint64_t>(i)));
             });
             for (const auto& p : puzzles) {
                 if (static_cast<int>(records.size()) == set.count) {
@@ -236,16 +239,16 @@ std::vector<LibraryRecord> LibraryBuilder::BuildSet(const LibrarySetSpec& set,
             }
         } else {
             auto made = ParallelMap<std::optional<LibraryRecord>>(next, batch, threads, [&](int i) {
-                return OtherKindRecord(set, Random::StreamSeed(seed, static_cast<std::uint64_t>(i)));
+                return OtherKindRecord(set,
+                                       Random::StreamSeed(seed, static_cast<std::uint64_t>(i)));
             });
             for (auto& r : made) {
                 if (!r || static_cast<int>(records.size()) == set.count) {
                     continue;
                 }
                 const int givens = Givens(*r);
-                const bool clash = std::any_of(records.begin(), records.end(), [&](const auto& o) {
-                    return Givens(o) == givens;
-                });
+                const bool clash = std::any_of(records.begin(), records.end(),
+                                               [&](const auto& o) { return Givens(o) == givens; });
                 if (!clash) {
                     records.push_back(std::move(*r));
                 }

@@ -24,8 +24,7 @@ public:
 
     // Writes every set of the catalog under `dir`. `progress` hears one line per set.
     // False, with the reason in `error`, when a folder or file cannot be written.
-    static bool Build(const std::string& dir, std::uint64_t seed, int threads,
-                      std::string* error,
+    static bool Build(const std::string& dir, std::uint64_t seed, int threads, std::string* error,
                       const std::function<void(std::string_view)>& progress = {});
 
     // The records of one set (9x9 fingerprints already taken are in `taken`, and the new
@@ -34,11 +33,11 @@ public:
                                                int threads, std::vector<std::uint64_t>& taken);
 
     // A standard 9x9 record from a generated puzzle.
-    static LibraryRecord StandardRecord(const Grid& puzzle, const Grid& solution,
-                                        Difficulty level);
+    static LibraryRecord StandardRecord(const Grid& puzzle, const Grid& solution, Difficulty level);
 
     // The set's file contents: header line and fixed-width record lines.
-    static std::string SetFile(const LibrarySetSpec& set, const std::vector<LibraryRecord>& records);
+    static std::string SetFile(const LibrarySetSpec& set,
+                               const std::vector<LibraryRecord>& records);
 };
 
 }  // namespace sudoku::logic

@@ -12,10 +12,10 @@ namespace sudoku::logic {
 struct LibrarySetSpec {
     std::string_view name;  // path of the set under the resources folder
     BoardKind kind;
-    int boxWidth;           // box size; the board size on a jigsaw board
+    int boxWidth;  // box size; the board size on a jigsaw board
     int boxHeight;
     int count;
-    Difficulty level;       // the grade of every standard 9x9 record of the set
+    Difficulty level;  // the grade of every standard 9x9 record of the set
 };
 
 // Every set the library holds, in the order they are built.

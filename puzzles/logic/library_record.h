@@ -22,10 +22,10 @@ struct LibraryRecord {
     BoardKind kind = BoardKind::Standard;
     int width = 0;
     int height = 0;
-    int boxWidth = 0;   // the region size on a jigsaw board
+    int boxWidth = 0;  // the region size on a jigsaw board
     int boxHeight = 0;
-    int values = 0;     // different values used, 1..values
-    int blocks = 0;     // boxes or regions
+    int values = 0;  // different values used, 1..values
+    int blocks = 0;  // boxes or regions
     bool sudokuX = false;
     bool jigsaw = false;
     bool overlapping = false;

@@ -81,7 +81,8 @@ std::optional<std::string> PuzzleLibrary::ReadLine(std::string_view set, int ind
     if (!IsSafeSetName(set)) {
         return std::nullopt;
     }
-    const std::string file = dir_ + "/" + std::string(set) + "/" + std::string(LibraryFormat::kFileName);
+    const std::string file =
+        dir_ + "/" + std::string(set) + "/" + std::string(LibraryFormat::kFileName);
     File f(std::fopen(file.c_str(), "rb"));
     if (!f) {
         return std::nullopt;
@@ -94,8 +95,8 @@ std::optional<std::string> PuzzleLibrary::ReadLine(std::string_view set, int ind
     if (!header || index < 0 || index >= header->count) {
         return std::nullopt;
     }
-    const long offset = static_cast<long>(headerLine->size() + 1) +
-                        static_cast<long>(index) * header->lineLength;
+    const long offset =
+        static_cast<long>(headerLine->size() + 1) + static_cast<long>(index) * header->lineLength;
     if (std::fseek(f.get(), offset, SEEK_SET) != 0) {
         return std::nullopt;
     }
@@ -134,7 +135,8 @@ std::optional<LibrarySetHeader> PuzzleLibrary::Header(std::string_view set) cons
     if (!IsSafeSetName(set)) {
         return std::nullopt;
     }
-    const std::string file = dir_ + "/" + std::string(set) + "/" + std::string(LibraryFormat::kFileName);
+    const std::string file =
+        dir_ + "/" + std::string(set) + "/" + std::string(LibraryFormat::kFileName);
     File f(std::fopen(file.c_str(), "rb"));
     if (!f) {
         return std::nullopt;
@@ -171,10 +173,9 @@ std::optional<std::vector<std::string>> PuzzleLibrary::Export(std::string_view p
     }
     bool matched = false;
     for (const auto& set : LibraryCatalog::Sets()) {
-        const bool under = set.name == prefix ||
-                           (set.name.size() > prefix.size() &&
-                            set.name.substr(0, prefix.size()) == prefix &&
-                            set.name[prefix.size()] == '/');
+        const bool under = set.name == prefix || (set.name.size() > prefix.size() &&
+                                                  set.name.substr(0, prefix.size()) == prefix &&
+                                                  set.name[prefix.size()] == '/');
         if (!under) {
             continue;
         }

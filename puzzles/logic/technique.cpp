@@ -9,15 +9,15 @@ struct TechniqueInfo {
 };
 
 constexpr TechniqueInfo kInfo[kTechniqueCount] = {
-    {"Hidden single", Difficulty::Easy},     {"Naked single", Difficulty::Easy},
-    {"Pointing", Difficulty::Medium},        {"Box/line reduction", Difficulty::Medium},
-    {"Naked pair", Difficulty::Medium},      {"Hidden pair", Difficulty::Medium},
-    {"Naked triple", Difficulty::Hard},      {"Hidden triple", Difficulty::Hard},
-    {"X-wing", Difficulty::Hard},            {"XY-wing", Difficulty::Hard},
-    {"XYZ-wing", Difficulty::Hard},          {"Naked quad", Difficulty::Hard},
-    {"Hidden quad", Difficulty::Hard},       {"Swordfish", Difficulty::Hard},
-    {"Jellyfish", Difficulty::Hard},         {"Simple colouring", Difficulty::Extreme},
-    {"X-chain", Difficulty::Extreme},        {"XY-chain", Difficulty::Extreme},
+    {"Hidden single", Difficulty::Easy}, {"Naked single", Difficulty::Easy},
+    {"Pointing", Difficulty::Medium},    {"Box/line reduction", Difficulty::Medium},
+    {"Naked pair", Difficulty::Medium},  {"Hidden pair", Difficulty::Medium},
+    {"Naked triple", Difficulty::Hard},  {"Hidden triple", Difficulty::Hard},
+    {"X-wing", Difficulty::Hard},        {"XY-wing", Difficulty::Hard},
+    {"XYZ-wing", Difficulty::Hard},      {"Naked quad", Difficulty::Hard},
+    {"Hidden quad", Difficulty::Hard},   {"Swordfish", Difficulty::Hard},
+    {"Jellyfish", Difficulty::Hard},     {"Simple colouring", Difficulty::Extreme},
+    {"X-chain", Difficulty::Extreme},    {"XY-chain", Difficulty::Extreme},
 };
 
 }  // namespace

@@ -35,12 +35,12 @@ inline constexpr int kTechniqueCount = 18;
 
 // Every technique in the order the grader tries them.
 inline constexpr std::array<Technique, kTechniqueCount> kAllTechniques = {
-    Technique::HiddenSingle, Technique::NakedSingle,  Technique::Pointing,
-    Technique::BoxLineReduction, Technique::NakedPair, Technique::HiddenPair,
-    Technique::NakedTriple,  Technique::HiddenTriple, Technique::XWing,
-    Technique::XYWing,       Technique::XYZWing,      Technique::NakedQuad,
-    Technique::HiddenQuad,   Technique::Swordfish,    Technique::Jellyfish,
-    Technique::SimpleColouring, Technique::XChain,    Technique::XYChain,
+    Technique::HiddenSingle,     Technique::NakedSingle,  Technique::Pointing,
+    Technique::BoxLineReduction, Technique::NakedPair,    Technique::HiddenPair,
+    Technique::NakedTriple,      Technique::HiddenTriple, Technique::XWing,
+    Technique::XYWing,           Technique::XYZWing,      Technique::NakedQuad,
+    Technique::HiddenQuad,       Technique::Swordfish,    Technique::Jellyfish,
+    Technique::SimpleColouring,  Technique::XChain,       Technique::XYChain,
 };
 
 // Display name, e.g. "Hidden single", "X-wing", "XY-chain".

@@ -55,9 +55,8 @@ protected:
 };
 
 TEST_F(ToolTest, SolveKeepsLinesAlignedAndFlagsMalformedOnes) {
-    const std::string input = "# a comment\r\n" + kUnique + " trailing text\r\n\n" + kNone +
-                              "\n" + kMultiple + "\n" + "12345\n" + kUnique.substr(0, 80) +
-                              "x\n";
+    const std::string input = "# a comment\r\n" + kUnique + " trailing text\r\n\n" + kNone + "\n" +
+                              kMultiple + "\n" + "12345\n" + kUnique.substr(0, 80) + "x\n";
     const ToolRun run = Tool("solve", input);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, kUniqueSolution + "\nnone\nmultiple\ninvalid\ninvalid\n");
@@ -112,13 +111,12 @@ TEST_F(ToolTest, ExportPrintsLibraryRecords) {
 }
 
 TEST_F(ToolTest, BadArgumentsGiveUsageAndStatusTwo) {
-    for (const char* args : {"", "frobnicate", "solve --frob", "solve a b",
-                             "generate --count 3", "generate --difficulty easy",
-                             "generate --difficulty insane --count 3",
-                             "generate --difficulty easy --count many",
-                             "generate --difficulty easy --count 3 --seed -1",
-                             "export", "export a b", "build-library extra",
-                             "build-library --seed x", "grade --count", "--resources"}) {
+    for (const char* args :
+         {"", "frobnicate", "solve --frob", "solve a b", "generate --count 3",
+          "generate --difficulty easy", "generate --difficulty insane --count 3",
+          "generate --difficulty easy --count many",
+          "generate --difficulty easy --count 3 --seed -1", "export", "export a b",
+          "build-library extra", "build-library --seed x", "grade --count", "--resources"}) {
         const ToolRun run = Tool(args);
         EXPECT_EQ(run.status, 2) << args;
         EXPECT_NE(run.err.find("usage:"), std::string::npos) << args;

@@ -11,7 +11,9 @@
 namespace sudoku::logic {
 namespace {
 
-constexpr int At(int row, int col) { return col + 9 * row; }
+constexpr int At(int row, int col) {
+    return col + 9 * row;
+}
 constexpr std::uint16_t Bits(std::initializer_list<int> digits) {
     std::uint16_t m = 0;
     for (int d : digits) {
@@ -26,7 +28,9 @@ bool Has(const CandidateBoard& b, int cell, int digit) {
 
 // An empty board (every candidate everywhere) shaped by hand: `keepOnly` limits a digit in
 // a line to the listed cells.
-CandidateBoard EmptyBoard() { return CandidateBoard(Grid{}); }
+CandidateBoard EmptyBoard() {
+    return CandidateBoard(Grid{});
+}
 
 void LimitDigit(CandidateBoard& b, int digit, const std::vector<int>& lineCells,
                 const std::vector<int>& keep) {

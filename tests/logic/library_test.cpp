@@ -226,7 +226,8 @@ TEST(Library, BadPathsAndDamagedFilesGiveNothing) {
     fs::create_directories(dir / "C");
     const std::string good = ReadFile(fs::path(kResources) / "Standard4x4" / "boards.txt");
     {
-        std::ofstream(dir / "A" / "boards.txt", std::ios::binary) << good.substr(0, good.size() - 5);
+        std::ofstream(dir / "A" / "boards.txt", std::ios::binary)
+            << good.substr(0, good.size() - 5);
         std::string flipped = good;
         flipped[flipped.find('\n') + 1 + 16 + 1] = '7';  // a solution digit out of range
         std::ofstream(dir / "B" / "boards.txt", std::ios::binary) << flipped;
@@ -260,7 +261,8 @@ TEST(Library, RebuildReproducesTheCommittedFiles) {
     const fs::path dir = fs::temp_directory_path() / "sudoku_logic_rebuild";
     fs::remove_all(dir);
     std::string error;
-    ASSERT_TRUE(LibraryBuilder::Build(dir.string(), LibraryBuilder::kDefaultSeed, 0, &error)) << error;
+    ASSERT_TRUE(LibraryBuilder::Build(dir.string(), LibraryBuilder::kDefaultSeed, 0, &error))
+        << error;
     for (const auto& set : LibraryCatalog::Sets()) {
         const auto file = fs::path(std::string(set.name)) / "boards.txt";
         EXPECT_EQ(ReadFile(dir / file), ReadFile(fs::path(kResources) / file)) << set.name;

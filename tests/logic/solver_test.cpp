@@ -179,7 +179,7 @@ TEST(GeneralSolver, SudokuXDiagonalsAreUnits) {
 TEST(GeneralSolver, SharedBoxOfTheTwoGridBoardBindsBothGrids) {
     const auto g = BoardGeometry::TwoGrid();
     Cells givens(225, 0);
-    givens[0] = 4;           // grid one, row 0, column 0
+    givens[0] = 4;            // grid one, row 0, column 0
     givens[14 + 15 * 6] = 4;  // grid two, row 0 (field row 6), its last column
     // Neither shares a unit, so both are allowed ...
     EXPECT_EQ(GeneralSolver::CountSolutions(g, givens, 2), 2);

@@ -170,8 +170,8 @@ int Export(const Arguments& args) {
     const PuzzleLibrary library(args.resources);
     const auto lines = library.Export(args.positional[0]);
     if (!lines) {
-        std::cerr << "sudoku-puzzles: no library records under '" << args.positional[0]
-                  << "' in " << args.resources << "\n";
+        std::cerr << "sudoku-puzzles: no library records under '" << args.positional[0] << "' in "
+                  << args.resources << "\n";
         return 1;
     }
     for (const auto& line : *lines) {
@@ -229,7 +229,8 @@ int main(int argc, char** argv) {
             if (!value(args.difficulty)) {
                 return Usage("--difficulty needs a level");
             }
-        } else if (a == "--seed" && (args.command == "generate" || args.command == "build-library")) {
+        } else if (a == "--seed" &&
+                   (args.command == "generate" || args.command == "build-library")) {
             if (!value(args.seed)) {
                 return Usage("--seed needs a number");
             }
