@@ -583,7 +583,7 @@ SqliteSettingsStore::Outcome SqliteSettingsStore::LoadCache(std::string& why) {
             pending_.insert(key);
         }
         if (BeginWrite()) {
-            if (FlushPending({}) && Commit()) {
+            if (FlushPending(std::nullopt) && Commit()) {
                 pending_.clear();
             } else {
                 LogSqlError("cannot drop damaged values");
@@ -670,7 +670,7 @@ void SqliteSettingsStore::Rollback() {
     }
 }
 
-bool SqliteSettingsStore::FlushPending(std::string_view skip) {
+bool SqliteSettingsStore::FlushPending(std::optional<std::string_view> skip) {
     if (deleteAllPending_) {
         if (statements_.deleteAllEntries.Run() != SQLITE_DONE ||
             statements_.deleteAllParts.Run() != SQLITE_DONE) {
@@ -924,7 +924,7 @@ void SqliteSettingsStore::DeleteAll() {
 
 void SqliteSettingsStore::Save() {
     if (hasUnsavedChanges() && BeginWrite()) {
-        if (FlushPending({}) && Commit()) {
+        if (FlushPending(std::nullopt) && Commit()) {
             pending_.clear();
             deleteAllPending_ = false;
             writtenSinceSave_ = true;

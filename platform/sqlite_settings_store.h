@@ -140,8 +140,8 @@ class SqliteSettingsStore final : public SettingsStore {
     bool BeginWrite(bool* reread = nullptr);
     bool Commit();
     void Rollback();
-    // Inside a write transaction: writes what failed before. `skip` is written by the caller.
-    bool FlushPending(std::string_view skip);
+    // Inside a write transaction: writes what failed before, but `skip`, which the caller writes.
+    bool FlushPending(std::optional<std::string_view> skip);
     // `keep`: leading bytes of the value already stored as they are (0 when not known).
     // `storedParts`: how many parts the file holds for the key, when known.
     bool WriteValue(std::string_view key, const ValueView& value, std::size_t keep,

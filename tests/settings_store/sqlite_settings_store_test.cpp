@@ -377,10 +377,12 @@ TEST_F(SqliteStoreWriteFailureTest, AFailedDeleteAllIsFinishedByTheNextSave) {
 TEST_F(SqliteStoreWriteFailureTest, ClosingWritesWhatFailedBefore) {
     HoldWriteLock();
     store_->SetString("LocalUserSettings", "{\"sound\":true}");
+    store_->SetInt("", 7);  // the empty key is a key like any other
     ReleaseWriteLock();
     store_.reset();
     Reopen();
     EXPECT_EQ(store_->GetString("LocalUserSettings"), "{\"sound\":true}");
+    EXPECT_EQ(store_->GetInt(""), 7);
 }
 
 // Save() checkpoints: the database file alone, without its journal, then holds every value.
