@@ -8,7 +8,7 @@ namespace platform {
 // The player's data folder, where the game keeps its settings: $XDG_DATA_HOME/sudoku, or
 // ~/.local/share/sudoku when XDG_DATA_HOME is unset, empty or relative (as the XDG rules say).
 class DataFolder {
-  public:
+public:
     // The folder's path; nothing is created. Empty when neither XDG_DATA_HOME nor a home
     // folder can be found.
     static std::filesystem::path Path();

@@ -20,7 +20,7 @@ namespace platform {
 // Tools that only peek (sudoku-prefs) use Probe(), which takes nothing for longer than the call;
 // the game's short wait covers the moment a probe holds the file.
 class InstanceLock {
-  public:
+public:
     // "settings.db" -> "settings.db.lock".
     static std::filesystem::path PathFor(const std::filesystem::path& database);
 
@@ -44,7 +44,7 @@ class InstanceLock {
     const std::string& message() const { return message_; }
     void Release();
 
-  private:
+private:
     InstanceLock() = default;
 
     int fd_ = -1;

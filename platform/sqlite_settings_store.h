@@ -24,7 +24,7 @@ namespace platform {
 //
 // Every Set/Delete is one committed transaction, so a killed process loses nothing it had
 // finished writing. Reads come from an in-memory copy of every value, which is also what a
-// rewritten string is compared with.
+// rewritten string is compared with; writing a value that is already stored writes nothing.
 //
 // Strings are kept in parts of kPartSize bytes. Rewriting a string rewrites only the parts from
 // its first changed byte on and trims the parts it no longer needs, so the saved game, a long
@@ -39,7 +39,7 @@ namespace platform {
 // next write, which first reloads the copy, so parts are never mixed up; the game keeps the
 // instance lock so that this does not happen in normal play (see InstanceLock).
 class SqliteSettingsStore final : public SettingsStore {
-  public:
+public:
     // What to do with a database file that cannot be opened or is damaged (not a database,
     // fails its quick check, another program's tables or another layout version).
     enum class BadFile {
@@ -103,7 +103,7 @@ class SqliteSettingsStore final : public SettingsStore {
     // next write or Save() tries again. Reads already see the value.
     bool hasUnsavedChanges() const { return deleteAllPending_ || !pending_.empty(); }
 
-  private:
+private:
     using Value = std::variant<int, float, std::string>;
     using ValueView = std::variant<int, float, std::string_view>;
     using Cache = std::map<std::string, Value, std::less<>>;

@@ -12,7 +12,7 @@ namespace platform {
 // A prepared statement kept for the life of its connection. Bound text and blobs are not
 // copied: they must stay alive until the statement is run, which happens at once.
 class SqliteStatement {
-  public:
+public:
     SqliteStatement() = default;
     // Prepares `sql` on `db`; ok() tells whether that worked.
     SqliteStatement(sqlite3* db, std::string_view sql);
@@ -44,7 +44,7 @@ class SqliteStatement {
     std::string_view ColumnText(int column) const;
     std::string_view ColumnBlob(int column) const;
 
-  private:
+private:
     void Finalize();
 
     sqlite3_stmt* stmt_ = nullptr;
