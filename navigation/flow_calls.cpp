@@ -2,77 +2,147 @@
 
 #include <string>
 
-#include "persistence/player_prefs.h"
+#include "audio/music_controller.h"
+#include "audio/sound_controller.h"
+#include "gameplay/gameplay_hud.h"
+#include "persistence/save_manager.h"
+#include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/scene.h"
+#include "puzzles/load_board_manager.h"
+#include "stats/statistics_controller.h"
+#include "themes/developer_mode.h"
 
 namespace {
 void Skipped(const char* what) {
     platform::Log::Debug(std::string("FlowCalls: no ") + what + " in this scene; call skipped");
 }
+
+SaveManager* Saves() {
+    if (SaveManager::_saveInstance == nullptr) {
+        Skipped("SaveManager");
+    }
+    return SaveManager::_saveInstance;
+}
 }  // namespace
 
 bool FlowCalls::IsDailySudokuCompleted() {
-    Skipped("SaveManager");
-    return false;
+    SaveManager* saves = Saves();
+    return saves != nullptr && saves->IsDailySudokuCompleted();
 }
 
 bool FlowCalls::IsBonusDailySudokuCompleted() {
-    Skipped("SaveManager");
-    return false;
+    SaveManager* saves = Saves();
+    return saves != nullptr && saves->IsBonusDailySudokuCompleted();
 }
 
-void FlowCalls::DailySudokuCompleted() { Skipped("SaveManager"); }
-void FlowCalls::BonusDailySudokuCompleted() { Skipped("SaveManager"); }
-void FlowCalls::ResetDailySudoku() { Skipped("SaveManager"); }
-void FlowCalls::DeleteSaveData() { Skipped("SaveManager"); }
-void FlowCalls::SaveFieldStates() { Skipped("SaveManager"); }
+void FlowCalls::DailySudokuCompleted() {
+    if (SaveManager* saves = Saves()) {
+        saves->DailySudokuCompleted();
+    }
+}
+
+void FlowCalls::BonusDailySudokuCompleted() {
+    if (SaveManager* saves = Saves()) {
+        saves->BonusDailySudokuCompleted();
+    }
+}
+
+void FlowCalls::ResetDailySudoku() {
+    if (SaveManager* saves = Saves()) {
+        saves->ResetDailySudoku();
+    }
+}
+
+void FlowCalls::DeleteSaveData() {
+    if (SaveManager* saves = Saves()) {
+        saves->DeleteSaveData();
+    }
+}
+
+void FlowCalls::SaveFieldStates() {
+    if (SaveManager* saves = Saves()) {
+        saves->SaveFieldStates();
+    }
+}
 
 void FlowCalls::ResetCurrentWinStreak(SudokuUserSettingsSO* settings) {
-    (void)settings;
-    Skipped("StatisticsController");
+    if (StatisticsController::_instance == nullptr) {
+        Skipped("StatisticsController");
+        return;
+    }
+    if (settings == nullptr) {
+        platform::Log::Error("ResetCurrentWinStreak without a settings record");
+        return;
+    }
+    StatisticsController::_instance->ResetCurrentWinStreak(*settings);
 }
 
 void FlowCalls::PlayMusic_FadeOut(int track, float fadeoutSpeed, float fadeValue) {
-    (void)track;
-    (void)fadeoutSpeed;
-    (void)fadeValue;
-    Skipped("MusicController");
+    if (MusicController::_instance == nullptr) {
+        Skipped("MusicController");
+        return;
+    }
+    MusicController::_instance->PlayMusic_FadeOut(track, fadeoutSpeed, fadeValue);
 }
 
 void FlowCalls::PlayMusic_FadeIn(int track, float fadeInSpeed, bool fadeFromZero) {
-    (void)track;
-    (void)fadeInSpeed;
-    (void)fadeFromZero;
-    Skipped("MusicController");
+    if (MusicController::_instance == nullptr) {
+        Skipped("MusicController");
+        return;
+    }
+    MusicController::_instance->PlayMusic_FadeIn(track, fadeInSpeed, fadeFromZero);
 }
 
 void FlowCalls::PlaySound(int sound) {
-    (void)sound;
-    Skipped("SoundController");
+    if (SoundController::_instance == nullptr) {
+        Skipped("SoundController");
+        return;
+    }
+    SoundController::_instance->PlaySound(sound);
 }
 
 void FlowCalls::NewGame(LoadBoardManager* loader, int gameMode) {
-    (void)loader;
-    (void)gameMode;
-    Skipped("LoadBoardManager");
+    if (loader == nullptr) {
+        Skipped("LoadBoardManager");
+        return;
+    }
+    loader->NewGame(gameMode);
 }
 
 void FlowCalls::ContinueGame(LoadBoardManager* loader) {
-    (void)loader;
-    Skipped("LoadBoardManager");
+    if (loader == nullptr) {
+        Skipped("LoadBoardManager");
+        return;
+    }
+    loader->ContinueGame();
 }
 
 void FlowCalls::DailySudoku(LoadBoardManager* loader) {
-    (void)loader;
-    Skipped("LoadBoardManager");
+    if (loader == nullptr) {
+        Skipped("LoadBoardManager");
+        return;
+    }
+    loader->DailySudoku();
 }
 
 void FlowCalls::LoadNewBoard(LoadBoardManager* loader) {
-    (void)loader;
-    Skipped("LoadBoardManager");
+    if (loader == nullptr) {
+        Skipped("LoadBoardManager");
+        return;
+    }
+    loader->LoadNewBoard();
 }
 
-void FlowCalls::RefreshGameplayHudInterface() { Skipped("GameplayHUD"); }
+void FlowCalls::RefreshGameplayHudInterface() {
+    platform::GameObject* object = platform::FindObject(GameplayHUD::kObjectName);
+    GameplayHUD* hud = object != nullptr ? object->GetComponent<GameplayHUD>() : nullptr;
+    if (hud == nullptr) {
+        Skipped("GameplayHUD");
+        return;
+    }
+    hud->SetInterface();
+}
 
 void FlowCalls::AnimateReward(int screen, int screenVersion) {
     (void)screen;
@@ -85,14 +155,4 @@ void FlowCalls::DelayAnimationWhileScreenLoads(int location) {
     Skipped("SpineAnimationController");
 }
 
-bool FlowCalls::DeveloperModeOn() {
-#ifdef SUDOKU_DEVELOPER_MODE_DEFAULT
-    constexpr bool kBuildDefault = true;
-#else
-    constexpr bool kBuildDefault = false;
-#endif
-    if (!PlayerPrefs::HasKey("DeveloperMode")) {
-        return kBuildDefault;
-    }
-    return PlayerPrefs::GetInt("DeveloperMode", 0) == 1;
-}
+bool FlowCalls::DeveloperModeOn() { return DeveloperMode::IsOn(); }
