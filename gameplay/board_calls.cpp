@@ -104,11 +104,16 @@ void BoardCalls::SetWinsWithoutMistakes(const SudokuUserSettingsSO& settings) {
     }
 }
 
-bool BoardCalls::SetFieldsForStandardBoard(const BoardSO& board) {
-    if (FieldsHolderController::instance == nullptr) {
+bool BoardCalls::SetFieldsForStandardBoard(const BoardSO& board,
+                                           platform::GameObject* boardObject) {
+    FieldsHolderController* holder = FieldsHolderController::instance;
+    if (holder == nullptr && boardObject != nullptr) {
+        holder = boardObject->GetComponentInChildren<FieldsHolderController>(true);
+    }
+    if (holder == nullptr) {
         return false;
     }
-    FieldsHolderController::instance->SetFieldsForStandardBoard(board);
+    holder->SetFieldsForStandardBoard(board);
     return true;
 }
 

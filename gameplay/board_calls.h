@@ -7,6 +7,10 @@
 class BoardSO;
 class SudokuUserSettingsSO;
 
+namespace platform {
+class GameObject;
+}
+
 // The calls the board makes into the parts beside it: saved games, statistics, the board
 // layout, sound, localized texts and the screen flow. Each goes to that part's one instance
 // and is skipped when the scene has none, as every caller of a scene instance does.
@@ -29,8 +33,10 @@ public:
     static void SetGamesWon(const SudokuUserSettingsSO& settings);
     static void SetWinsWithoutMistakes(const SudokuUserSettingsSO& settings);
 
-    // Lays the board out and hands the cells to the board controller. False without a holder.
-    static bool SetFieldsForStandardBoard(const BoardSO& board);
+    // Lays the board out and hands the cells to the board controller. The holder is the one
+    // instance, or the one under `boardObject` when the board is being shown for the first
+    // time (its holder wakes up after the board itself). False without a holder.
+    static bool SetFieldsForStandardBoard(const BoardSO& board, platform::GameObject* boardObject);
 
     static void PlaySound(int sound);
     // Interface text `number`, or `fallback` when the scene has no language control.

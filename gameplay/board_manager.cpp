@@ -120,7 +120,7 @@ void BoardManager::LoadStandardBoard(const BoardSO& board) {
     }
     CreateSelectionButtons();
     fields.clear();
-    if (!BoardCalls::SetFieldsForStandardBoard(activeBoard)) {
+    if (!BoardCalls::SetFieldsForStandardBoard(activeBoard, gameObject())) {
         platform::Log::Error("No board layout holder: the board has no cells");
     }
 }
