@@ -1,0 +1,78 @@
+#include "screens/main_menu_screen.h"
+
+#include <string>
+
+#include "navigation/dialog_number.h"
+#include "navigation/flow_calls.h"
+#include "navigation/ui_screen_flow.h"
+#include "persistence/helper_class.h"
+#include "persistence/player_prefs.h"
+#include "persistence/stored_moment.h"
+#include "platform/animator.h"
+#include "platform/game_object.h"
+#include "records/constants.h"
+#include "screens/interface_text.h"
+
+namespace {
+
+const std::string kDailyCall = "DailyMarker";
+
+void Show(platform::GameObject* object, bool shown) {
+    if (object != nullptr) {
+        object->SetActive(shown);
+    }
+}
+
+}  // namespace
+
+void MainMenuScreen::OnEnable() {
+    SetupContinueButton();
+    CancelInvoke(kDailyCall);
+    Invoke(kDailyCall, kDailyMarkerDelay, [this] {
+        CheckDailyPuzzle();
+        CheckWelcomeBack();
+    });
+}
+
+void MainMenuScreen::DelaySetupFirstTime() {
+    SetupContinueButton();
+}
+
+void MainMenuScreen::SetupContinueButton() {
+    const bool saved = PlayerPrefs::HasKey(kSavedGameKey);
+    if (saved && continueTimerTXT != nullptr) {
+        continueTimerTXT->text = HelperClass::FormatTime(Constants::currentTime) + " - " +
+                                 InterfaceText::LocalizedDifficulty(Constants::selectedDifficulty);
+    }
+    Show(continueGameButton, saved);
+    Show(newGamePasiveButton, saved);
+    Show(newGameActiveButton, !saved);
+}
+
+void MainMenuScreen::CheckDailyPuzzle() {
+    if (FlowCalls::IsDailySudokuCompleted()) {
+        Show(dailyNotifIco, false);
+        return;
+    }
+    Show(dailyNotifIco, true);
+    if (dailyButtonAnim != nullptr) {
+        dailyButtonAnim->SetTrigger(std::string(kDailyAvailableTrigger));
+    }
+}
+
+long long MainMenuScreen::DaysAway() {
+    const platform::DateTime now = StoredMoment::LocalNow();
+    const platform::DateTime exit = StoredMoment::Load(kExitTimeKey).value_or(now);
+    return static_cast<long long>(now.SecondsSince(exit) / 86400.0);
+}
+
+void MainMenuScreen::CheckWelcomeBack() {
+    const long long days = DaysAway();
+    if (days >= 3) {
+        Constants::churn_3_days = days < 7;
+        if (UIScreenFlow* flow = UIScreenFlow::Find()) {
+            flow->ActivateDialog(DialogNumber::WelcomeBack);
+        }
+    }
+    PlayerPrefs::DeleteKey(kExitTimeKey);
+}
