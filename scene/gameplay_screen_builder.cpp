@@ -16,6 +16,7 @@
 #include "navigation/screen_number.h"
 #include "navigation/ui_screen_flow.h"
 #include "platform/game_object.h"
+#include "platform/scene.h"
 #include "puzzles/load_board_manager.h"
 #include "records/constants.h"
 #include "themes/theme_color_object.h"
