@@ -42,6 +42,12 @@ void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
     Services::settings().SetString(key, value);
 }
 
+void PlayerPrefs::SetStringKeepingPrefix(std::string_view key, std::string_view value,
+                                         std::size_t unchangedPrefix) {
+    Register(key, kTipString);
+    Services::settings().SetStringKeepingPrefix(key, value, unchangedPrefix);
+}
+
 int PlayerPrefs::GetInt(std::string_view key) {
     return GetInt(key, 0);
 }

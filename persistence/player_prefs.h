@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -26,6 +27,10 @@ class PlayerPrefs {
     static void SetInt(std::string_view key, int value);
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
+    // SetString for a value whose first `unchangedPrefix` bytes are what was last written
+    // under the key (the saved game grows at its end); the store then rewrites only the rest.
+    static void SetStringKeepingPrefix(std::string_view key, std::string_view value,
+                                       std::size_t unchangedPrefix);
     static int GetInt(std::string_view key);
     static int GetInt(std::string_view key, int value);
     static float GetFloat(std::string_view key);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,16 @@ public:
     virtual void SetInt(std::string_view key, int value) = 0;
     virtual void SetFloat(std::string_view key, float value) = 0;
     virtual void SetString(std::string_view key, std::string_view value) = 0;
+    // As SetString, when the caller knows the first `unchangedPrefix` bytes equal the value it
+    // last wrote under the key (a saved game that only changes at its end). A store may then
+    // skip comparing that part; it checks only the block just before the claim (a claim past
+    // the end, or one whose last block differs, falls back to the full compare), so the caller
+    // must really know.
+    virtual void SetStringKeepingPrefix(std::string_view key, std::string_view value,
+                                        std::size_t unchangedPrefix) {
+        (void)unchangedPrefix;
+        SetString(key, value);
+    }
     virtual std::optional<int> GetInt(std::string_view key) const = 0;
     virtual std::optional<float> GetFloat(std::string_view key) const = 0;
     virtual std::optional<std::string> GetString(std::string_view key) const = 0;

@@ -67,6 +67,18 @@ std::size_t CommonPrefix(std::string_view a, std::string_view b) {
     return i;
 }
 
+// CommonPrefix when the caller vouches for the first `claimed` bytes: only the block just
+// before the claim is checked, and a claim that does not hold falls back to the full compare.
+std::size_t KnownCommonPrefix(std::string_view a, std::string_view b, std::size_t claimed) {
+    constexpr std::size_t kCheck = 4096;
+    claimed = std::min({claimed, a.size(), b.size()});
+    const std::size_t from = claimed > kCheck ? claimed - kCheck : 0;
+    if (claimed == 0 || std::memcmp(a.data() + from, b.data() + from, claimed - from) != 0) {
+        return CommonPrefix(a, b);
+    }
+    return claimed + CommonPrefix(a.substr(claimed), b.substr(claimed));
+}
+
 bool IsDamageCode(int rc) {
     switch (rc & 0xff) {
         case SQLITE_NOTADB:
@@ -769,7 +781,8 @@ void SqliteSettingsStore::RememberUnsaved(std::string_view key, const ValueView&
     pending_.insert(std::string(key));
 }
 
-void SqliteSettingsStore::Write(std::string_view key, const ValueView& value) {
+void SqliteSettingsStore::Write(std::string_view key, const ValueView& value,
+                                std::size_t claimedPrefix) {
     const auto* text = std::get_if<std::string_view>(&value);
     // What the file holds under the key as far as the copy knows: the base of the diff.
     struct Base {
@@ -795,7 +808,7 @@ void SqliteSettingsStore::Write(std::string_view key, const ValueView& value) {
         base.length = base.text->size();
         if (text != nullptr) {
             // One pass over the value: it tells both whether and where it changed.
-            base.keep = CommonPrefix(*base.text, *text);
+            base.keep = KnownCommonPrefix(*base.text, *text, claimedPrefix);
             base.same = base.keep == base.text->size() && base.keep == text->size();
         }
         return base;
@@ -845,6 +858,11 @@ void SqliteSettingsStore::SetFloat(std::string_view key, float value) {
 
 void SqliteSettingsStore::SetString(std::string_view key, std::string_view value) {
     Write(key, value);
+}
+
+void SqliteSettingsStore::SetStringKeepingPrefix(std::string_view key, std::string_view value,
+                                                 std::size_t unchangedPrefix) {
+    Write(key, value, unchangedPrefix);
 }
 
 std::optional<int> SqliteSettingsStore::GetInt(std::string_view key) const {

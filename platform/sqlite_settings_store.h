@@ -83,6 +83,8 @@ public:
     void SetInt(std::string_view key, int value) override;
     void SetFloat(std::string_view key, float value) override;
     void SetString(std::string_view key, std::string_view value) override;
+    void SetStringKeepingPrefix(std::string_view key, std::string_view value,
+                                std::size_t unchangedPrefix) override;
     std::optional<int> GetInt(std::string_view key) const override;
     std::optional<float> GetFloat(std::string_view key) const override;
     std::optional<std::string> GetString(std::string_view key) const override;
@@ -134,7 +136,7 @@ private:
     Outcome LoadCache(std::string& why);
     void Disconnect();
 
-    void Write(std::string_view key, const ValueView& value);
+    void Write(std::string_view key, const ValueView& value, std::size_t claimedPrefix = 0);
     // BEGIN IMMEDIATE, then reread the copy if another connection changed the file (and then
     // set *reread).
     bool BeginWrite(bool* reread = nullptr);

@@ -96,6 +96,14 @@ int main() {
         });
         std::printf("store_set_large_tail_median_ms: %.3f ms\n", tail * 1e3);
 
+        // The same rewrite when the writer says how much of the beginning it left alone, as
+        // the saved game does.
+        const double hinted = MedianSeconds(10, 200, [&](int i) {
+            Fill(large, kLarge - kTail, i);
+            store->SetStringKeepingPrefix("allSavedStates", large, kLarge - kTail);
+        });
+        std::printf("store_set_large_tail_known_prefix_median_ms: %.3f ms\n", hinted * 1e3);
+
         // The floor under any rewrite of the value: finding where it changed means reading all
         // of it and of the copy it is compared with.
         const std::string copy = large;

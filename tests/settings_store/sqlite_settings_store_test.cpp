@@ -406,3 +406,26 @@ TEST_F(SqliteStoreTest, SaveMovesTheJournalIntoTheDatabaseFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// A writer that says how much of the beginning it left alone gets the same stored value as a
+// plain write; a claim that overshoots the real change (the last block before it differs, or it
+// runs past the end) falls back to the full compare instead of keeping stale text.
+TEST_F(SqliteStoreTest, AKnownUnchangedBeginningStoresTheSameValue) {
+    const std::string first = Pattern(10 * K, 4);
+    store_->SetString("allSavedStates", first);
+    const std::string grown = first.substr(0, 9 * K) + Pattern(2 * K, 5);
+    store_->SetStringKeepingPrefix("allSavedStates", grown, 9 * K);
+    EXPECT_TRUE(store_->GetString("allSavedStates") == grown);
+
+    const std::string nearClaim = Flipped(grown, 9 * K - 3);
+    store_->SetStringKeepingPrefix("allSavedStates", nearClaim, 9 * K);
+    EXPECT_TRUE(store_->GetString("allSavedStates") == nearClaim);
+    const std::string shorter = nearClaim.substr(0, 5 * K);
+    store_->SetStringKeepingPrefix("allSavedStates", shorter, 20 * K);
+    Reopen();
+    EXPECT_TRUE(store_->GetString("allSavedStates") == shorter);
+}
+
+}  // namespace
