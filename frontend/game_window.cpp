@@ -12,12 +12,20 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Options& options, std::string
         return nullptr;
     }
     SDL_SetWindowMinimumSize(w->window_, 270, 480);
-    if (!options.softwareRenderer) {
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool software = options.softwareRenderer || (driver != nullptr && SDL_strcasecmp(driver, "software") == 0);
+    if (software) {
+        // Otherwise SDL presents the software picture through an OpenGL context of its own,
+        // which loads the whole GL driver for nothing.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    if (!software) {
         w->renderer_ = SDL_CreateRenderer(w->window_, -1,
                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
                                               SDL_RENDERER_TARGETTEXTURE);
     }
     if (w->renderer_ == nullptr) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         w->renderer_ = SDL_CreateRenderer(w->window_, -1,
                                           SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }

@@ -240,7 +240,7 @@ void SceneRenderer::DrawShape(const RectF& rect, float radiusPx, float borderPx,
     std::vector<Polygon> polygons;
     NineSlice(*shape, rect, sx, sy, &polygons);
     ClipFill(image, rect, &polygons);
-    Emit(shape->texture, polygons, m, ToSdl(color, 1.0f));
+    Emit(shape->texture, polygons, m, ToSdl(color, 1.0f), border > 0 ? 0 : 255);
 }
 
 void SceneRenderer::NineSlice(const ShapeCache::Shape& shape, const RectF& rect, float sx, float sy,
@@ -352,17 +352,23 @@ void SceneRenderer::ClipFill(const platform::Image& image, const RectF& rect,
 }
 
 void SceneRenderer::Emit(SDL_Texture* texture, const std::vector<Polygon>& polygons,
-                         const Affine2D& m, SDL_Color color) {
+                         const Affine2D& m, SDL_Color color, int centreCoverage) {
     if (color.a == 0) {
         return;
     }
-    if (texture != batchTexture_ || vertices_.size() > 60000) {
+    if (vertices_.size() > 60000) {
         Flush();
-        batchTexture_ = texture;
     }
     for (const Polygon& p : polygons) {
         if (p.size() < 3) {
             continue;
+        }
+        if (copyRectangles_ && CopyRectangle(texture, p, m, color, centreCoverage)) {
+            continue;
+        }
+        if (texture != batchTexture_) {
+            Flush();
+            batchTexture_ = texture;
         }
         const int base = static_cast<int>(vertices_.size());
         for (const Vertex& v : p) {
@@ -375,6 +381,72 @@ void SceneRenderer::Emit(SDL_Texture* texture, const std::vector<Polygon>& polyg
             indices_.push_back(base + i + 1);
         }
     }
+}
+
+bool SceneRenderer::CopyRectangle(SDL_Texture* texture, const Polygon& p, const Affine2D& m,
+                                  SDL_Color color, int centreCoverage) {
+    if (p.size() != 4 || !AxisAligned(m)) {
+        return false;
+    }
+    // Corners 0 and 2 span the rectangle when the edges run along the axes.
+    const Vertex& a = p[0];
+    const Vertex& c = p[2];
+    const bool rect = (p[1].x == c.x && p[1].y == a.y && p[3].x == a.x && p[3].y == c.y &&
+                       p[1].u == c.u && p[1].v == a.v && p[3].u == a.u && p[3].v == c.v) ||
+                      (p[1].x == a.x && p[1].y == c.y && p[3].x == c.x && p[3].y == a.y &&
+                       p[1].u == a.u && p[1].v == c.v && p[3].u == c.u && p[3].v == a.v);
+    if (!rect) {
+        return false;
+    }
+    int tw = 0;
+    int th = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) {
+        return false;
+    }
+    Vec2 pa = m.Apply({a.x, a.y});
+    Vec2 pc = m.Apply({c.x, c.y});
+    float u0 = a.u, u1 = c.u, v0 = a.v, v1 = c.v;
+    if (pa.x > pc.x) {
+        std::swap(pa.x, pc.x);
+        std::swap(u0, u1);
+    }
+    if (pa.y > pc.y) {
+        std::swap(pa.y, pc.y);
+        std::swap(v0, v1);
+    }
+    if (u0 > u1 || v0 > v1) {
+        return false;  // mirrored: leave it to the triangles
+    }
+    // Shared edges round the same way, so neighbouring slices meet without gaps.
+    SDL_Rect dst{static_cast<int>(std::lround(pa.x)), static_cast<int>(std::lround(pa.y)), 0, 0};
+    dst.w = static_cast<int>(std::lround(pc.x)) - dst.x;
+    dst.h = static_cast<int>(std::lround(pc.y)) - dst.y;
+    if (dst.w <= 0 || dst.h <= 0) {
+        return true;
+    }
+    SDL_Rect src{static_cast<int>(std::floor(u0 * tw + 1e-3f)), static_cast<int>(std::floor(v0 * th + 1e-3f)), 0, 0};
+    src.w = std::max(1, static_cast<int>(std::lround(u1 * tw)) - src.x);
+    src.h = std::max(1, static_cast<int>(std::lround(v1 * th)) - src.y);
+    src.x = std::clamp(src.x, 0, tw - 1);
+    src.y = std::clamp(src.y, 0, th - 1);
+    src.w = std::min(src.w, tw - src.x);
+    src.h = std::min(src.h, th - src.y);
+    Flush();
+    if (centreCoverage >= 0 && src.w == 1 && src.h == 1 && u0 == u1 && v0 == v1) {
+        // Only the middle texel, stretched: a plain fill (or nothing inside a ring).
+        if (centreCoverage > 0) {
+            SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+            SDL_RenderFillRect(renderer_, &dst);
+            ++stats_.drawCalls;
+        }
+        return true;
+    }
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopy(renderer_, texture, &src, &dst);
+    ++stats_.drawCalls;
+    return true;
 }
 
 void SceneRenderer::Flush() {

@@ -51,6 +51,9 @@ public:
     void EndFrame();
 
     const Stats& stats() const { return stats_; }
+    // Axis-aligned pieces as plain copies instead of triangles: SDL's software renderer
+    // copies rectangles many times faster than it fills triangles.
+    void SetCopyRectangles(bool copy) { copyRectangles_ = copy; }
     TextCache& texts() { return texts_; }
     ShapeCache& shapes() { return shapes_; }
     static constexpr SDL_Color kBars{16, 16, 20, 255};
@@ -76,9 +79,13 @@ private:
                    std::vector<Polygon>* out) const;
     void ClipFill(const platform::Image& image, const platform::RectF& rect,
                   std::vector<Polygon>* polygons) const;
+    // centreCoverage: what the texture's stretchable middle texel holds (255 for a filled
+    // shape, 0 for a ring, -1 when not a shape), so a copy of only that texel can be a fill.
     void Emit(SDL_Texture* texture, const std::vector<Polygon>& polygons,
-              const platform::Affine2D& m, SDL_Color color);
+              const platform::Affine2D& m, SDL_Color color, int centreCoverage = -1);
     void Flush();
+    bool CopyRectangle(SDL_Texture* texture, const Polygon& polygon, const platform::Affine2D& m,
+                       SDL_Color color, int centreCoverage);
     void PushClip(const SDL_Rect& rect);
     void PopClip();
 
@@ -88,6 +95,7 @@ private:
     TextCache texts_;
     Stats stats_;
 
+    bool copyRectangles_ = false;
     SDL_Texture* batchTexture_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -23,7 +23,9 @@
 #include "platform/sqlite_settings_store.h"
 #include "platform/system_clock.h"
 
-#if __has_include("scene/game_scene_builder.h")
+// The game's scene when this build has it; the front end's stand-in otherwise (or on request,
+// to look at the front end alone).
+#if __has_include("scene/game_scene_builder.h") && !defined(SUDOKU_FRONTEND_DEMO)
 #include "scene/game_scene_builder.h"
 #define SUDOKU_HAVE_GAME_SCENE 1
 #endif
@@ -137,6 +139,7 @@ std::optional<int> SdlApp::Start(Options options) {
         return 1;
     }
     renderer_ = std::make_unique<SceneRenderer>(window_->renderer(), *fonts_);
+    renderer_->SetCopyRectangles(window_->rendererName() == "software");
     Log::Debug("Renderer: " + window_->rendererName() + (window_->vsync() ? " (vsync)" : ""));
 
     scene_ = std::make_unique<platform::Scene>();

@@ -1,0 +1,81 @@
+// frame_cpu_median_ms / frame_cpu_p99_ms: the CPU time of one whole frame (input, update,
+// drawing, present) of the gameplay screen with the board full of digits and notes, redrawn
+// 600 times; the main thread's CPU time, with the default renderer and with SDL's software
+// renderer. A GL driver that draws on the CPU (llvmpipe) works in threads of its own; the
+// process's CPU time per frame is printed beside it.
+#include <time.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bench_common.h"
+#include "frontend/sdl_app.h"
+#include "platform/game_object.h"
+#include "platform/scene.h"
+
+namespace {
+
+double Now(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Every cell shows something: empty cells get all nine notes, the rest keep their digit.
+void FillBoard(platform::GameObject* o) {
+    if (o->name.rfind("Note_", 0) == 0) {
+        o->SetActive(true);
+    }
+    for (const auto& child : o->children()) {
+        FillBoard(child.get());
+    }
+}
+
+double Percentile(std::vector<double> v, double p) {
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<std::size_t>(p * (v.size() - 1) + 0.5))];
+}
+
+bool Measure(bool software, const char* suffix) {
+    frontend::SdlApp app;
+    frontend::SdlApp::Options options;
+    options.softwareRenderer = software;
+    if (std::optional<int> stop = app.Start(std::move(options))) {
+        std::fprintf(stderr, "bench_frame_cpu: the game did not start (%d)\n", *stop);
+        return false;
+    }
+    for (int i = 0; i < 30; ++i) {
+        app.Frame(1.0f / 60);
+    }
+    FillBoard(app.scene()->root());
+    for (int i = 0; i < 10; ++i) {
+        app.Frame(1.0f / 60);  // the notes' textures are made here, not measured
+    }
+    std::vector<double> thread, process;
+    for (int i = 0; i < 600; ++i) {
+        double t0 = Now(CLOCK_THREAD_CPUTIME_ID);
+        double p0 = Now(CLOCK_PROCESS_CPUTIME_ID);
+        app.Frame(1.0f / 60);
+        thread.push_back(Now(CLOCK_THREAD_CPUTIME_ID) - t0);
+        process.push_back(Now(CLOCK_PROCESS_CPUTIME_ID) - p0);
+    }
+    std::printf("# renderer %s, %d objects, %d draw calls a frame\n", app.window()->rendererName().c_str(),
+                app.renderer()->stats().objects, app.renderer()->stats().drawCalls);
+    std::printf("frame_cpu_median_ms%s: %.3f ms\n", suffix, Percentile(thread, 0.5));
+    std::printf("frame_cpu_p99_ms%s: %.3f ms\n", suffix, Percentile(thread, 0.99));
+    std::printf("frame_process_cpu_median_ms%s: %.3f ms\n", suffix, Percentile(process, 0.5));
+    app.Shutdown();
+    return true;
+}
+
+}  // namespace
+
+int main() {
+    std::filesystem::path dir = bench::PrivateDataFolder("frame-cpu");
+    bool ok = Measure(false, "") && Measure(true, "_software");
+    std::filesystem::remove_all(dir);
+    return ok ? 0 : 1;
+}

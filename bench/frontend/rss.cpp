@@ -1,0 +1,100 @@
+// rss_mb_latin / rss_mb_cjk: peak memory of the program playing in English, and after drawing
+// CJK text (the stored language set to Chinese, and Chinese labels on the screen so the CJK
+// faces are opened whatever the language screens do). Each run is its own child process; the
+// peak is the child's maximum resident set. Printed for the default and the software renderer.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "bench_common.h"
+#include "frontend/sdl_app.h"
+#include "platform/game_object.h"
+#include "platform/input.h"
+#include "platform/scene.h"
+#include "platform/services.h"
+
+namespace {
+
+void AddLabel(platform::Scene& scene, const std::string& text, float y) {
+    platform::GameObject* o = scene.CreateObject("BenchLabel");
+    o->rect.Place({0.5f, 0.0f}, {1000, 80}, {0, y});
+    auto& t = o->AddText();
+    t.text = text;
+    t.fontSize = 44;
+}
+
+int Play(bool cjk, bool software) {
+    frontend::SdlApp app;
+    frontend::SdlApp::Options options;
+    options.softwareRenderer = software;
+    options.afterServices = [cjk] {
+        if (cjk) {
+            platform::Services::settings().SetString("Language", "Kineski");
+        }
+    };
+    if (app.Start(std::move(options))) {
+        return 1;
+    }
+    if (cjk) {
+        AddLabel(*app.scene(), "数独 · 新游戏 · 继续 · 每日挑战", 60);
+        AddLabel(*app.scene(), "スドク 日本語 · 한국어 스도쿠", 140);
+    }
+    // Play: keys and clicks for a few seconds of frames.
+    const platform::KeyCode keys[] = {platform::KeyCode::RightArrow, platform::KeyCode::Alpha4,
+                                      platform::KeyCode::DownArrow, platform::KeyCode::Alpha7,
+                                      platform::KeyCode::N, platform::KeyCode::Alpha2};
+    for (int i = 0; i < 240; ++i) {
+        if (i % 20 == 5) {
+            app.input().Key(keys[(i / 20) % 6], true);
+        } else if (i % 20 == 6) {
+            app.input().Key(keys[(i / 20) % 6], false);
+        }
+        if (i % 40 == 10) {
+            app.input().MouseButton(0, true, {100.0f + i, 1200});
+        } else if (i % 40 == 11) {
+            app.input().MouseButton(0, false, {100.0f + i, 1200});
+        }
+        app.Frame(1.0f / 60);
+    }
+    std::string shot = std::string(std::getenv("XDG_DATA_HOME")) + "/shot.png";
+    std::string error;
+    app.Screenshot(shot, &error);
+    bool loaded = app.fonts()->cjkLoaded();
+    app.Shutdown();
+    return cjk && !loaded ? 3 : 0;
+}
+
+double PeakMb(bool cjk, bool software) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        _exit(Play(cjk, software));
+    }
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "bench_rss: the %s run failed (%d)\n", cjk ? "CJK" : "Latin",
+                     WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+        return -1;
+    }
+    return usage.ru_maxrss / 1024.0;
+}
+
+}  // namespace
+
+int main() {
+    std::filesystem::path dir = bench::PrivateDataFolder("rss");
+    int failures = 0;
+    for (bool software : {false, true}) {
+        const char* suffix = software ? "_software" : "";
+        double latin = PeakMb(false, software);
+        double cjk = PeakMb(true, software);
+        failures += latin < 0 || cjk < 0;
+        std::printf("rss_mb_latin%s: %.1f MB\n", suffix, latin);
+        std::printf("rss_mb_cjk%s: %.1f MB\n", suffix, cjk);
+    }
+    std::filesystem::remove_all(dir);
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,138 @@
+// The font set on the machine's real fonts (installed by scripts/setup): faces found through
+// fontconfig, fallback runs, lazy CJK, and the icon table checked against the icon font.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <hb.h>
+
+#include <memory>
+
+#include "frontend/font_locator.h"
+#include "frontend/font_set.h"
+#include "frontend/icon_names.h"
+#include "frontend/text_rasterizer.h"
+#include "frontend/utf8.h"
+#include "platform/log.h"
+
+namespace frontend {
+namespace {
+
+class FontSetTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ASSERT_EQ(TTF_Init(), 0) << TTF_GetError(); }
+    static void TearDownTestSuite() { TTF_Quit(); }
+    void SetUp() override {
+        std::string error;
+        fonts = FontSet::Create(&error);
+        ASSERT_NE(fonts, nullptr) << error;
+    }
+    std::unique_ptr<FontSet> fonts;
+};
+
+TEST_F(FontSetTest, MixedScriptsGetTheirOwnFacesAndCjkOpensOnlyWhenNeeded) {
+    auto labels = [&](const std::string& text, FontRole role) {
+        std::vector<std::string> out;
+        for (const FontRun& r : fonts->Runs(text, role)) {
+            out.push_back(fonts->FaceLabel(r.face));
+        }
+        return out;
+    };
+    EXPECT_EQ(labels("Sudoku 123", FontRole::Regular), (std::vector<std::string>{"Noto Sans"}));
+    EXPECT_FALSE(fonts->cjkLoaded());
+    EXPECT_EQ(labels("Level สวัสดี", FontRole::Bold),
+              (std::vector<std::string>{"Noto Sans Bold", "Noto Sans Thai Bold"}));
+    EXPECT_EQ(labels("\xEF\xBB\xB7\xEF\xBA\x8E", FontRole::Regular),  // pre-shaped Arabic forms
+              (std::vector<std::string>{"Noto Sans Arabic"}));
+    EXPECT_FALSE(fonts->cjkLoaded()) << "no CJK text yet";
+    EXPECT_EQ(labels("Sudoku 数独", FontRole::Regular),
+              (std::vector<std::string>{"Noto Sans", "Noto Sans CJK"}));
+    EXPECT_TRUE(fonts->cjkLoaded());
+}
+
+TEST_F(FontSetTest, FacesOpenPerPixelSizeAndOldSizesAreClosed) {
+    for (int size = 10; size < 10 + FontSet::kMaxOpenFonts + 10; ++size) {
+        ASSERT_NE(fonts->Font(fonts->Chain(FontRole::Regular).front(), size), nullptr);
+    }
+    EXPECT_LE(fonts->openFonts(), FontSet::kMaxOpenFonts);
+    TTF_Font* a = fonts->Font(0, 20);
+    EXPECT_EQ(fonts->Font(0, 20), a);
+    EXPECT_EQ(fonts->Font(0, 0), nullptr);
+    EXPECT_EQ(fonts->Font(999, 20), nullptr);
+}
+
+TEST_F(FontSetTest, RasterizesWrappedTextAndUnknownIconsDrawNothing) {
+    TextRasterizer raster(*fonts);
+    TextRequest one{"Hello world", FontRole::Regular, 40, 0, false, 100, HorizontalAlign::Center};
+    TextBitmap single = raster.Rasterize(one);
+    ASSERT_FALSE(single.empty());
+    EXPECT_EQ(single.lines, 1);
+    TextRequest wrapped = one;
+    wrapped.wrapWidth = single.width / 2;
+    TextBitmap two = raster.Rasterize(wrapped);
+    EXPECT_EQ(two.lines, 2);
+    EXPECT_GT(two.height, single.height);
+    int covered = 0;
+    for (std::uint8_t a : single.alpha) {
+        covered += a > 128;
+    }
+    EXPECT_GT(covered, 200) << "glyphs are drawn";
+    // Best fit shrinks until the block fits.
+    int w = 0, h = 0;
+    raster.Measure(one, &w, &h);
+    int fitted = raster.FitSize(one, w / 2, h, 8, 40);
+    EXPECT_LT(fitted, 40);
+    EXPECT_GE(fitted, 8);
+    TextRequest fits = one;
+    fits.pixelSize = fitted;
+    raster.Measure(fits, &w, &h);
+    EXPECT_LE(w, single.width / 2);
+
+    platform::Log::Clear();
+    TextRequest icon{"undo", FontRole::Icons, 48, 0, false, 100, HorizontalAlign::Center};
+    EXPECT_FALSE(raster.Rasterize(icon).empty());
+    icon.text = "not_an_icon";
+    EXPECT_TRUE(raster.Rasterize(icon).empty());
+    EXPECT_TRUE(platform::Log::Contains("not_an_icon", platform::LogLevel::Error));
+}
+
+// Every name in the table is the icon font's own ligature for that code point.
+TEST(IconFont, TableMatchesTheFontsLigatures) {
+    FontLocator locator;
+    std::optional<FontFile> file = locator.Find("Material Icons", FontLocator::kRegular);
+    ASSERT_TRUE(file.has_value()) << "install fonts-material-design-icons-iconfont";
+    hb_blob_t* blob = hb_blob_create_from_file(file->path.c_str());
+    hb_face_t* face = hb_face_create(blob, static_cast<unsigned>(file->index));
+    hb_font_t* font = hb_font_create(face);
+    for (int i = 0; i < IconNames::Count(); ++i) {
+        std::string name(IconNames::NameAt(i));
+        hb_buffer_t* buffer = hb_buffer_create();
+        hb_buffer_add_utf8(buffer, name.c_str(), -1, 0, -1);
+        hb_buffer_guess_segment_properties(buffer);
+        hb_shape(font, buffer, nullptr, 0);
+        unsigned count = 0;
+        hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
+        hb_codepoint_t viaCodePoint = 0;
+        ASSERT_TRUE(hb_font_get_nominal_glyph(font, *IconNames::Lookup(name), &viaCodePoint)) << name;
+        ASSERT_EQ(count, 1u) << name << " is not a ligature of the font";
+        EXPECT_EQ(info[0].codepoint, viaCodePoint) << name;
+        hb_buffer_destroy(buffer);
+    }
+    hb_font_destroy(font);
+    hb_face_destroy(face);
+    hb_blob_destroy(blob);
+}
+
+TEST(FontLocator, FindsFamiliesByNameOnly) {
+    FontLocator locator;
+    ASSERT_TRUE(locator.ok());
+    std::optional<FontFile> bold = locator.Find("Noto Sans", FontLocator::kBold);
+    ASSERT_TRUE(bold.has_value());
+    EXPECT_EQ(bold->weight, FontLocator::kBold);
+    EXPECT_FALSE(locator.Find("No Such Family 123", FontLocator::kRegular).has_value());
+    std::optional<FontFile> thai = locator.ForCodePoint(0x0E01, FontLocator::kRegular);
+    ASSERT_TRUE(thai.has_value());
+}
+
+}  // namespace
+}  // namespace frontend

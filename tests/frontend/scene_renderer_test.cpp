@@ -1,0 +1,206 @@
+// The scene renderer drawing real pixels with SDL's software renderer on a memory surface
+// (no display): shapes, corners, clipping, opacity groups, fill amounts, rotation, rings, text.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <memory>
+
+#include "frontend/scene_renderer.h"
+#include "frontend/shape_cache.h"
+#include "platform/game_object.h"
+#include "platform/scene.h"
+
+namespace frontend {
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Vec2;
+
+struct Rgba {
+    int r, g, b, a;
+};
+
+class RendererTest : public ::testing::TestWithParam<bool> {
+protected:
+    static void SetUpTestSuite() { ASSERT_EQ(TTF_Init(), 0); }
+    static void TearDownTestSuite() { TTF_Quit(); }
+
+    void SetUp() override {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ABGR8888);
+        ASSERT_NE(surface, nullptr);
+        sdl = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(sdl, nullptr) << SDL_GetError();
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+        std::string error;
+        fonts = FontSet::Create(&error);
+        ASSERT_NE(fonts, nullptr) << error;
+        renderer = std::make_unique<SceneRenderer>(sdl, *fonts);
+        renderer->SetCopyRectangles(GetParam());
+        scene = std::make_unique<platform::Scene>(Vec2{kSize, kSize});
+        GameObject* back = scene->CreateObject("Back");
+        back->rect.Stretch();
+        back->AddImage().color = Color::Black();
+    }
+    void TearDown() override {
+        scene.reset();
+        renderer.reset();
+        fonts.reset();
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+    }
+
+    GameObject* Rect(const std::string& name, Vec2 centre, Vec2 size, Color color,
+                     GameObject* parent = nullptr) {
+        GameObject* o = scene->CreateObject(name, parent);
+        o->rect.Place({0, 0}, size, centre);
+        if (parent != nullptr) {
+            o->rect.Place({0.5f, 0.5f}, size, centre);
+        }
+        o->AddImage().color = color;
+        return o;
+    }
+    void Draw() {
+        scene->RunFrame(0.016f);
+        Letterbox view({kSize, kSize}, kSize, kSize, kSize, kSize);
+        renderer->Draw(*scene, view);
+        pixels.assign(kSize * kSize * 4, 0);
+        ASSERT_EQ(SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), kSize * 4), 0);
+    }
+    // Canvas point (y up) to the pixel under it.
+    Rgba At(float x, float y) const {
+        int px = static_cast<int>(x);
+        int py = kSize - 1 - static_cast<int>(y);
+        const std::uint8_t* p = &pixels[(static_cast<std::size_t>(py) * kSize + px) * 4];
+        return {p[0], p[1], p[2], p[3]};
+    }
+
+    static constexpr int kSize = 200;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    std::unique_ptr<FontSet> fonts;
+    std::unique_ptr<SceneRenderer> renderer;
+    std::unique_ptr<platform::Scene> scene;
+    std::vector<std::uint8_t> pixels;
+};
+
+TEST_P(RendererTest, FilledAndRoundedRectangles) {
+    Rect("Red", {60, 60}, {80, 80}, Color{1, 0, 0, 1});
+    GameObject* round = Rect("Round", {150, 150}, {80, 80}, Color{0, 1, 0, 1});
+    round->image->cornerRadius = 30;
+    Draw();
+    EXPECT_EQ(At(60, 60).r, 255);
+    EXPECT_EQ(At(60, 60).g, 0);
+    EXPECT_EQ(At(21, 21).r, 255) << "square corner is filled";
+    EXPECT_EQ(At(10, 10).r, 0) << "outside";
+    EXPECT_EQ(At(150, 150).g, 255);
+    EXPECT_EQ(At(111, 111).g, 0) << "rounded corner is cut away";
+    EXPECT_EQ(At(111, 150).g, 255) << "straight edge is filled";
+    // Along the curve the edge is soft: some pixel between in and out is partly covered.
+    int partial = 0;
+    for (int y = 110; y < 125; ++y) {
+        for (int x = 110; x < 125; ++x) {
+            int g = At(x + 0.5f, y + 0.5f).g;
+            partial += g > 20 && g < 235;
+        }
+    }
+    EXPECT_GE(partial, 8) << "antialiased corner";
+}
+
+TEST_P(RendererTest, ClippingAndOpacityGroups) {
+    GameObject* window = Rect("Window", {50, 50}, {40, 40}, Color::Clear());
+    window->clipChildren = true;
+    Rect("Big", {0, 0}, {150, 150}, Color{1, 0, 0, 1}, window);
+    GameObject* faded = Rect("Faded", {150, 150}, {40, 40}, Color::White());
+    faded->AddCanvasGroup().alpha = 0.5f;
+    GameObject* hidden = Rect("Hidden", {150, 50}, {40, 40}, Color::White());
+    hidden->AddCanvasGroup().alpha = 0.0f;
+    Draw();
+    EXPECT_EQ(At(50, 50).r, 255);
+    EXPECT_EQ(At(100, 50).r, 0) << "clipped to the parent";
+    EXPECT_NEAR(At(150, 150).r, 128, 3) << "half opacity over black";
+    EXPECT_EQ(At(150, 50).r, 0) << "alpha 0 draws nothing";
+}
+
+TEST_P(RendererTest, FillAmounts) {
+    GameObject* bar = Rect("Bar", {100, 40}, {160, 20}, Color{0, 0, 1, 1});
+    bar->image->fillMethod = platform::FillMethod::Horizontal;
+    bar->image->fillAmount = 0.5f;
+    GameObject* pie = Rect("Pie", {100, 130}, {100, 100}, Color{0, 1, 0, 1});
+    pie->image->sprite = "circle";
+    pie->image->fillMethod = platform::FillMethod::Radial360;
+    pie->image->fillAmount = 0.25f;  // clockwise from the top: the upper right quarter
+    Draw();
+    EXPECT_EQ(At(60, 40).b, 255);
+    EXPECT_EQ(At(140, 40).b, 0);
+    EXPECT_EQ(At(120, 150).g, 255) << "upper right";
+    EXPECT_EQ(At(80, 150).g, 0) << "upper left";
+    EXPECT_EQ(At(120, 110).g, 0) << "lower right";
+}
+
+TEST_P(RendererTest, RotationRingsAndText) {
+    GameObject* diamond = Rect("Diamond", {50, 150}, {60, 60}, Color{1, 1, 0, 1});
+    diamond->rect.rotation = 45;
+    GameObject* ring = Rect("Ring", {150, 150}, {80, 80}, Color::Clear());
+    ring->image->sprite = "circle";
+    ring->image->borderWidth = 10;
+    ring->image->borderColor = Color{0, 1, 1, 1};
+    GameObject* label = scene->CreateObject("Label");
+    label->rect.Place({0, 0}, {120, 60}, {70, 50});
+    auto& text = label->AddText();
+    text.text = "88";
+    text.fontSize = 50;
+    text.color = Color{1, 0, 1, 1};
+    Draw();
+    EXPECT_EQ(At(50, 150).r, 255);
+    EXPECT_EQ(At(24, 176).r, 0) << "a square's corner is empty once turned";
+    EXPECT_EQ(At(50, 188).r, 255) << "the turned tip reaches up";
+    EXPECT_EQ(At(150, 150).g, 0) << "ring is hollow";
+    EXPECT_EQ(At(150, 186).g, 255) << "ring band";
+    int magenta = 0;
+    for (int y = 25; y < 75; ++y) {
+        for (int x = 15; x < 125; ++x) {
+            Rgba p = At(static_cast<float>(x), static_cast<float>(y));
+            magenta += p.r > 200 && p.b > 200 && p.g < 60;
+        }
+    }
+    EXPECT_GT(magenta, 150) << "the text is drawn in its colour";
+}
+
+TEST_P(RendererTest, CaptureDrawsTheCanvasOffScreen) {
+    Rect("Red", {60, 60}, {80, 80}, Color{1, 0, 0, 1});
+    std::vector<std::uint8_t> rgba;
+    ASSERT_TRUE(renderer->Capture(*scene, 100, 100, &rgba));
+    ASSERT_EQ(rgba.size(), 100u * 100u * 4u);
+    // Canvas (60, 60) at half scale, y down: (30, 70).
+    EXPECT_EQ(rgba[(70 * 100 + 30) * 4], 255);
+    EXPECT_EQ(rgba[(10 * 100 + 90) * 4], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, RendererTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Copies" : "Triangles"; });
+
+TEST(ShapeCache, CoverageOfFilledAndRingShapes) {
+    int side = 0, corner = 0;
+    std::vector<std::uint8_t> fill = ShapeCache::Coverage(10, 0, &side, &corner);
+    EXPECT_EQ(corner, 10);
+    EXPECT_EQ(side, 2 * (10 + ShapeCache::kPad) + 1);
+    auto at = [&](const std::vector<std::uint8_t>& c, int x, int y) { return c[static_cast<std::size_t>(y * side + x)]; };
+    const int mid = side / 2;
+    EXPECT_EQ(at(fill, mid, mid), 255);
+    EXPECT_EQ(at(fill, 0, mid), 0) << "padding";
+    EXPECT_EQ(at(fill, 1, mid), 255) << "straight edge";
+    EXPECT_EQ(at(fill, 1, 1), 0) << "rounded corner";
+    std::vector<std::uint8_t> ring = ShapeCache::Coverage(10, 3, &side, &corner);
+    EXPECT_EQ(at(ring, mid, mid), 0) << "hollow";
+    EXPECT_EQ(at(ring, 2, mid), 255) << "band";
+    EXPECT_EQ(at(ring, 5, mid), 0) << "inside the band";
+    std::vector<std::uint8_t> square = ShapeCache::Coverage(0, 0, &side, &corner);
+    EXPECT_EQ(corner, 1);
+    EXPECT_EQ(at(square, 1, 1), 255) << "square corner";
+}
+
+}  // namespace
+}  // namespace frontend
