@@ -1,6 +1,7 @@
 #include "persistence/save_history.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <limits>
 
@@ -17,6 +18,15 @@ constexpr std::string_view kStatsMember = "],\"allStatsSave\":";
 constexpr int kMaxColorState = static_cast<int>(FieldColorState::SameNumber);
 constexpr int kMaxTextColorState = static_cast<int>(FieldTextColorState::Error);
 constexpr int kMaxMistakes = 3;
+
+// The figures' members; a stored record must carry all but the two that are never read, so
+// a record without its figures does not restore a game with no hearts left.
+constexpr std::array<std::string_view, 11> kStatsMembers{
+    "gameTime",     "gameTime_daily",     "currentScore", "currentScore_daily",
+    "mistakesMade", "mistakesMade_daily", "hintsLeft",    "solutionsLeft",
+    "difficulty",   "usedUndo",           "usedEraser"};
+constexpr unsigned kOptionalStats = (1u << 6) | (1u << 7);
+constexpr unsigned kRequiredStats = ((1u << kStatsMembers.size()) - 1) & ~kOptionalStats;
 
 constexpr std::uint64_t kFinishedBit = 1u << 8;
 constexpr std::uint64_t kScoreBit = 1u << 9;
@@ -45,6 +55,7 @@ public:
     int snapshots = 0;
     int cellCount;
     bool sawStates = false;
+    unsigned statsSeen = 0;  // bit i: member i of kStatsMembers was read
     StatsFieldSaveState stats;
     std::string error;
 
@@ -85,6 +96,7 @@ public:
                 return Enter(Place::StatsWrapper);
             case Place::StatsValue:
                 stats = StatsFieldSaveState{};
+                statsSeen = 0;
                 return Enter(Place::Stats);
             case Place::Unknown:
                 skip_ = 1;
@@ -205,17 +217,15 @@ private:
         return name == "enteredNumber" || name == "finished" || name == "scoreAddedForThatField" ||
                name == "fieldColorState" || name == "fieldTextColorState";
     }
-    static bool IsStatsMember(std::string_view name) {
-        for (std::string_view known :
-             {"gameTime", "gameTime_daily", "currentScore", "currentScore_daily", "mistakesMade",
-              "mistakesMade_daily", "hintsLeft", "solutionsLeft", "difficulty", "usedUndo",
-              "usedEraser"}) {
-            if (name == known) {
-                return true;
+    static int StatsMemberIndex(std::string_view name) {
+        for (std::size_t i = 0; i < kStatsMembers.size(); ++i) {
+            if (name == kStatsMembers[i]) {
+                return static_cast<int>(i);
             }
         }
-        return false;
+        return -1;
     }
+    static bool IsStatsMember(std::string_view name) { return StatsMemberIndex(name) >= 0; }
 
     // What the next value is, from the container it is in and its member name.
     Place Expected() const {
@@ -328,6 +338,7 @@ private:
                 ok = wantInt(cell_.textColor);
             }
         } else {
+            statsSeen |= 1u << StatsMemberIndex(member_);
             std::int64_t value = 0;
             auto statInt = [&](int& out, std::int64_t low, std::int64_t high) {
                 if (!wantInt(value)) {
@@ -583,6 +594,8 @@ std::optional<SaveHistory> SaveHistory::Read(std::string_view json, SaveListClas
         why = "no \"allSavedStates\"";
     } else if (reader.snapshots == 0) {
         why = "no snapshot in \"allSavedStates\"";
+    } else if ((reader.statsSeen & kRequiredStats) != kRequiredStats) {
+        why = "the figures in \"allStatsSave\" are missing or incomplete";
     } else if (expect.cellCount > 0 && reader.cellCount != expect.cellCount) {
         why = "snapshots do not have one entry per cell";
     }

@@ -138,7 +138,7 @@ void StatisticsController::FillTexts() {
 }
 
 float StatisticsController::WinRate(int won, int started) {
-    if (started <= 0 || won <= 0) {
+    if (won <= 0) {
         return 0.0f;
     }
     if (won >= started) {
@@ -160,7 +160,7 @@ namespace {
 // The stored whole percent, rounded down exactly (no floating-point artefacts), under the
 // same zero and cap rules as the shown rate.
 int WholePercent(int won, int started) {
-    if (started <= 0 || won <= 0) {
+    if (won <= 0) {
         return 0;
     }
     if (won >= started) {

@@ -17,8 +17,9 @@ class SudokuUserSettingsSO;
 // text fields below at its labels; a field left null is simply not shown.
 //
 // Rates: won / started x 100 in single precision, shown in the general format ("66.66667%"),
-// stored rounded down. With nothing started the rate is 0 (shown "0%"); more wins than
-// starts (a weekly clear between the start and the win, a restarted game) caps at 100%.
+// stored as the exact whole percent rounded down. With nothing won the rate is 0 (shown
+// "0%", also when nothing was started); as many or more wins than starts (a weekly clear
+// between a start and its win, a restarted game) is 100%.
 class StatisticsController : public platform::Component {
 public:
     static inline StatisticsController* _instance = nullptr;

@@ -1,0 +1,204 @@
+// A scripted game on the real SQLite settings store, played through the board's own
+// operations (cell tap, number pad, notes mode, undo) with one save per action, as the cells
+// save. Prints the time of one action (tap to end of its save) early and late in the game,
+// the time of one undo late in the game and the memory the history holds.
+//
+//   move_save_median_us_at_10   median over the actions that made saves 1..20
+//   move_save_median_us_at_800  median over the actions that made saves 761..800
+//   undo_median_us_at_800       median of 40 undo presses starting from 800 saves
+//   history_memory_mb_at_800    the saved game's compact history plus its text, in MiB
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board_layout/fields_holder_controller.h"
+#include "gameplay/board_manager.h"
+#include "gameplay/field_controller.h"
+#include "gameplay/number_selection.h"
+#include "persistence/player_prefs.h"
+#include "persistence/save_manager.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "platform/scene_driver.h"
+#include "platform/services.h"
+#include "platform/sqlite_settings_store.h"
+#include "records/board_so.h"
+#include "records/constants.h"
+#include "records/sudoku_user_settings_so.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kSaves = 800;
+constexpr int kUndos = 40;
+
+BoardSO Puzzle() {
+    BoardSO board;
+    board.numberOfDiffValues = board.numberOfActiveBlocks = 9;
+    board.width = board.height = 9;
+    board.boxWidth = board.boxHeight = 3;
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            BoardField field;
+            field.solvedValue = (3 * r + r / 3 + c) % 9 + 1;
+            if ((r + c) % 3 == 0) {
+                field.fieldState = FieldState::InitialySolved;
+                field.initialValue = field.solvedValue;
+            }
+            board.listOfFields.push_back(field);
+        }
+    }
+    return board;
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) {
+        return 0.0;
+    }
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+double Micros(Clock::time_point start) {
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+}  // namespace
+
+int main() {
+    namespace fs = std::filesystem;
+    char pattern[] = "/tmp/bench_saves_XXXXXX";
+    if (mkdtemp(pattern) == nullptr) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    const fs::path dir = pattern;
+    platform::Log::SetEchoLevel(platform::LogLevel::Error);
+    platform::Services::SetSettings(platform::SqliteSettingsStore::Open(dir / "settings.db"));
+    Constants::ResetToDefaults();
+
+    SudokuUserSettingsSO settings;
+    int result = 0;
+    {
+        platform::Scene scene;
+        platform::GameObject* root = scene.root();
+        SaveManager* saves = scene.CreateObject("SaveManager", root)->AddComponent<SaveManager>();
+        platform::GameObject* screen = scene.CreateObject("GameplayScreen", root);
+        screen->rect.Stretch();
+        FieldsHolderController::CreateBoardHolder(*screen, {0, 200}, 1000.0f);
+        platform::GameObject* boardObject = scene.CreateObject("Board", root);
+        boardObject->SetActive(false);
+        BoardManager* board = boardObject->AddComponent<BoardManager>();
+        board->userSettings = &settings;
+        for (int i = 0; i < 9; ++i) {
+            board->numberSelections.push_back(
+                scene.CreateObject("Number_" + std::to_string(i), root)
+                    ->AddComponent<NumberSelection>());
+        }
+        platform::SceneDriver driver(scene);
+        driver.Frames(1);
+        board->testBoard = Puzzle();
+        boardObject->SetActive(true);
+        driver.Seconds(3.0f);
+
+        const SaveHistory& history = saves->saveClass.saveListClass;
+        std::vector<int> open;
+        for (int i = 0; i < 81; ++i) {
+            if (!board->fields[i]->initialySolved) {
+                open.push_back(i);
+            }
+        }
+        // The script: mostly notes, some entries (right and wrong) and clears, never a full
+        // board (the last open cell is left alone).
+        std::vector<double> early;
+        std::vector<double> late;
+        int refused = 0;
+        for (int action = 0; history.Count() - 1 < kSaves; ++action) {
+            const int cellIndex = open[(action * 7) % (open.size() - 1)];
+            FieldController* cell = board->fields[cellIndex];
+            const int row = cellIndex / 9;
+            const int column = cellIndex % 9;
+            const int kind = action % 5;
+            const int before = history.Count();
+            const auto start = Clock::now();
+            board->FieldClicked(row, column, cell->fieldFinished);
+            if (cell->fieldFinished) {
+                board->notesEnabled = false;
+                board->NumberEntered(cell->enteredValue - 1);  // the same number clears it
+            } else if (kind == 3) {
+                board->notesEnabled = false;
+                board->NumberEntered(cell->solvedValue - 1);
+            } else if (kind == 4) {
+                board->notesEnabled = false;
+                board->NumberEntered(cell->solvedValue % 9);  // a wrong digit
+            } else {
+                board->notesEnabled = true;
+                board->NumberEntered((action / 5 + kind) % 9);
+            }
+            const double took = Micros(start);
+            board->notesEnabled = false;
+            const int saved = history.Count() - 1;
+            if (history.Count() != before + 1) {
+                ++refused;  // e.g. a digit whose copies are all placed: nothing to save
+                continue;
+            }
+            if (saved <= 20) {
+                early.push_back(took);
+            } else if (saved > kSaves - 40) {
+                late.push_back(took);
+            }
+        }
+        const double memoryMb = static_cast<double>(history.MemoryBytes()) / (1024.0 * 1024.0);
+        const double textMb = static_cast<double>(history.text().size()) / (1024.0 * 1024.0);
+
+        // What the store does with each write of a long record: it compares the new text
+        // with the stored one from the start to find where they differ.
+        std::string copy = history.text();
+        copy.back() = ' ';
+        std::vector<double> compares;
+        for (int i = 0; i < 21; ++i) {
+            const auto start = Clock::now();
+            volatile int differs = std::memcmp(copy.data(), history.text().data(), copy.size());
+            (void)differs;
+            compares.push_back(Micros(start));
+        }
+        const auto readStart = Clock::now();
+        const bool reread = SaveHistory::Read(history.text(), {81, 9}).has_value();
+        const double readMs = Micros(readStart) / 1000.0;
+
+        std::vector<double> undos;
+        for (int i = 0; i < kUndos && history.Count() > 1; ++i) {
+            const auto start = Clock::now();
+            saves->saveClass.MakeUndo();
+            undos.push_back(Micros(start));
+        }
+
+        const double at10 = Median(early);
+        const double at800 = Median(late);
+        std::printf("move_save_median_us_at_10: %.1f us\n", at10);
+        std::printf("move_save_median_us_at_800: %.1f us\n", at800);
+        std::printf("move_save_ratio_800_to_10: %.2f ratio\n", at10 > 0 ? at800 / at10 : 0.0);
+        std::printf("undo_median_us_at_800: %.1f us\n", Median(undos));
+        std::printf("history_memory_mb_at_800: %.2f MiB\n", memoryMb);
+        std::printf("saved_text_mb_at_800: %.2f MiB\n", textMb);
+        std::printf("refused_actions: %d count\n", refused);
+        std::printf("full_text_compare_us_at_800: %.1f us\n", Median(compares));
+        std::printf("record_read_ms_at_800: %.1f ms\n", reread ? readMs : -1.0);
+        if (PlayerPrefs::GetString(SimpleSaveClass::kSaveKey) != history.text()) {
+            std::fprintf(stderr, "the stored record differs from the history's text\n");
+            result = 1;
+        }
+    }
+    platform::Services::ResetToDefaults();
+    fs::remove_all(dir);
+    return result;
+}
