@@ -135,7 +135,11 @@ void FlowCalls::LoadNewBoard(LoadBoardManager* loader) {
 }
 
 void FlowCalls::RefreshGameplayHudInterface() {
-    platform::GameObject* object = platform::FindObject(GameplayHUD::kObjectName);
+    // The HUD sits on the gameplay screen, which is hidden while the lost screen asks: look
+    // through hidden objects too, or a continued game would show no hearts.
+    platform::Scene* scene = platform::Scene::Current();
+    platform::GameObject* object =
+        scene != nullptr ? scene->root()->FindDeep(GameplayHUD::kObjectName) : nullptr;
     GameplayHUD* hud = object != nullptr ? object->GetComponent<GameplayHUD>() : nullptr;
     if (hud == nullptr) {
         Skipped("GameplayHUD");
