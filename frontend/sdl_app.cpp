@@ -68,7 +68,7 @@ void SdlApp::Fatal(const std::string& message) const {
     }
 }
 
-std::optional<int> SdlApp::InstallServices() {
+std::optional<int> SdlApp::InstallServices(bool scripted) {
     std::optional<std::filesystem::path> folder = platform::DataFolder::Ensure();
     if (folder) {
         std::filesystem::path db = *folder / "settings.db";
@@ -87,7 +87,8 @@ std::optional<int> SdlApp::InstallServices() {
         Services::SetSettings(std::make_unique<platform::MemorySettingsStore>());
     }
     Services::SetClock(std::make_unique<platform::SystemClock>());
-    Services::SetRandom(std::make_unique<platform::SeededRandom>(std::random_device{}()));
+    Services::SetRandom(std::make_unique<platform::SeededRandom>(
+        scripted ? kScriptSeed : std::uint64_t{std::random_device{}()}));
     if (std::unique_ptr<SdlAudioOutput> audio = SdlAudioOutput::Open()) {
         Services::SetAudio(std::move(audio));
     }
@@ -125,7 +126,7 @@ std::optional<int> SdlApp::Start(Options options) {
         Fatal(error);
         return 1;
     }
-    if (std::optional<int> stop = InstallServices()) {
+    if (std::optional<int> stop = InstallServices(options.script.has_value())) {
         return stop;
     }
     if (options.afterServices) {

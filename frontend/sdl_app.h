@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -60,11 +61,14 @@ public:
     bool Screenshot(const std::string& path, std::string* error);
 
     static void BuildGameScene(platform::Scene& scene);
+    // Scripted runs draw their random numbers from this seed, so a script plays the same
+    // puzzle every time (tests compare screenshots against it).
+    static constexpr std::uint64_t kScriptSeed = 20240607;
     static bool IsKnownKeyName(const std::string& name);
     static platform::KeyCode KeyFromName(const std::string& name);
 
 private:
-    std::optional<int> InstallServices();
+    std::optional<int> InstallServices(bool scripted);
     void HandleWindowEvent(const SDL_Event& event);
     void SetPaused(bool paused);
     void Fatal(const std::string& message) const;

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -19,7 +20,10 @@
 #include "frontend/sdl_app.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
+#include "platform/scene_driver.h"
+#include "platform/seeded_random.h"
 #include "platform/services.h"
+#include "platform/system_clock.h"
 
 extern char** environ;
 
@@ -168,37 +172,101 @@ int CountNear(const Shot& shot, const Box& b, int hex, int tolerance) {
     return n;
 }
 
-// Width of the dark run that crosses row y around column x.
-int DarkRun(const Shot& shot, int x, int y, int below) {
-    int left = x, right = x;
-    while (left > 0 && shot.At(left - 1, y).Luma() < below) --left;
-    while (right + 1 < shot.width && shot.At(right + 1, y).Luma() < below) ++right;
-    return shot.At(x, y).Luma() < below ? right - left + 1 : 0;
-}
-
 class PlayedGame : public GameRun, public ::testing::WithParamInterface<const char*> {};
 
+std::string DigitText(platform::GameObject* cell) {
+    platform::GameObject* text = cell != nullptr ? cell->FindChild("FieldText") : nullptr;
+    return text != nullptr && text->text && text->activeInHierarchy() ? text->text->text : "";
+}
+
+// The cell's square (its graphics draw it on a child).
+platform::Color CellColour(platform::GameObject* cell) {
+    platform::GameObject* square = cell != nullptr ? cell->FindChild("Graphics/MainField") : nullptr;
+    if (square == nullptr || !square->image) {
+        ADD_FAILURE() << "no cell square";
+        return {};
+    }
+    return square->image->color;
+}
+
+platform::Color DigitColour(platform::GameObject* cell) {
+    platform::GameObject* text = cell != nullptr ? cell->FindChild("FieldText") : nullptr;
+    if (text == nullptr || !text->text) {
+        ADD_FAILURE() << "no cell text";
+        return {};
+    }
+    return text->text->color;
+}
+
+int Hex(platform::Color c) {
+    auto ch = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return (ch(c.r) << 16) | (ch(c.g) << 8) | ch(c.b);
+}
+
+// Ink of the lines crossing row y in a band around column x: darkness summed over the band.
+int LineInk(const Shot& shot, int x, int y, int background) {
+    int ink = 0;
+    for (int dx = -7; dx <= 7; ++dx) {
+        ink += std::max(0, background - shot.At(x + dx, y).Luma());
+    }
+    return ink;
+}
+
 TEST_P(PlayedGame, KeyboardAndMouseMovesShowOnTheScreenshot) {
+    // The same game played in this process first (a scripted run uses a fixed random seed, so
+    // it deals the same puzzle): which cells are empty, and the colours the moves should give.
     platform::Services::ResetToDefaults();
+    platform::Services::SetRandom(std::make_unique<platform::SeededRandom>(SdlApp::kScriptSeed));
+    platform::Services::SetClock(std::make_unique<platform::SystemClock>());
     platform::Scene layout;
     SdlApp::BuildGameScene(layout);
-    layout.RunFrame(1.0f / 60);
-    // The stand-in board: cells "Cell_<row>_<col>", entered digits blue (#2F6FE4), the
-    // selected cell #BBD3FB, its row, column and box #E4ECFA, box lines #3B4866 6 units wide.
-    Box first = ScreenBox(layout, "Cell_0_2");
-    Box second = ScreenBox(layout, "Cell_1_2");
-    Box peer = ScreenBox(layout, "Cell_1_7");
-    Box stranger = ScreenBox(layout, "Cell_5_7");
-    Box boxEdgeLeft = ScreenBox(layout, "Cell_4_2");
-    Box cellEdgeLeft = ScreenBox(layout, "Cell_4_0");
+    platform::SceneDriver driver(layout);
+    driver.Seconds(3.0f);
+    int empty = -1;
+    for (int i = 0; i < 72 && empty < 0; ++i) {
+        if (DigitText(layout.Find("Field_" + std::to_string(i))).empty() &&
+            DigitText(layout.Find("Field_" + std::to_string(i + 9))).empty()) {
+            empty = i;
+        }
+    }
+    ASSERT_GE(empty, 0) << "an empty cell with an empty cell below it";
+    const std::string first = "Field_" + std::to_string(empty);
+    const std::string second = "Field_" + std::to_string(empty + 9);
+    ASSERT_NE(driver.Tap(first), nullptr);
+    driver.Key(platform::KeyCode::Alpha4);
+    driver.Key(platform::KeyCode::DownArrow);
+    driver.Key(platform::KeyCode::Alpha7);
+    driver.Seconds(0.5f);
+    ASSERT_EQ(DigitText(layout.Find(first)), "4") << "the keys reach the board";
+    ASSERT_EQ(DigitText(layout.Find(second)), "7");
+    const int selectedColour = Hex(CellColour(layout.Find(second)));
+    const int firstDigit = Hex(DigitColour(layout.Find(first)));
+    const int secondDigit = Hex(DigitColour(layout.Find(second)));
+    const int plainColour = Hex(CellColour(layout.Find("Field_" + std::to_string((empty + 40) % 81))));
+    Box a = ScreenBox(layout, first);
+    Box b = ScreenBox(layout, second);
+    // A row whose first four cells are plain (no selection or same-number shading), to
+    // compare a line inside a box with the line where two boxes meet.
+    int plainRow = -1;
+    for (int r = 0; r < 9 && plainRow < 0; ++r) {
+        bool plain = true;
+        for (int c = 0; c < 4; ++c) {
+            plain = plain && Hex(CellColour(layout.Find("Field_" + std::to_string(r * 9 + c)))) == plainColour;
+        }
+        plainRow = plain ? r : -1;
+    }
+    ASSERT_GE(plainRow, 0);
+    Box col0 = ScreenBox(layout, "Field_" + std::to_string(plainRow * 9 + 0));
+    Box col2 = ScreenBox(layout, "Field_" + std::to_string(plainRow * 9 + 2));
+
     fs::path shotPath = dir / "board.png";
     std::ostringstream script;
-    script << "wait 0.3\n"
-           << "click " << first.cx() << " " << first.cy() << "\n"  // mouse selects the cell
-           << "key 4\n"                                             // keyboard enters a digit
+    script << "wait 3\n"
+           << "tap " << first << "\n"  // the mouse selects the cell
+           << "key 4\n"                // the keyboard enters a digit
            << "key Down\n"
            << "key 7\n"
-           << "wait 0.2\n"
+           << "wait 0.5\n"
            << "screenshot " << shotPath.string() << "\n"
            << "quit\n";
     std::vector<std::string> env;
@@ -212,21 +280,24 @@ TEST_P(PlayedGame, KeyboardAndMouseMovesShowOnTheScreenshot) {
     ASSERT_EQ(shot.width, 1080);
     ASSERT_EQ(shot.height, 1920);
 
-    // Digits drawn in their cells, in the entered colour.
-    EXPECT_GT(CountNear(shot, first, 0x2F6FE4, 60), 150) << "the 4 typed into the clicked cell";
-    EXPECT_GT(CountNear(shot, second, 0x2F6FE4, 60), 150) << "the 7 after moving down";
-    // The selected cell is shaded; its row is lighter; an unrelated cell is white.
-    Pixel selected = shot.At(second.left + 10, second.top + 10);
-    EXPECT_LE(selected.Distance(0xBBD3FB), 30) << selected.r << "," << selected.g << "," << selected.b;
-    EXPECT_LE(shot.At(peer.left + 10, peer.top + 10).Distance(0xE4ECFA), 30);
-    EXPECT_LE(shot.At(stranger.left + 10, stranger.top + 10).Distance(0xFFFFFF), 12);
-    // Thick lines where the boxes meet, thin ones between cells.
-    const int row = boxEdgeLeft.top + 12;
-    const int thick = DarkRun(shot, boxEdgeLeft.right, row, 110);
-    EXPECT_GE(thick, 4) << "box line";
-    EXPECT_LE(thick, 9);
-    EXPECT_EQ(DarkRun(shot, cellEdgeLeft.right, row, 110), 0) << "thin lines are light";
-    EXPECT_LT(shot.At(cellEdgeLeft.right, row).Luma(), 240) << "but drawn";
+    // Each digit drawn in its cell, in the colour the board gave it.
+    EXPECT_GT(CountNear(shot, a, firstDigit, 60), 150) << "the 4 in the clicked cell";
+    EXPECT_GT(CountNear(shot, b, secondDigit, 60), 150) << "the 7 after moving down";
+    EXPECT_LT(CountNear(shot, a, secondDigit, 0) + CountNear(shot, b, firstDigit, 0),
+              CountNear(shot, a, firstDigit, 60) * 4) << "digits stay in their cells";
+    // The selected cell is shaded with the selection colour, unlike a far cell.
+    Pixel selected = shot.At(b.left + 8, b.top + 8);
+    EXPECT_LE(selected.Distance(selectedColour), 30)
+        << selected.r << "," << selected.g << "," << selected.b << " vs " << std::hex << selectedColour;
+    EXPECT_NE(selectedColour, plainColour);
+    // Where the boxes meet the line carries more ink than between two cells of a box.
+    const int row = col0.top + 10;
+    const int background = shot.At(col0.left + 20, row).Luma();
+    EXPECT_LE(shot.At(col0.left + 20, row).Distance(plainColour), 12);
+    const int boxLine = LineInk(shot, col2.right, row, background);
+    const int cellLine = LineInk(shot, col0.right, row, background);
+    EXPECT_GT(cellLine, 0) << "thin lines are drawn";
+    EXPECT_GT(boxLine, cellLine * 3 / 2) << "box line " << boxLine << ", cell line " << cellLine;
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, PlayedGame, ::testing::Values("default", "software"));
