@@ -47,8 +47,8 @@ AudioSceneBuilder::Result AudioSceneBuilder::Build(GameObject& parent) {
         std::string_view name = SoundCatalog::MusicNames()[static_cast<std::size_t>(track)];
         Music entry;
         entry.musicName = std::string(name);
-        entry.clip = AddSource(*musicObject, std::string(name), SoundSynthesizer::MakeMusic(track),
-                               true);
+        entry.clip =
+            AddSource(*musicObject, std::string(name), SoundSynthesizer::MakeMusic(track), true);
         entry.volume = 1.0f;
         result.music->music.push_back(std::move(entry));
     }
@@ -66,12 +66,11 @@ AudioSceneBuilder::Result AudioSceneBuilder::Build(GameObject& parent) {
         entry.cantPauseSound = spec.cantPauseSound;
         entry.stopSameSound = spec.stopSameSound;
         entry.soundVolume = spec.soundVolume;
-        entry.clip = AddSource(*soundObject, Numbered(n, spec.name), SoundSynthesizer::MakeSound(n),
-                               false);
+        entry.clip =
+            AddSource(*soundObject, Numbered(n, spec.name), SoundSynthesizer::MakeSound(n), false);
         entry.hasVariations = spec.variations > 0;
         for (int v = 0; v < spec.variations; ++v) {
-            entry.variations.push_back(AddSource(*soundObject,
-                                                 Numbered(n, spec.name, v),
+            entry.variations.push_back(AddSource(*soundObject, Numbered(n, spec.name, v),
                                                  SoundSynthesizer::MakeSound(n, v), false));
         }
         result.sound->sounds.push_back(std::move(entry));

@@ -30,7 +30,9 @@ float Towards(float start, float target, float s) {
 
 }  // namespace
 
-void MusicController::Awake() { _instance = this; }
+void MusicController::Awake() {
+    _instance = this;
+}
 
 void MusicController::OnDestroy() {
     if (_instance == this) {
@@ -51,7 +53,9 @@ void MusicController::Start() {
     PlayMusic_FadeIn(static_cast<int>(MusicTrack::Menu), kStartFadeSeconds, true);
 }
 
-bool MusicController::IsMusicOn() const { return PlayerPrefs::GetBool(kMusicKey, true); }
+bool MusicController::IsMusicOn() const {
+    return PlayerPrefs::GetBool(kMusicKey, true);
+}
 
 Music* MusicController::Track(int track, std::string_view operation) {
     if (track < 0 || track >= static_cast<int>(music.size())) {

@@ -6,7 +6,9 @@
 
 namespace {
 
-constexpr std::int32_t N(SoundNumber n) { return static_cast<std::int32_t>(n); }
+constexpr std::int32_t N(SoundNumber n) {
+    return static_cast<std::int32_t>(n);
+}
 
 // Indexed by sound number. Taps restart instead of piling up; the end-of-game sounds clear
 // the air; the reward flight survives a screen change that stops other sounds.
@@ -74,5 +76,9 @@ constexpr std::array<std::string_view, kMusicTrackCount> kMusic{"MenuMusic", "Ga
 
 }  // namespace
 
-std::span<const SoundSpec> SoundCatalog::Entries() { return kSounds; }
-std::span<const std::string_view> SoundCatalog::MusicNames() { return kMusic; }
+std::span<const SoundSpec> SoundCatalog::Entries() {
+    return kSounds;
+}
+std::span<const std::string_view> SoundCatalog::MusicNames() {
+    return kMusic;
+}

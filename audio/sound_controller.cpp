@@ -35,7 +35,9 @@ void ForEachSource(Sounds& s, Fn&& fn) {
 
 }  // namespace
 
-void SoundController::Awake() { _instance = this; }
+void SoundController::Awake() {
+    _instance = this;
+}
 
 void SoundController::OnDestroy() {
     if (_instance == this) {
@@ -43,7 +45,9 @@ void SoundController::OnDestroy() {
     }
 }
 
-void SoundController::Start() { SetSoundVolume(); }
+void SoundController::Start() {
+    SetSoundVolume();
+}
 
 void SoundController::OnApplicationFocus(bool focused) {
     if (focused && soundTesting) {

@@ -52,9 +52,9 @@ enum class SoundNumber : std::int32_t {
     TutorialComplete = 44,
     GiftOpen = 45,
     CounterTick = 46,
-    SpinReward = 47,      // the wheel's reward is set
-    SolutionReveal = 48,  // the solution booster solves the board
-    BoardReveal = 49,     // the board's digits start fading in
+    SpinReward = 47,       // the wheel's reward is set
+    SolutionReveal = 48,   // the solution booster solves the board
+    BoardReveal = 49,      // the board's digits start fading in
     LevelLostScreen = 50,  // the level-lost screen is shown
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,8 @@
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kRate = static_cast<float>(SoundSynthesizer::kSampleRate);
+// Music is soft and low-passed at 5 kHz: half the rate keeps it whole at half the memory.
+constexpr int kMusicRate = SoundSynthesizer::kSampleRate / 2;
 constexpr float kEffectPeak = 0.85f;
 constexpr float kMusicPeak = 0.5f;
 // Every effect opens and closes with a short ramp so the speaker never sees a step.
@@ -29,6 +31,12 @@ public:
         for (int i = 0; i <= kSize; ++i) {
             table_[i] = std::sin(2.0f * kPi * static_cast<float>(i) / kSize);
         }
+    }
+    // A 32-bit phase: one full turn is 2^32, so integer multiples wrap for free.
+    float At(std::uint32_t phase) const {
+        std::uint32_t i = phase >> 20;
+        float f = static_cast<float>(phase & 0xFFFFFu) * (1.0f / 1048576.0f);
+        return table_[i] + (table_[i + 1] - table_[i]) * f;
     }
     // `phase` in cycles, any value.
     float operator()(double phase) const {
@@ -48,7 +56,9 @@ const SineTable& Sine() {
     return table;
 }
 
-float Midi(float note) { return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f); }
+float Midi(float note) {
+    return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f);
+}
 
 enum class Wave {
     Sine,
@@ -57,6 +67,7 @@ enum class Wave {
     Bell,      // inharmonic partials, the upper ones dying first: chimes, coins
     Marimba,   // a sine with a short bright overtone: wooden taps
     Glass,     // pure partials an octave and a twelfth up: soft glass
+    Pad,       // two slightly detuned voices that beat slowly, with a soft octave
 };
 
 struct Env {
@@ -66,16 +77,17 @@ struct Env {
     bool swell = false;  // a sin² hump over the whole length (whooshes)
 };
 
-// Raised-cosine ramp 0 -> 1 for x in 0..1, from the sine table.
-float Ramp(float x) { return 0.5f - 0.5f * Sine()(0.5 * x + 0.25); }
+// Smooth ramp 0 -> 1 for x in 0..1, flat at both ends so an envelope never kinks.
+float Ramp(float x) {
+    return x * x * (3.0f - 2.0f * x);
+}
 
 // Walks an envelope sample by sample: exponential decay by multiplication, ramps from the
 // table, so a long pad costs no transcendental calls per sample.
 class EnvelopeWalker {
 public:
-    EnvelopeWalker(const Env& e, float dur)
-        : e_(e), dur_(dur),
-          decayMul_(e.decay > 0.0f ? std::exp(-1.0f / (e.decay * kRate)) : 1.0f) {}
+    EnvelopeWalker(const Env& e, float dur, float rate)
+        : e_(e), dur_(dur), decayMul_(e.decay > 0.0f ? std::exp(-1.0f / (e.decay * rate)) : 1.0f) {}
 
     float At(float t) {
         if (t < 0.0f || t > dur_) {
@@ -106,15 +118,61 @@ private:
     float level_ = 1.0f;
 };
 
+struct Partial {
+    float ratio;
+    float amp;
+    float decayPerSecond;  // 0: lasts as long as the note
+};
+constexpr std::size_t kMaxPartials = 5;
+
+std::span<const Partial> PartialsOf(Wave wave) {
+    static constexpr std::array<Partial, 1> kSine{{{1.0f, 1.0f, 0.0f}}};
+    static constexpr std::array<Partial, 2> kSoft{{{1.0f, 1.0f, 0.0f}, {2.0f, 0.22f, 0.0f}}};
+    static constexpr std::array<Partial, 4> kTriangle{{{1.0f, 1.0f, 0.0f},
+                                                       {3.0f, -1.0f / 9.0f, 0.0f},
+                                                       {5.0f, 1.0f / 25.0f, 0.0f},
+                                                       {7.0f, -1.0f / 49.0f, 0.0f}}};
+    // Upper partials of a bell die first; the ratios are not whole, which is what rings.
+    static constexpr std::array<Partial, 5> kBell{{{1.0f, 1.0f, 1.0f},
+                                                   {2.01f, 0.45f, 4.0f},
+                                                   {2.76f, 0.32f, 7.0f},
+                                                   {4.07f, 0.16f, 10.0f},
+                                                   {5.43f, 0.09f, 13.0f}}};
+    static constexpr std::array<Partial, 2> kMarimba{{{1.0f, 1.0f, 0.0f}, {3.93f, 0.35f, 60.0f}}};
+    static constexpr std::array<Partial, 3> kGlass{
+        {{1.0f, 1.0f, 0.0f}, {2.0f, 0.18f, 0.0f}, {3.0f, 0.07f, 0.0f}}};
+    static constexpr std::array<Partial, 3> kPad{
+        {{1.0f, 1.0f, 0.0f}, {1.004f, 0.67f, 0.0f}, {2.0f, 0.18f, 0.0f}}};
+    switch (wave) {
+        case Wave::Pad:
+            return kPad;
+        case Wave::Sine:
+            return kSine;
+        case Wave::Soft:
+            return kSoft;
+        case Wave::Triangle:
+            return kTriangle;
+        case Wave::Bell:
+            return kBell;
+        case Wave::Marimba:
+            return kMarimba;
+        case Wave::Glass:
+            return kGlass;
+    }
+    return kSine;
+}
+
 // A mono buffer that tones and noise are mixed into. A looping buffer wraps whatever runs
 // past its end back to its start, so a loop's seam is as smooth as any other point.
 class Mix {
 public:
-    Mix(float seconds, bool loop)
-        : samples_(static_cast<std::size_t>(std::max(1.0f, seconds * kRate))), loop_(loop) {}
+    Mix(float seconds, bool loop, int sampleRate = SoundSynthesizer::kSampleRate)
+        : rate_(static_cast<float>(sampleRate)),
+          samples_(static_cast<std::size_t>(std::max(1.0f, seconds * rate_))),
+          loop_(loop) {}
 
     std::vector<float>& samples() { return samples_; }
-    float seconds() const { return static_cast<float>(samples_.size()) / kRate; }
+    float seconds() const { return static_cast<float>(samples_.size()) / rate_; }
 
     void Tone(float start, float dur, float freq, float amp, Wave wave, Env env = {},
               float freqEnd = 0.0f, float vibrato = 0.0f) {
@@ -122,76 +180,104 @@ public:
             freqEnd = freq;
         }
         const SineTable& sine = Sine();
-        const int first = static_cast<int>(start * kRate);
-        const int count = static_cast<int>(dur * kRate);
+        const int first = static_cast<int>(start * rate_);
+        const int count = static_cast<int>(dur * rate_);
         if (count <= 0) {
             return;
         }
-        // Exponential glide and partial decays as per-sample factors.
-        const double glideMul = std::exp(std::log(freqEnd / freq) / count);
-        static constexpr std::array<float, 5> kBellRatio{1.0f, 2.01f, 2.76f, 4.07f, 5.43f};
-        static constexpr std::array<float, 5> kBellAmp{1.0f, 0.45f, 0.32f, 0.16f, 0.09f};
-        std::array<float, 5> bellLevel{1, 1, 1, 1, 1};
-        std::array<float, 5> bellMul{};
-        for (std::size_t k = 0; k < bellMul.size(); ++k) {
-            bellMul[k] = std::exp(-(1.0f + 3.0f * static_cast<float>(k)) / kRate);
+        const std::span<const Partial> partials = PartialsOf(wave);
+        // Fixed-point phases per partial; the glide and the partials' decays are per-sample
+        // factors, so the loop has no transcendental calls.
+        std::array<std::uint32_t, kMaxPartials> phase{};
+        std::array<float, kMaxPartials> level{};
+        std::array<float, kMaxPartials> fall{};
+        for (std::size_t k = 0; k < partials.size(); ++k) {
+            level[k] = partials[k].amp;
+            fall[k] = std::exp(-partials[k].decayPerSecond / rate_);
         }
-        const float knockMul = std::exp(-60.0f / kRate);
-        float knock = 1.0f;
-        EnvelopeWalker envelope(env, dur);
-        double f = freq;
-        double phase = 0.0;
-        for (int i = 0; i < count; ++i) {
-            float t = static_cast<float>(i) / kRate;
-            double step = f / kRate;
-            if (vibrato > 0.0f) {
-                step *= 1.0 + vibrato * sine(5.0 * t);
+        constexpr double kTurn = 4294967296.0;
+        const double glideMul = std::exp(std::log(freqEnd / freq) / count);
+        const bool steady = freqEnd == freq && vibrato <= 0.0f;
+        const std::uint32_t lfoStep = static_cast<std::uint32_t>(5.0 / rate_ * kTurn);
+        std::uint32_t lfo = 0;
+        EnvelopeWalker envelope(env, dur, rate_);
+        double inc = freq / rate_ * kTurn;
+        std::array<std::uint32_t, kMaxPartials> partialInc{};
+        auto setIncrements = [&](double step) {
+            for (std::size_t k = 0; k < partials.size(); ++k) {
+                partialInc[k] = static_cast<std::uint32_t>(
+                    static_cast<std::uint64_t>(step * partials[k].ratio));
             }
-            phase += step;
-            f *= glideMul;
-            float v = 0.0f;
-            switch (wave) {
-                case Wave::Sine:
-                    v = sine(phase);
-                    break;
-                case Wave::Soft:
-                    v = sine(phase) + 0.22f * sine(2.0 * phase + 0.1);
-                    break;
-                case Wave::Triangle:
-                    v = sine(phase) - sine(3.0 * phase) / 9.0f + sine(5.0 * phase) / 25.0f -
-                        sine(7.0 * phase) / 49.0f;
-                    break;
-                case Wave::Bell:
-                    for (std::size_t k = 0; k < kBellRatio.size(); ++k) {
-                        v += kBellAmp[k] * bellLevel[k] * sine(kBellRatio[k] * phase);
-                        bellLevel[k] *= bellMul[k];
+        };
+        setIncrements(inc);
+        // Blocks: the envelope once per sample, then each partial in its own tight loop.
+        constexpr int kBlock = 256;
+        std::array<float, kBlock> gain{};
+        std::array<float, kBlock> sum{};
+        for (int b0 = 0; b0 < count; b0 += kBlock) {
+            const int n = std::min(kBlock, count - b0);
+            for (int i = 0; i < n; ++i) {
+                gain[i] = amp * envelope.At(static_cast<float>(b0 + i) / rate_);
+                sum[i] = 0.0f;
+            }
+            if (steady) {
+                for (std::size_t k = 0; k < partials.size(); ++k) {
+                    std::uint32_t p = phase[k];
+                    const std::uint32_t step = partialInc[k];
+                    float l = level[k];
+                    const float f = fall[k];
+                    for (int i = 0; i < n; ++i) {
+                        sum[i] += l * sine.At(p);
+                        p += step;
+                        l *= f;
                     }
-                    break;
-                case Wave::Marimba:
-                    v = sine(phase) + 0.35f * knock * sine(3.93 * phase);
-                    knock *= knockMul;
-                    break;
-                case Wave::Glass:
-                    v = sine(phase) + 0.18f * sine(2.0 * phase) + 0.07f * sine(3.0 * phase);
-                    break;
+                    phase[k] = p;
+                    level[k] = l;
+                }
+            } else {
+                for (int i = 0; i < n; ++i) {
+                    double step = inc;
+                    if (vibrato > 0.0f) {
+                        step *= 1.0 + vibrato * sine.At(lfo);
+                        lfo += lfoStep;
+                    }
+                    inc *= glideMul;
+                    setIncrements(step);
+                    for (std::size_t k = 0; k < partials.size(); ++k) {
+                        sum[i] += level[k] * sine.At(phase[k]);
+                        phase[k] += partialInc[k];
+                        level[k] *= fall[k];
+                    }
+                }
             }
-            Add(first + i, amp * envelope.At(t) * v);
+            for (int i = 0; i < n; ++i) {
+                Add(first + b0 + i, gain[i] * sum[i]);
+            }
         }
     }
 
     // Noise through a band-pass whose centre glides from `lowHz` to `highHz`.
     void Noise(float start, float dur, float amp, float fromHz, float toHz, Env env = {},
                float q = 1.2f) {
-        const int first = static_cast<int>(start * kRate);
-        const int count = static_cast<int>(dur * kRate);
-        const float glide = std::log(toHz / fromHz);
+        const int first = static_cast<int>(start * rate_);
+        const int count = static_cast<int>(dur * rate_);
+        if (count <= 0) {
+            return;
+        }
+        const float glideMul = std::exp(std::log(toHz / fromHz) / static_cast<float>(count));
+        float fc = fromHz;
+        float f = 0.0f;
         float low = 0.0f;
         float band = 0.0f;
-        EnvelopeWalker envelope(env, dur);
+        EnvelopeWalker envelope(env, dur, rate_);
         for (int i = 0; i < count; ++i) {
-            float t = static_cast<float>(i) / kRate;
-            float fc = fromHz * std::exp(glide * t / dur);
-            float f = 2.0f * std::sin(kPi * std::min(fc, kRate / 6.0f) / kRate);
+            float t = static_cast<float>(i) / rate_;
+            // The filter coefficient follows the glide every 32 samples: close enough, and
+            // a sine per sample would dominate the cost.
+            if ((i & 31) == 0) {
+                f = 2.0f * std::sin(kPi * std::min(fc, rate_ / 6.0f) / rate_);
+            }
+            fc *= glideMul;
             float in = NextNoise();
             // Chamberlin state-variable filter, band-pass output.
             low += f * band;
@@ -204,11 +290,17 @@ public:
     // A feedback echo computed around the loop twice, so the second lap is periodic.
     void LoopEcho(float delaySeconds, float feedback, float wet) {
         const std::size_t n = samples_.size();
-        const std::size_t d = std::max<std::size_t>(1, static_cast<std::size_t>(delaySeconds * kRate));
+        const std::size_t d =
+            std::max<std::size_t>(1, static_cast<std::size_t>(delaySeconds * rate_));
         std::vector<float> echo(n, 0.0f);
+        const std::size_t back = n - d % n;
         for (int lap = 0; lap < 3; ++lap) {
             for (std::size_t i = 0; i < n; ++i) {
-                echo[i] = samples_[(i + n - d % n) % n] + feedback * echo[(i + n - d % n) % n];
+                std::size_t j = i + back;
+                if (j >= n) {
+                    j -= n;
+                }
+                echo[i] = samples_[j] + feedback * echo[j];
             }
         }
         for (std::size_t i = 0; i < n; ++i) {
@@ -218,7 +310,7 @@ public:
 
     // Gentle one-pole low-pass, around the loop so the seam matches.
     void LoopLowPass(float cutoffHz) {
-        const float a = 1.0f - std::exp(-2.0f * kPi * cutoffHz / kRate);
+        const float a = 1.0f - std::exp(-2.0f * kPi * cutoffHz / rate_);
         float y = 0.0f;
         for (int lap = 0; lap < 2; ++lap) {
             for (float& s : samples_) {
@@ -235,7 +327,7 @@ public:
     std::shared_ptr<const platform::AudioClip> Finish(std::string name, float peak) {
         if (!loop_) {
             // Remove any offset left by the filters, then ramp both edges to silence.
-            const int ramp = static_cast<int>(kEdgeRamp * kRate);
+            const int ramp = static_cast<int>(kEdgeRamp * rate_);
             const int n = static_cast<int>(samples_.size());
             for (int i = 0; i < std::min(ramp, n); ++i) {
                 float g = 0.5f - 0.5f * std::cos(kPi * static_cast<float>(i) / ramp);
@@ -255,7 +347,7 @@ public:
         }
         auto clip = std::make_shared<platform::AudioClip>();
         clip->name = std::move(name);
-        clip->sampleRate = SoundSynthesizer::kSampleRate;
+        clip->sampleRate = static_cast<int>(rate_);
         clip->samples = std::move(samples_);
         return clip;
     }
@@ -282,6 +374,7 @@ private:
         return static_cast<float>(noise_) / 2147483648.0f - 1.0f;
     }
 
+    float rate_;
     std::vector<float> samples_;
     bool loop_;
     std::uint32_t noise_ = 0x9E3779B9u;
@@ -294,7 +387,9 @@ constexpr float C5 = 72, D5 = 74, E5 = 76, G5 = 79, Gs5 = 80, A5 = 81, B5 = 83;
 constexpr float C6 = 84, D6 = 86, E6 = 88, Fs6 = 90, G6 = 91, Gs6 = 92, A6 = 93, B6 = 95;
 constexpr float C7 = 96, E7 = 100;
 
-float F(float note) { return Midi(note); }
+float F(float note) {
+    return Midi(note);
+}
 
 // Short bright pings falling one after another: the sparkle of coins and diamonds.
 void Sparkle(Mix& m, float start, float span, int count, float amp, float lowNote) {
@@ -354,20 +449,24 @@ std::shared_ptr<const platform::AudioClip> MakeEffect(int number, int variation)
         case SoundNumber::CellTap: {
             // A soft wooden knock: a short high click over a low body.
             Mix m = make(0.07f);
-            m.Tone(0.0f, 0.035f, 1500.0f, 0.5f, Wave::Sine, {.attack = 0.001f, .decay = 0.008f, .release = 0.01f}, 1100.0f);
+            m.Tone(0.0f, 0.035f, 1500.0f, 0.5f, Wave::Sine,
+                   {.attack = 0.001f, .decay = 0.008f, .release = 0.01f}, 1100.0f);
             m.Tone(0.0f, 0.065f, 620.0f, 0.8f, Wave::Marimba, tap, 560.0f);
             return m.Finish(name, kEffectPeak * 0.8f);
         }
         case SoundNumber::NumberPadTap: {
             Mix m = make(0.16f);
-            m.Tone(0.0f, 0.15f, F(C6), 0.8f, Wave::Marimba, {.attack = 0.002f, .decay = 0.05f, .release = 0.03f});
+            m.Tone(0.0f, 0.15f, F(C6), 0.8f, Wave::Marimba,
+                   {.attack = 0.002f, .decay = 0.05f, .release = 0.03f});
             return m.Finish(name, kEffectPeak * 0.8f);
         }
         case SoundNumber::NoteToggle: {
             // A pencil tick.
             Mix m = make(0.05f);
-            m.Noise(0.0f, 0.03f, 0.9f, 5000.0f, 3500.0f, {.attack = 0.001f, .decay = 0.008f, .release = 0.01f}, 2.0f);
-            m.Tone(0.0f, 0.02f, 2400.0f, 0.3f, Wave::Sine, {.attack = 0.001f, .decay = 0.006f, .release = 0.008f});
+            m.Noise(0.0f, 0.03f, 0.9f, 5000.0f, 3500.0f,
+                    {.attack = 0.001f, .decay = 0.008f, .release = 0.01f}, 2.0f);
+            m.Tone(0.0f, 0.02f, 2400.0f, 0.3f, Wave::Sine,
+                   {.attack = 0.001f, .decay = 0.006f, .release = 0.008f});
             return m.Finish(name, kEffectPeak * 0.7f);
         }
         case SoundNumber::Eraser: {
@@ -399,7 +498,8 @@ std::shared_ptr<const platform::AudioClip> MakeEffect(int number, int variation)
                 m.Tone(0.09f * i, 2.2f - 0.09f * i, F(notes[i]), 0.5f, Wave::Bell, chime);
             }
             for (float n : {C4, G4, E5}) {
-                m.Tone(0.0f, 2.35f, F(n), 0.18f, Wave::Soft, {.attack = 0.25f, .decay = 1.2f, .release = 0.6f});
+                m.Tone(0.0f, 2.35f, F(n), 0.18f, Wave::Soft,
+                       {.attack = 0.25f, .decay = 1.2f, .release = 0.6f});
             }
             Sparkle(m, 0.5f, 0.6f, 6, 0.15f, C7 - 12.0f);
             return m.Finish(name, kEffectPeak);
@@ -407,28 +507,35 @@ std::shared_ptr<const platform::AudioClip> MakeEffect(int number, int variation)
         case SoundNumber::GameLost: {
             // A low, falling pair of tones.
             Mix m = make(1.5f);
-            m.Tone(0.0f, 0.6f, F(D3 + 12.0f), 0.6f, Wave::Triangle, {.attack = 0.02f, .decay = 0.5f, .release = 0.2f});
-            m.Tone(0.45f, 1.05f, F(A2 + 12.0f), 0.7f, Wave::Triangle, {.attack = 0.03f, .decay = 0.7f, .release = 0.4f}, F(A2 + 11.0f));
-            m.Tone(0.45f, 1.05f, F(A2), 0.4f, Wave::Sine, {.attack = 0.05f, .decay = 0.8f, .release = 0.4f});
+            m.Tone(0.0f, 0.6f, F(D3 + 12.0f), 0.6f, Wave::Triangle,
+                   {.attack = 0.02f, .decay = 0.5f, .release = 0.2f});
+            m.Tone(0.45f, 1.05f, F(A2 + 12.0f), 0.7f, Wave::Triangle,
+                   {.attack = 0.03f, .decay = 0.7f, .release = 0.4f}, F(A2 + 11.0f));
+            m.Tone(0.45f, 1.05f, F(A2), 0.4f, Wave::Sine,
+                   {.attack = 0.05f, .decay = 0.8f, .release = 0.4f});
             return m.Finish(name, kEffectPeak);
         }
         case SoundNumber::Undo: {
             Mix m = make(0.12f);
-            m.Tone(0.0f, 0.11f, 760.0f, 0.8f, Wave::Soft, {.attack = 0.003f, .decay = 0.06f, .release = 0.03f}, 480.0f);
+            m.Tone(0.0f, 0.11f, 760.0f, 0.8f, Wave::Soft,
+                   {.attack = 0.003f, .decay = 0.06f, .release = 0.03f}, 480.0f);
             return m.Finish(name, kEffectPeak * 0.8f);
         }
         case SoundNumber::HintUsed: {
             Mix m = make(0.6f);
             for (int i = 0; i < 3; ++i) {
-                m.Tone(0.05f * i, 0.5f, F(std::array<float, 3>{G5, B5, D6}[i]), 0.5f, Wave::Bell, ping);
+                m.Tone(0.05f * i, 0.5f, F(std::array<float, 3>{G5, B5, D6}[i]), 0.5f, Wave::Bell,
+                       ping);
             }
             return m.Finish(name, kEffectPeak);
         }
         case SoundNumber::Mistake: {
             // A gentle low buzz, not a scold.
             Mix m = make(0.22f);
-            m.Tone(0.0f, 0.2f, 220.0f, 0.5f, Wave::Triangle, {.attack = 0.005f, .decay = 0.12f, .release = 0.05f});
-            m.Tone(0.0f, 0.2f, 233.0f, 0.5f, Wave::Triangle, {.attack = 0.005f, .decay = 0.12f, .release = 0.05f});
+            m.Tone(0.0f, 0.2f, 220.0f, 0.5f, Wave::Triangle,
+                   {.attack = 0.005f, .decay = 0.12f, .release = 0.05f});
+            m.Tone(0.0f, 0.2f, 233.0f, 0.5f, Wave::Triangle,
+                   {.attack = 0.005f, .decay = 0.12f, .release = 0.05f});
             return m.Finish(name, kEffectPeak * 0.8f);
         }
         case SoundNumber::UnitCompleted: {
@@ -443,7 +550,8 @@ std::shared_ptr<const platform::AudioClip> MakeEffect(int number, int variation)
         case SoundNumber::InfoPop: {
             // A bubble pop: a quick upward sine.
             Mix m = make(number == static_cast<int>(SoundNumber::InfoPop) ? 0.3f : 0.09f);
-            m.Tone(0.0f, 0.08f, 320.0f, 0.9f, Wave::Sine, {.attack = 0.002f, .decay = 0.04f, .release = 0.02f}, 760.0f);
+            m.Tone(0.0f, 0.08f, 320.0f, 0.9f, Wave::Sine,
+                   {.attack = 0.002f, .decay = 0.04f, .release = 0.02f}, 760.0f);
             if (number == static_cast<int>(SoundNumber::InfoPop)) {
                 m.Tone(0.04f, 0.25f, F(E6), 0.3f, Wave::Bell, ping);
             }
@@ -451,12 +559,14 @@ std::shared_ptr<const platform::AudioClip> MakeEffect(int number, int variation)
         }
         case SoundNumber::DialogClose: {
             Mix m = make(0.08f);
-            m.Tone(0.0f, 0.075f, 700.0f, 0.9f, Wave::Sine, {.attack = 0.002f, .decay = 0.035f, .release = 0.02f}, 300.0f);
+            m.Tone(0.0f, 0.075f, 700.0f, 0.9f, Wave::Sine,
+                   {.attack = 0.002f, .decay = 0.035f, .release = 0.02f}, 300.0f);
             return m.Finish(name, kEffectPeak * 0.85f);
         }
         case SoundNumber::TabSwitch: {
             Mix m = make(0.05f);
-            m.Tone(0.0f, 0.02f, 1800.0f, 0.5f, Wave::Sine, {.attack = 0.001f, .decay = 0.006f, .release = 0.008f});
+            m.Tone(0.0f, 0.02f, 1800.0f, 0.5f, Wave::Sine,
+                   {.attack = 0.001f, .decay = 0.006f, .release = 0.008f});
             m.Tone(0.0f, 0.045f, 900.0f, 0.6f, Wave::Sine, tap);
             return m.Finish(name, kEffectPeak * 0.75f);
         }
@@ -467,8 +577,10 @@ std::shared_ptr<const platform::AudioClip> MakeEffect(int number, int variation)
                                : number == static_cast<int>(SoundNumber::CountdownTick) ? 1000.0f
                                                                                         : 3000.0f;
             Mix m = make(0.035f);
-            m.Tone(0.0f, 0.03f, freq, 0.7f, Wave::Sine, {.attack = 0.001f, .decay = 0.007f, .release = 0.01f});
-            m.Noise(0.0f, 0.012f, 0.4f, freq * 1.5f, freq, {.attack = 0.001f, .release = 0.006f}, 2.0f);
+            m.Tone(0.0f, 0.03f, freq, 0.7f, Wave::Sine,
+                   {.attack = 0.001f, .decay = 0.007f, .release = 0.01f});
+            m.Noise(0.0f, 0.012f, 0.4f, freq * 1.5f, freq, {.attack = 0.001f, .release = 0.006f},
+                    2.0f);
             return m.Finish(name, kEffectPeak * 0.7f);
         }
         case SoundNumber::WheelSpinStart: {
@@ -485,7 +597,8 @@ std::shared_ptr<const platform::AudioClip> MakeEffect(int number, int variation)
         }
         case SoundNumber::HeartLost: {
             Mix m = make(0.3f);
-            m.Tone(0.0f, 0.28f, 330.0f, 0.8f, Wave::Soft, {.attack = 0.004f, .decay = 0.12f, .release = 0.06f}, 165.0f);
+            m.Tone(0.0f, 0.28f, 330.0f, 0.8f, Wave::Soft,
+                   {.attack = 0.004f, .decay = 0.12f, .release = 0.06f}, 165.0f);
             return m.Finish(name, kEffectPeak * 0.85f);
         }
         case SoundNumber::DiamondsReceived: {
@@ -509,15 +622,16 @@ std::shared_ptr<const platform::AudioClip> MakeEffect(int number, int variation)
             Mix m = make(0.8f);
             const std::array<float, 4> notes{C5, E5, G5, A5};
             for (std::size_t i = 0; i < notes.size(); ++i) {
-                m.Tone(0.07f * i, 0.55f, F(notes[i]), 0.5f, Wave::Marimba, {.attack = 0.002f, .decay = 0.18f, .release = 0.1f});
+                m.Tone(0.07f * i, 0.55f, F(notes[i]), 0.5f, Wave::Marimba,
+                       {.attack = 0.002f, .decay = 0.18f, .release = 0.1f});
             }
             return m.Finish(name, kEffectPeak);
         }
         case SoundNumber::HintsReceived:
         case SoundNumber::SolutionsReceived: {
             bool hints = number == static_cast<int>(SoundNumber::HintsReceived);
-            const std::array<float, 3> notes = hints ? std::array<float, 3>{G5, C6, E6}
-                                                     : std::array<float, 3>{A5, D6, Fs6};
+            const std::array<float, 3> notes =
+                hints ? std::array<float, 3>{G5, C6, E6} : std::array<float, 3>{A5, D6, Fs6};
             Mix m = make(0.9f);
             for (std::size_t i = 0; i < notes.size(); ++i) {
                 m.Tone(0.08f * i, 0.75f, F(notes[i]), 0.5f, Wave::Bell, ping);
@@ -528,7 +642,8 @@ std::shared_ptr<const platform::AudioClip> MakeEffect(int number, int variation)
         case SoundNumber::TrophyUnlocked: {
             Mix m = make(1.3f);
             for (float n : {C5, E5, G5}) {
-                m.Tone(0.0f, 0.55f, F(n), 0.35f, Wave::Triangle, {.attack = 0.01f, .decay = 0.4f, .release = 0.1f});
+                m.Tone(0.0f, 0.55f, F(n), 0.35f, Wave::Triangle,
+                       {.attack = 0.01f, .decay = 0.4f, .release = 0.1f});
             }
             for (float n : {C5, E5, G5, C6}) {
                 m.Tone(0.35f, 0.9f, F(n), 0.3f, Wave::Bell, chime);
@@ -539,7 +654,8 @@ std::shared_ptr<const platform::AudioClip> MakeEffect(int number, int variation)
         case SoundNumber::GiftOpen: {
             bool gift = number == static_cast<int>(SoundNumber::GiftOpen);
             Mix m = make(gift ? 1.3f : 0.9f);
-            m.Tone(0.0f, 0.09f, 250.0f, 0.8f, Wave::Sine, {.attack = 0.002f, .decay = 0.04f, .release = 0.02f}, 600.0f);
+            m.Tone(0.0f, 0.09f, 250.0f, 0.8f, Wave::Sine,
+                   {.attack = 0.002f, .decay = 0.04f, .release = 0.02f}, 600.0f);
             m.Tone(0.06f, 0.8f, F(E6), 0.45f, Wave::Bell, chime);
             if (gift) {
                 Sparkle(m, 0.15f, 0.9f, 10, 0.2f, C6);
@@ -550,8 +666,10 @@ std::shared_ptr<const platform::AudioClip> MakeEffect(int number, int variation)
         case SoundNumber::NotesModeOff: {
             bool on = number == static_cast<int>(SoundNumber::NotesModeOn);
             Mix m = make(0.14f);
-            m.Noise(0.0f, 0.02f, 0.6f, 4500.0f, 3500.0f, {.attack = 0.001f, .release = 0.01f}, 2.0f);
-            m.Tone(0.015f, 0.12f, on ? 880.0f : 1320.0f, 0.7f, Wave::Sine, {.attack = 0.003f, .decay = 0.06f, .release = 0.03f}, on ? 1320.0f : 880.0f);
+            m.Noise(0.0f, 0.02f, 0.6f, 4500.0f, 3500.0f, {.attack = 0.001f, .release = 0.01f},
+                    2.0f);
+            m.Tone(0.015f, 0.12f, on ? 880.0f : 1320.0f, 0.7f, Wave::Sine,
+                   {.attack = 0.003f, .decay = 0.06f, .release = 0.03f}, on ? 1320.0f : 880.0f);
             return m.Finish(name, kEffectPeak * 0.8f);
         }
         case SoundNumber::ThemeChanged: {
@@ -570,8 +688,10 @@ std::shared_ptr<const platform::AudioClip> MakeEffect(int number, int variation)
         case SoundNumber::Resume: {
             bool pause = number == static_cast<int>(SoundNumber::Pause);
             Mix m = make(0.3f);
-            m.Tone(0.0f, 0.14f, F(pause ? A5 : E5), 0.6f, Wave::Soft, {.attack = 0.004f, .decay = 0.08f, .release = 0.04f});
-            m.Tone(0.12f, 0.17f, F(pause ? E5 : A5), 0.6f, Wave::Soft, {.attack = 0.004f, .decay = 0.09f, .release = 0.05f});
+            m.Tone(0.0f, 0.14f, F(pause ? A5 : E5), 0.6f, Wave::Soft,
+                   {.attack = 0.004f, .decay = 0.08f, .release = 0.04f});
+            m.Tone(0.12f, 0.17f, F(pause ? E5 : A5), 0.6f, Wave::Soft,
+                   {.attack = 0.004f, .decay = 0.09f, .release = 0.05f});
             return m.Finish(name, kEffectPeak * 0.8f);
         }
         case SoundNumber::ContinueGame: {
@@ -584,7 +704,8 @@ std::shared_ptr<const platform::AudioClip> MakeEffect(int number, int variation)
         }
         case SoundNumber::Purchase: {
             Mix m = make(0.6f);
-            m.Tone(0.0f, 0.25f, F(C6), 0.5f, Wave::Marimba, {.attack = 0.002f, .decay = 0.08f, .release = 0.05f});
+            m.Tone(0.0f, 0.25f, F(C6), 0.5f, Wave::Marimba,
+                   {.attack = 0.002f, .decay = 0.08f, .release = 0.05f});
             m.Tone(0.08f, 0.5f, F(G6), 0.5f, Wave::Bell, ping);
             return m.Finish(name, kEffectPeak);
         }
@@ -593,12 +714,14 @@ std::shared_ptr<const platform::AudioClip> MakeEffect(int number, int variation)
             // A whoosh: air through a band that sweeps up (in) or down (out).
             bool in = number == static_cast<int>(SoundNumber::PanelSlideIn);
             Mix m = make(in ? 0.36f : 0.3f);
-            m.Noise(0.0f, m.seconds(), 1.0f, in ? 500.0f : 2500.0f, in ? 2500.0f : 500.0f, swell, 1.3f);
+            m.Noise(0.0f, m.seconds(), 1.0f, in ? 500.0f : 2500.0f, in ? 2500.0f : 500.0f, swell,
+                    1.3f);
             return m.Finish(name, kEffectPeak * 0.8f);
         }
         case SoundNumber::TutorialStep: {
             Mix m = make(0.25f);
-            m.Tone(0.0f, 0.22f, F(G5), 0.7f, Wave::Marimba, {.attack = 0.002f, .decay = 0.07f, .release = 0.05f});
+            m.Tone(0.0f, 0.22f, F(G5), 0.7f, Wave::Marimba,
+                   {.attack = 0.002f, .decay = 0.07f, .release = 0.05f});
             return m.Finish(name, kEffectPeak * 0.85f);
         }
         case SoundNumber::TutorialComplete: {
@@ -624,7 +747,8 @@ std::shared_ptr<const platform::AudioClip> MakeEffect(int number, int variation)
             m.Noise(0.0f, 1.2f, 0.25f, 2000.0f, 7000.0f, swell, 2.5f);
             const std::array<float, 8> notes{C5, D5, E5, G5, A5, C6, D6, E6};
             for (std::size_t i = 0; i < notes.size(); ++i) {
-                m.Tone(0.08f * i, 0.9f, F(notes[i]), 0.35f, Wave::Glass, {.attack = 0.004f, .decay = 0.3f, .release = 0.2f});
+                m.Tone(0.08f * i, 0.9f, F(notes[i]), 0.35f, Wave::Glass,
+                       {.attack = 0.004f, .decay = 0.3f, .release = 0.2f});
             }
             return m.Finish(name, kEffectPeak);
         }
@@ -634,7 +758,8 @@ std::shared_ptr<const platform::AudioClip> MakeEffect(int number, int variation)
             m.Noise(0.0f, 1.0f, 0.35f, 300.0f, 1500.0f, swell, 1.2f);
             const std::array<float, 4> notes{C5, G5, D6, E6};
             for (std::size_t i = 0; i < notes.size(); ++i) {
-                m.Tone(0.15f * i, 0.7f, F(notes[i]), 0.25f, Wave::Glass, {.attack = 0.01f, .decay = 0.25f, .release = 0.2f});
+                m.Tone(0.15f * i, 0.7f, F(notes[i]), 0.25f, Wave::Glass,
+                       {.attack = 0.01f, .decay = 0.25f, .release = 0.2f});
             }
             return m.Finish(name, kEffectPeak * 0.8f);
         }
@@ -642,9 +767,11 @@ std::shared_ptr<const platform::AudioClip> MakeEffect(int number, int variation)
             Mix m = make(1.3f);
             const std::array<float, 3> notes{E5, C5, A4};
             for (std::size_t i = 0; i < notes.size(); ++i) {
-                m.Tone(0.25f * i, 0.8f, F(notes[i]), 0.5f, Wave::Soft, {.attack = 0.01f, .decay = 0.35f, .release = 0.2f});
+                m.Tone(0.25f * i, 0.8f, F(notes[i]), 0.5f, Wave::Soft,
+                       {.attack = 0.01f, .decay = 0.35f, .release = 0.2f});
             }
-            m.Tone(0.5f, 0.8f, F(A3), 0.3f, Wave::Triangle, {.attack = 0.05f, .decay = 0.5f, .release = 0.3f});
+            m.Tone(0.5f, 0.8f, F(A3), 0.3f, Wave::Triangle,
+                   {.attack = 0.05f, .decay = 0.5f, .release = 0.3f});
             return m.Finish(name, kEffectPeak * 0.9f);
         }
     }
@@ -701,16 +828,15 @@ constexpr Song kGameSong{
 std::shared_ptr<const platform::AudioClip> MakeSong(const Song& song) {
     const float beat = 60.0f / song.bpm;
     const float bar = 4.0f * beat;
-    Mix m(8.0f * bar, true);
+    Mix m(8.0f * bar, true, kMusicRate);
     m.SetSeed(0xC0FFEEu);
     for (int b = 0; b < 8; ++b) {
         const float t0 = b * bar;
         const auto& chord = song.chords[static_cast<std::size_t>(b)];
         // The pad swells in and lets go into the next bar; the loop wraps its tail.
         for (float n : chord) {
-            const Env pad{.attack = 0.9f, .decay = 0.0f, .release = 1.4f};
-            m.Tone(t0, bar + 1.2f, F(n), 0.12f, Wave::Soft, pad, 0.0f, 0.002f);
-            m.Tone(t0, bar + 1.2f, F(n) * 1.004f, 0.08f, Wave::Sine, pad);
+            m.Tone(t0, bar + 1.2f, F(n), 0.12f, Wave::Pad,
+                   {.attack = 0.9f, .decay = 0.0f, .release = 1.4f});
         }
         // The bass takes the root in the octave a phone speaker can still carry.
         float bass = chord[0];

@@ -44,7 +44,8 @@ void LanguageControlScript::OnDestroy() {
 std::string LanguageControlScript::ReturnLocalizedInterfaceText(int arg) {
     // The stored key decides, not currentLanguage: a switch stores it before it localizes.
     const std::string language = PlayerPrefs::GetString(kLanguageKey, kDefaultLanguage);
-    LocalizedTextFile::Lookup lookup = LocalizedTextFile::TextAt(pathToLocalizationUI + language, arg);
+    LocalizedTextFile::Lookup lookup =
+        LocalizedTextFile::TextAt(pathToLocalizationUI + language, arg);
     bool fromStoredLanguage = true;
     if (lookup.status != LocalizedTextFile::Status::Ok) {
         Log::Error("LanguageControlScript: interface text " + std::to_string(arg) + " of " +
@@ -53,11 +54,12 @@ std::string LanguageControlScript::ReturnLocalizedInterfaceText(int arg) {
             return {};
         }
         // A translation that lacks the text (or the whole file) shows the English one.
-        lookup = LocalizedTextFile::TextAt(pathToLocalizationUI + std::string(kDefaultLanguage), arg);
+        lookup =
+            LocalizedTextFile::TextAt(pathToLocalizationUI + std::string(kDefaultLanguage), arg);
         fromStoredLanguage = false;
         if (lookup.status != LocalizedTextFile::Status::Ok) {
-            Log::Error("LanguageControlScript: interface text " + std::to_string(arg) +
-                       " of " + std::string(kDefaultLanguage) + ": " + Describe(lookup.status));
+            Log::Error("LanguageControlScript: interface text " + std::to_string(arg) + " of " +
+                       std::string(kDefaultLanguage) + ": " + Describe(lookup.status));
             return {};
         }
     }

@@ -12,7 +12,7 @@ public:
 
     struct Lookup {
         Status status = Status::Ok;
-        std::string text;  // the inner text, as written
+        std::string text;   // the inner text, as written
         int textCount = 0;  // texts in the file (when it parsed)
     };
 

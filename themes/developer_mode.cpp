@@ -6,6 +6,10 @@
 #define SUDOKU_DEVELOPER_MODE_DEFAULT 0
 #endif
 
-bool DeveloperMode::BuildDefault() { return SUDOKU_DEVELOPER_MODE_DEFAULT != 0; }
+bool DeveloperMode::BuildDefault() {
+    return SUDOKU_DEVELOPER_MODE_DEFAULT != 0;
+}
 
-bool DeveloperMode::IsOn() { return PlayerPrefs::GetInt(kKey, BuildDefault() ? 1 : 0) != 0; }
+bool DeveloperMode::IsOn() {
+    return PlayerPrefs::GetInt(kKey, BuildDefault() ? 1 : 0) != 0;
+}

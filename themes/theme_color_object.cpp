@@ -53,8 +53,8 @@ void ThemeColorObject::LateStep() {
     ThemeController* controller = ThemeController::instance;
     if (controller == nullptr) {
         platform::Log::Warning("ThemeColorObject: no theme controller; " +
-                     (gameObject() != nullptr ? gameObject()->name : std::string("?")) +
-                     " keeps its colours");
+                               (gameObject() != nullptr ? gameObject()->name : std::string("?")) +
+                               " keeps its colours");
         return;
     }
     // Shown twice without being hidden (a second enable) must not subscribe twice.
@@ -66,7 +66,8 @@ void ThemeColorObject::LateStep() {
 
 void ThemeColorObject::Unsubscribe() {
     // Only from the controller it joined: a controller made since has its own numbering.
-    if (subscription_ != 0 && subscribedTo_ != nullptr && ThemeController::instance == subscribedTo_) {
+    if (subscription_ != 0 && subscribedTo_ != nullptr &&
+        ThemeController::instance == subscribedTo_) {
         subscribedTo_->themeChanged.Unsubscribe(subscription_);
     }
     subscription_ = 0;
@@ -77,9 +78,9 @@ void ThemeColorObject::ApplyDiamondsHolder(int index) {
     if (!changeDiamondsHolder) {
         return;
     }
-    const std::string* sprite = SpriteFor(index, whiteDiamondsHolder, brownDiamondsHolder,
-                                          purpleDiamondsHolder, darkDiamondsHolder,
-                                          blackDiamondsHolder);
+    const std::string* sprite =
+        SpriteFor(index, whiteDiamondsHolder, brownDiamondsHolder, purpleDiamondsHolder,
+                  darkDiamondsHolder, blackDiamondsHolder);
     if (sprite != nullptr && gameObject()->image) {
         gameObject()->image->sprite = *sprite;
     }

@@ -369,7 +369,9 @@ platform::Color ThemesSO::GetColor(ThemeColorType type) const {
     return bordersColor;
 }
 
-std::span<const ThemesSO::Field> ThemesSO::AllFields() { return kFields; }
+std::span<const ThemesSO::Field> ThemesSO::AllFields() {
+    return kFields;
+}
 
 bool ThemesSO::IsComplete() const {
     for (const Field& field : kFields) {
