@@ -248,16 +248,23 @@ TEST_P(PlayedGame, KeyboardAndMouseMovesShowOnTheScreenshot) {
     // A row whose first four cells are plain (no selection or same-number shading), to
     // compare a line inside a box with the line where two boxes meet.
     int plainRow = -1;
+    int startColumn = 0;
     for (int r = 0; r < 9 && plainRow < 0; ++r) {
-        bool plain = true;
-        for (int c = 0; c < 4; ++c) {
-            plain = plain && Hex(CellColour(layout.Find("Field_" + std::to_string(r * 9 + c)))) == plainColour;
+        for (int c0 : {0, 3}) {
+            bool plain = true;
+            for (int c = c0; c < c0 + 4; ++c) {
+                plain = plain && Hex(CellColour(layout.Find("Field_" + std::to_string(r * 9 + c)))) == plainColour;
+            }
+            if (plain && plainRow < 0) {
+                plainRow = r;
+                startColumn = c0;
+            }
         }
-        plainRow = plain ? r : -1;
     }
     ASSERT_GE(plainRow, 0);
-    Box col0 = ScreenBox(layout, "Field_" + std::to_string(plainRow * 9 + 0));
-    Box col2 = ScreenBox(layout, "Field_" + std::to_string(plainRow * 9 + 2));
+    // The line right of startColumn is inside a box; right of startColumn + 2 two boxes meet.
+    Box col0 = ScreenBox(layout, "Field_" + std::to_string(plainRow * 9 + startColumn));
+    Box col2 = ScreenBox(layout, "Field_" + std::to_string(plainRow * 9 + startColumn + 2));
 
     fs::path shotPath = dir / "board.png";
     std::ostringstream script;
