@@ -1,0 +1,371 @@
+#include "scene/menus_home_panels.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "navigation/dialog_number.h"
+#include "navigation/screen_number.h"
+#include "navigation/ui_screen_flow.h"
+#include "platform/animator.h"
+#include "platform/game_object.h"
+#include "scene/menus_kit.h"
+#include "scene/menus_scene.h"
+#include "screens/main_menu_screen.h"
+#include "screens/pause_screen.h"
+#include "screens/splash_screen.h"
+#include "screens/sudoku_settings_controller.h"
+#include "widgets/lights_animator.h"
+#include "widgets/mascot_builder.h"
+#include "widgets/skeleton_graphic.h"
+#include "widgets/spine_animation_controller.h"
+
+using platform::Color;
+using platform::GameObject;
+using platform::Vec2;
+using K = ScreensUiKit;
+using M = MenusKit;
+
+namespace {
+
+void AddAvatar(SpineAnimationController& avatars, GameObject* object, CharacterLocations where,
+               std::vector<std::string> poses, float idleAfter) {
+    SpineAvatars a;
+    a.avatar_name = object->name;
+    a.characterLocations = where;
+    a.avatar_1_animation = object;
+    a.avatar_1_animationNames = std::move(poses);
+    a.nextAnimTrasitionTime = idleAfter;
+    avatars.spineAvatars.push_back(std::move(a));
+}
+
+GameObject* Circle(GameObject* parent, std::string name, Vec2 anchor, float diameter, Vec2 position,
+                   Color color) {
+    GameObject* c = K::Box(parent, std::move(name), anchor, {diameter, diameter}, position, color,
+                           diameter * 0.5f);
+    c->image->sprite = "circle";
+    return c;
+}
+
+// A gentle pulse while the button waits for a tap.
+void AddPulse(GameObject* button) {
+    platform::Animator& animator = button->AddAnimator();
+    animator.AddState({"Idle", 1.0f, true, [](GameObject& g, float) {
+                           g.rect.localScale = {1, 1, 1};
+                       }});
+    animator.AddState({"Pulse", 1.2f, true, [](GameObject& g, float t) {
+                           const float s =
+                               1.0f + 0.04f * std::sin(t * 2.0f * std::numbers::pi_v<float>);
+                           g.rect.localScale = {s, s, 1.0f};
+                       }});
+    animator.AddBoolTransition("Pulse", true, "Pulse");
+    animator.AddBoolTransition("Pulse", false, "Idle");
+    animator.SetBool("Pulse", true);
+}
+
+}  // namespace
+
+SplashScreen* MenusHomePanels::Splash(GameObject* content, SpineAnimationController& avatars) {
+    const std::string n = content->name;
+    const Color white = Color::White();
+    GameObject* bg = K::Object(content, n + "_Background", true);
+    platform::Image& bgImage = bg->AddImage();
+    bgImage.color = K::kPrimary;
+    bgImage.raycastTarget = false;
+
+    Circle(content, n + "_Halo", {0.5f, 0.0f}, 660.0f, {0.0f, 1220.0f}, white.WithAlpha(0.12f));
+    Circle(content, n + "_HaloInner", {0.5f, 0.0f}, 500.0f, {0.0f, 1220.0f},
+           white.WithAlpha(0.10f));
+    SkeletonGraphic* mascot = MascotBuilder::Build(content, n + "_Avatar");
+    mascot->gameObject()->rect.Place({0.5f, 0.0f}, {360.0f, 440.0f}, {0.0f, 1210.0f});
+    AddAvatar(avatars, mascot->gameObject(), CharacterLocations::SplashScreen,
+              {"wave", "jump", "dance"}, 2.0f);
+
+    GameObject* title = K::Label(content, n + "_Title", "Sudoku", 150.0f, white, "bold");
+    title->rect.Place({0.5f, 0.0f}, {900.0f, 190.0f}, {0.0f, 870.0f});
+    GameObject* tagline =
+        M::Label(content, n + "_Tagline", MenusTexts::Tagline, 46.0f, white.WithAlpha(0.85f));
+    tagline->rect.Place({0.5f, 0.0f}, {900.0f, 70.0f}, {0.0f, 760.0f});
+
+    auto* splash = content->AddComponent<SplashScreen>();
+
+    // Tip panels, one shown at a time.
+    GameObject* tips = K::Object(content, n + "_Tips");
+    tips->rect.Place({0.5f, 0.0f}, {920.0f, 170.0f}, {0.0f, 580.0f});
+    int tipIndex = 0;
+    for (const MenusText* tip : {&MenusTexts::Tip1, &MenusTexts::Tip2, &MenusTexts::Tip3}) {
+        const std::string tn = n + "_Tip" + std::to_string(tipIndex++);
+        GameObject* card =
+            K::Box(tips, tn, {0.5f, 0.5f}, {920.0f, 170.0f}, {}, white.WithAlpha(0.14f), 40.0f);
+        GameObject* icon = K::Icon(card, tn + "_Icon", "lightbulb", 60.0f, K::kGold);
+        icon->rect.Place({0.0f, 0.5f}, {90.0f, 90.0f}, {75.0f, 0.0f});
+        GameObject* text = M::Label(card, tn + "_Text", *tip, 34.0f, white, "regular",
+                                    platform::TextAlign::MiddleLeft);
+        text->rect.Place({0.0f, 0.5f}, {760.0f, 150.0f}, {520.0f, 0.0f});
+        text->text->bestFit = false;
+        card->SetActive(tipIndex == 1);
+    }
+    splash->tipsHolder = tips;
+
+    GameObject* agree =
+        M::Button(content, n + "_AgreeAndStart", MenusTexts::AgreeAndStart, "check",
+                  M::Style::Secondary, {760.0f, 150.0f}, [splash] { splash->SetAgreementTXT(); });
+    agree->rect.anchorMin = agree->rect.anchorMax = {0.5f, 0.0f};
+    agree->rect.anchoredPosition = {0.0f, 420.0f};
+    splash->agreeAndStartOBJ = agree;
+
+    GameObject* continueObj = K::Object(content, n + "_Continue", true);
+    splash->continueOBJ = continueObj;
+    GameObject* loading = K::Object(continueObj, n + "_Loading");
+    loading->rect.Place({0.5f, 0.0f}, {600.0f, 80.0f}, {0.0f, 430.0f});
+    GameObject* loadingText =
+        K::Label(loading, n + "_LoadingText", "Loading", 46.0f, white, "semibold");
+    loadingText->rect.Place({0.5f, 0.5f}, {600.0f, 80.0f});
+    GameObject* dots = K::Label(loading, n + "_Dots", "", 46.0f, white, "semibold",
+                                platform::TextAlign::MiddleLeft);
+    dots->rect.Place({0.5f, 0.5f}, {90.0f, 80.0f}, {140.0f, 0.0f});
+    splash->loadingButton = loading;
+    splash->loadingTextNew = loadingText->text.get();
+    splash->dotsTXT = dots->text.get();
+
+    GameObject* bar = K::Box(continueObj, n + "_LoadingBar", {0.5f, 0.0f}, {560.0f, 18.0f},
+                             {0.0f, 350.0f}, white.WithAlpha(0.25f), 9.0f);
+    GameObject* barFill =
+        K::Box(bar, n + "_LoadingBarFill", {0.5f, 0.5f}, {560.0f, 18.0f}, {}, white, 9.0f);
+    barFill->rect.Stretch();
+    barFill->image->fillMethod = platform::FillMethod::Horizontal;
+    barFill->image->fillAmount = 0.0f;
+    platform::Animator& barAnimator = bar->AddAnimator();
+    barAnimator.AddState({"Fill", SplashScreen::kLoadSeconds, false, [](GameObject& g, float t) {
+                              if (g.childCount() > 0 && g.GetChild(0)->image) {
+                                  g.GetChild(0)->image->fillAmount = t;
+                              }
+                          }});
+    barAnimator.Play("Fill");
+    bar->SetActive(false);
+    splash->animatedLoadingObj = bar;
+
+    GameObject* tapToContinue =
+        M::Button(continueObj, n + "_TapToContinue", MenusTexts::TapToContinue, "touch_app",
+                  M::Style::Secondary, {700.0f, 140.0f},
+                  M::FlowCall([](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::MainMenu); }));
+    tapToContinue->rect.anchorMin = tapToContinue->rect.anchorMax = {0.5f, 0.0f};
+    tapToContinue->rect.anchoredPosition = {0.0f, 560.0f};
+    AddPulse(tapToContinue);
+    splash->continueButton = tapToContinue;
+    if (GameObject* label = tapToContinue->FindChild(tapToContinue->name + "_Label")) {
+        splash->loadingTXT = label->text.get();
+    }
+
+    GameObject* privacy = K::Label(content, n + "_PrivacyText", "", 30.0f, white.WithAlpha(0.85f));
+    privacy->rect.Place({0.5f, 0.0f}, {940.0f, 90.0f}, {0.0f, 180.0f});
+    splash->privacyTextOBJ = privacy;
+    GameObject* privacyButton = M::Button(
+        content, n + "_PrivacyButton", MenusTexts::PrivacyPolicy, "policy", M::Style::Text,
+        {520.0f, 100.0f},
+        M::FlowCall([](UIScreenFlow& f) { f.ActivateDialog(DialogNumber::PrivacyNotice); }));
+    privacyButton->rect.anchorMin = privacyButton->rect.anchorMax = {0.5f, 0.0f};
+    privacyButton->rect.anchoredPosition = {0.0f, 95.0f};
+    for (const auto& child : privacyButton->children()) {
+        if (child->text) {
+            child->text->color = white;
+        }
+    }
+    splash->privacyButtonOBJ = privacyButton;
+    return splash;
+}
+
+namespace {
+
+// Light groups around a circle: each group has a gold, a pale blue and a pink bulb in one spot.
+LightsAnimator* Lights(GameObject* content, const std::string& n, Vec2 centreFromTop, float radius,
+                       int groups) {
+    GameObject* decoration = K::Object(content, n + "_LightsDecoration");
+    decoration->rect.Place({0.5f, 1.0f}, {2.0f * radius + 60.0f, 2.0f * radius + 60.0f},
+                           centreFromTop);
+    GameObject* holder = K::Object(decoration, n + "_Lights", true);
+    const Color bulbs[3] = {K::kGold, Color::FromHex(0x9CC3FF), Color::FromHex(0xFF8FB1)};
+    for (int g = 0; g < groups; ++g) {
+        const float a =
+            2.0f * std::numbers::pi_v<float> * static_cast<float>(g) / static_cast<float>(groups);
+        GameObject* group = K::Object(holder, n + "_LightGroup" + std::to_string(g));
+        group->rect.Place({0.5f, 0.5f}, {30.0f, 30.0f},
+                          {radius * std::cos(a), radius * std::sin(a)});
+        for (int l = 0; l < 3; ++l) {
+            Circle(group, group->name + "_Light" + std::to_string(l), {0.5f, 0.5f},
+                   l == 1 ? 22.0f : 28.0f, {}, bulbs[l]);
+        }
+    }
+    holder->SetActive(false);
+    auto* lights = decoration->AddComponent<LightsAnimator>();
+    lights->lightsHolder = holder;
+    return lights;
+}
+
+GameObject* Placed(GameObject* object, Vec2 anchor, Vec2 position) {
+    object->rect.anchorMin = object->rect.anchorMax = anchor;
+    object->rect.anchoredPosition = position;
+    return object;
+}
+
+}  // namespace
+
+MainMenuScreen* MenusHomePanels::MainMenu(GameObject* content, SpineAnimationController& avatars,
+                                          MenusScene& out) {
+    const std::string n = content->name;
+    Circle(content, n + "_Halo", {0.5f, 1.0f}, 560.0f, {0.0f, -380.0f}, K::kPrimarySoft);
+    out.mainMenuLights = Lights(content, n, {0.0f, -380.0f}, 310.0f, 20);
+    SkeletonGraphic* mascot = MascotBuilder::Build(content, n + "_Avatar");
+    mascot->gameObject()->rect.Place({0.5f, 1.0f}, {360.0f, 440.0f}, {0.0f, -370.0f});
+    AddAvatar(avatars, mascot->gameObject(), CharacterLocations::MainMenu,
+              {"wave", "think", "dance"}, 2.0f);
+
+    auto* menu = content->AddComponent<MainMenuScreen>();
+
+    // Daily challenge card.
+    GameObject* daily = M::Card(content, n + "_DailyButton", {980.0f, 210.0f}, 44.0f);
+    Placed(daily, {0.5f, 0.0f}, {0.0f, 800.0f});
+    daily->image->raycastTarget = true;
+    M::OnClick(daily,
+               M::FlowCall([](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::DailyPuzzle); }));
+    GameObject* dailyIconBg =
+        Circle(daily, n + "_DailyIconBg", {0.0f, 0.5f}, 130.0f, {110.0f, 0.0f}, K::kPrimarySoft);
+    GameObject* dailyIcon =
+        K::Icon(dailyIconBg, n + "_DailyIcon", "calendar_today", 64.0f, K::kPrimary);
+    dailyIcon->rect.Place({0.5f, 0.5f}, {90.0f, 90.0f});
+    GameObject* marker =
+        Circle(dailyIconBg, n + "_DailyNotif", {1.0f, 1.0f}, 34.0f, {-14.0f, -14.0f}, K::kDanger);
+    marker->SetActive(false);
+    GameObject* dailyTitle = M::Label(daily, n + "_DailyTitle", MenusTexts::DailyChallenge, 46.0f,
+                                      K::kText, "bold", platform::TextAlign::MiddleLeft);
+    dailyTitle->rect.Place({0.0f, 0.5f}, {480.0f, 64.0f}, {440.0f, 28.0f});
+    GameObject* dailySub = M::Label(daily, n + "_DailySubtitle", MenusTexts::DailySubtitle, 32.0f,
+                                    K::kMuted, "regular", platform::TextAlign::MiddleLeft);
+    dailySub->rect.Place({0.0f, 0.5f}, {480.0f, 50.0f}, {440.0f, -30.0f});
+    GameObject* dailyPlay = M::Button(
+        daily, n + "_DailyPlay", MenusTexts::Play, "play_arrow", M::Style::Primary,
+        {220.0f, 100.0f},
+        M::FlowCall([](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::DailyPuzzle); }));
+    Placed(dailyPlay, {1.0f, 0.5f}, {-150.0f, 0.0f});
+    platform::Animator& wiggle = daily->AddAnimator();
+    wiggle.AddState({"Idle", 1.0f, true, [](GameObject& g, float) { g.rect.rotation = 0.0f; }});
+    wiggle.AddState({"Wiggle", 0.9f, false, [](GameObject& g, float t) {
+                         g.rect.rotation =
+                             3.0f * std::sin(t * 6.0f * std::numbers::pi_v<float>) * (1.0f - t);
+                     }});
+    wiggle.AddTriggerTransition(std::string(MainMenuScreen::kDailyAvailableTrigger), "Wiggle");
+    wiggle.Play("Idle");
+    menu->dailyButtonAnim = &wiggle;
+    menu->dailyNotifIco = marker;
+
+    // Continue (with the saved game's time and difficulty) or new game.
+    GameObject* cont = M::Button(content, n + "_ContinueButton", MenusTexts::Continue, "play_arrow",
+                                 M::Style::Primary, {860.0f, 180.0f},
+                                 M::FlowCall([](UIScreenFlow& f) { f.ActivateGameplay(true); }));
+    Placed(cont, {0.5f, 0.0f}, {0.0f, 560.0f});
+    for (const auto& child : cont->children()) {
+        child->rect.anchoredPosition.y += 22.0f;
+    }
+    GameObject* timer =
+        K::Label(cont, n + "_ContinueTimer", "", 32.0f, Color::White().WithAlpha(0.85f));
+    timer->rect.Place({0.5f, 0.5f}, {700.0f, 50.0f}, {0.0f, -38.0f});
+    menu->continueGameButton = cont;
+    menu->continueTimerTXT = timer->text.get();
+
+    GameObject* newPassive = M::Button(
+        content, n + "_NewGameButton", MenusTexts::NewGame, "add_circle", M::Style::Secondary,
+        {860.0f, 150.0f},
+        M::FlowCall([](UIScreenFlow& f) { f.ActivateDialog(DialogNumber::NewGameConfirm); }));
+    Placed(newPassive, {0.5f, 0.0f}, {0.0f, 380.0f});
+    menu->newGamePasiveButton = newPassive;
+    GameObject* newActive =
+        M::Button(content, n + "_NewGameActiveButton", MenusTexts::NewGame, "add_circle",
+                  M::Style::Primary, {860.0f, 180.0f},
+                  M::FlowCall([](UIScreenFlow& f) { f.ActivateDialog(DialogNumber::NewGame); }));
+    Placed(newActive, {0.5f, 0.0f}, {0.0f, 520.0f});
+    menu->newGameActiveButton = newActive;
+
+    // Quick links.
+    struct Link {
+        const char* id;
+        const char* icon;
+        const MenusText* label;
+        std::function<void(UIScreenFlow&)> call;
+    };
+    const Link links[] = {
+        {"Themes", "palette", &MenusTexts::Themes,
+         [](UIScreenFlow& f) { f.ActivateDialog(DialogNumber::ThemeChoice); }},
+        {"HowToPlay", "help", &MenusTexts::HowToPlay,
+         [](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::HowToPlay); }},
+        {"Leaderboards", "leaderboard", &MenusTexts::Leaderboards,
+         [](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::Leaderboards); }},
+        {"Share", "share", &MenusTexts::Share, [](UIScreenFlow& f) { f.ShareTheGame(); }},
+    };
+    float x = -360.0f;
+    for (const Link& link : links) {
+        const std::string ln = n + "_" + link.id + "Button";
+        GameObject* b = M::IconButton(content, ln, link.icon, K::kPrimary, M::FlowCall(link.call));
+        b->rect.Place({0.5f, 0.0f}, {130.0f, 130.0f}, {x, 190.0f});
+        b->image->color = K::kSurface;
+        GameObject* caption = M::Label(content, ln + "_Caption", *link.label, 30.0f, K::kMuted);
+        caption->rect.Place({0.5f, 0.0f}, {240.0f, 50.0f}, {x, 90.0f});
+        x += 240.0f;
+    }
+    return menu;
+}
+
+PauseScreen* MenusHomePanels::Pause(GameObject* content, SudokuUserSettingsSO& userSettings,
+                                    SudokuSettingsController& settings) {
+    const std::string n = content->name;
+    auto* pause = content->AddComponent<PauseScreen>();
+    pause->userSettings = &userSettings;
+
+    GameObject* card = M::Card(content, n + "_TimeCard", {980.0f, 300.0f}, 44.0f);
+    Placed(card, {0.5f, 1.0f}, {0.0f, -200.0f});
+    GameObject* icon = K::Icon(card, n + "_TimeIcon", "timer", 60.0f, K::kPrimary);
+    icon->rect.Place({0.5f, 1.0f}, {90.0f, 90.0f}, {-90.0f, -65.0f});
+    GameObject* caption = M::Label(card, n + "_TimeLabel", MenusTexts::Time, 40.0f, K::kMuted,
+                                   "semibold", platform::TextAlign::MiddleLeft);
+    caption->rect.Place({0.5f, 1.0f}, {200.0f, 70.0f}, {50.0f, -65.0f});
+    GameObject* time = K::Label(card, n + "_Timer", "00:00", 110.0f, K::kText, "bold");
+    time->rect.Place({0.5f, 0.0f}, {700.0f, 150.0f}, {0.0f, 90.0f});
+    pause->pauseTimerTXT = time->text.get();
+
+    struct Action {
+        const char* id;
+        const MenusText* label;
+        const char* icon;
+        M::Style style;
+        std::function<void(UIScreenFlow&)> call;
+    };
+    const Action actions[] = {
+        {"Resume", &MenusTexts::Resume, "play_arrow", M::Style::Primary,
+         [](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::Gameplay); }},
+        {"Restart", &MenusTexts::Restart, "refresh", M::Style::Secondary,
+         [](UIScreenFlow& f) { f.ActivateDialog(DialogNumber::RestartConfirm); }},
+        {"Settings", &MenusTexts::Settings, "settings", M::Style::Secondary,
+         [](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::Settings); }},
+        {"MainMenu", &MenusTexts::MainMenu, "home", M::Style::Secondary,
+         [](UIScreenFlow& f) { f.QuitCurrentGame(); }},
+    };
+    float y = -480.0f;
+    for (const Action& a : actions) {
+        const bool primary = a.style == M::Style::Primary;
+        GameObject* b = M::Button(content, n + "_" + a.id + "Button", *a.label, a.icon, a.style,
+                                  {860.0f, primary ? 160.0f : 140.0f}, M::FlowCall(a.call));
+        Placed(b, {0.5f, 1.0f}, {0.0f, y});
+        y -= primary ? 175.0f : 160.0f;
+    }
+
+    MenusSwitch music = M::SwitchRow(content, n + "_Music", "music_note", MenusTexts::Music,
+                                     nullptr, [&settings] { settings.ToggleMusic_PauseMenu(); });
+    Placed(music.row, {0.5f, 1.0f}, {0.0f, y - 50.0f});
+    MenusSwitch sound = M::SwitchRow(content, n + "_Sound", "volume_up", MenusTexts::Sound, nullptr,
+                                     [&settings] { settings.ToggleSound_PauseMenu(); });
+    Placed(sound.row, {0.5f, 1.0f}, {0.0f, y - 190.0f});
+    settings.pause_musicToggleActive = music.active;
+    settings.pause_musicTogglePasive = music.passive;
+    settings.pause_soundToggleActive = sound.active;
+    settings.pause_soundTogglePasive = sound.passive;
+    return pause;
+}

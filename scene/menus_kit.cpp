@@ -1,0 +1,134 @@
+#include "scene/menus_kit.h"
+
+#include <utility>
+
+#include "navigation/ui_screen_flow.h"
+#include "platform/game_object.h"
+#include "widgets/simple_button_animation.h"
+
+using platform::Color;
+using platform::GameObject;
+using platform::Vec2;
+using K = ScreensUiKit;
+
+void MenusKit::SetText(GameObject* label, const MenusText& entry) {
+    if (label != nullptr && label->text) {
+        label->text->text = std::string(entry.english);
+    }
+}
+
+GameObject* MenusKit::Label(GameObject* parent, std::string name, const MenusText& entry,
+                            float fontSize, Color color, std::string_view font,
+                            platform::TextAlign align) {
+    return K::Label(parent, std::move(name), entry.english, fontSize, color, font, align);
+}
+
+GameObject* MenusKit::Button(GameObject* parent, std::string name, const MenusText& entry,
+                             std::string_view icon, Style style, Vec2 size,
+                             std::function<void()> onClick) {
+    GameObject* button =
+        K::Button(parent, std::move(name), entry.english, icon, style, size, std::move(onClick));
+    button->AddComponent<SimpleButtonAnimation>();
+    return button;
+}
+
+GameObject* MenusKit::IconButton(GameObject* parent, std::string name, std::string_view icon,
+                                 Color color, std::function<void()> onClick) {
+    GameObject* button = K::IconButton(parent, std::move(name), icon, color, std::move(onClick));
+    button->AddComponent<SimpleButtonAnimation>();
+    return button;
+}
+
+GameObject* MenusKit::Card(GameObject* parent, std::string name, Vec2 size, float radius) {
+    GameObject* card = K::Object(parent, std::move(name));
+    card->rect.sizeDelta = size;
+    platform::Image& image = card->AddImage();
+    image.color = K::kSurface;
+    image.cornerRadius = radius;
+    image.raycastTarget = false;
+    return card;
+}
+
+GameObject* MenusKit::Section(GameObject* list, std::string name, const MenusText& entry) {
+    GameObject* row = K::Object(list, name);
+    row->rect.sizeDelta = {980.0f, 90.0f};
+    GameObject* label = Label(row, name + "_Label", entry, 36.0f, K::kMuted, "semibold",
+                              platform::TextAlign::LowerLeft);
+    label->rect.Stretch(30.0f, 30.0f, 10.0f, 0.0f);
+    return row;
+}
+
+namespace {
+
+GameObject* RowBase(GameObject* list, const std::string& name, std::string_view icon,
+                    const MenusText& label, const MenusText* hint) {
+    const float height = hint != nullptr ? 150.0f : 124.0f;
+    GameObject* row = K::Object(list, name);
+    row->rect.sizeDelta = {980.0f, height};
+    platform::Image& image = row->AddImage();
+    image.color = K::kSurface;
+    image.cornerRadius = 30.0f;
+    GameObject* i = K::Icon(row, name + "_Icon", icon, 54.0f, K::kPrimary);
+    i->rect.Place({0.0f, 0.5f}, {80.0f, 80.0f}, {70.0f, 0.0f});
+    GameObject* l = MenusKit::Label(row, name + "_Label", label, 40.0f, K::kText, "semibold",
+                                    platform::TextAlign::MiddleLeft);
+    l->rect.Place({0.0f, 0.5f}, {620.0f, 60.0f}, {440.0f, hint != nullptr ? 22.0f : 0.0f});
+    if (hint != nullptr) {
+        GameObject* h = MenusKit::Label(row, name + "_Hint", *hint, 30.0f, K::kMuted, "regular",
+                                        platform::TextAlign::MiddleLeft);
+        h->rect.Place({0.0f, 0.5f}, {620.0f, 44.0f}, {440.0f, -30.0f});
+    }
+    return row;
+}
+
+// The two looks of a switch: a filled track with the knob right, a grey one with it left.
+GameObject* SwitchLook(GameObject* row, const std::string& name, bool on) {
+    GameObject* track = K::Box(row, name, {1.0f, 0.5f}, {140.0f, 76.0f}, {-110.0f, 0.0f},
+                               on ? K::kPrimary : K::kDivider, 38.0f);
+    GameObject* knob = K::Box(track, name + "_Knob", {on ? 1.0f : 0.0f, 0.5f}, {60.0f, 60.0f},
+                              {on ? -38.0f : 38.0f, 0.0f}, Color::White(), 30.0f);
+    knob->image->sprite = "circle";
+    return track;
+}
+
+}  // namespace
+
+MenusSwitch MenusKit::SwitchRow(GameObject* list, std::string name, std::string_view icon,
+                                const MenusText& label, const MenusText* hint,
+                                std::function<void()> onToggle) {
+    MenusSwitch s;
+    s.row = RowBase(list, name, icon, label, hint);
+    s.active = SwitchLook(s.row, name + "_On", true);
+    s.passive = SwitchLook(s.row, name + "_Off", false);
+    s.passive->SetActive(false);
+    OnClick(s.row, std::move(onToggle));
+    return s;
+}
+
+GameObject* MenusKit::LinkRow(GameObject* list, std::string name, std::string_view icon,
+                              const MenusText& label, std::function<void()> onClick) {
+    GameObject* row = RowBase(list, name, icon, label, nullptr);
+    GameObject* chevron = K::Icon(row, name + "_Chevron", "chevron_right", 56.0f, K::kMuted);
+    chevron->rect.Place({1.0f, 0.5f}, {80.0f, 80.0f}, {-70.0f, 0.0f});
+    OnClick(row, std::move(onClick));
+    row->AddComponent<SimpleButtonAnimation>()->scaleRatio = 0.02f;
+    return row;
+}
+
+void MenusKit::OnClick(GameObject* object, std::function<void()> call) {
+    if (!object->pointer) {
+        object->AddPointerHandlers();
+    }
+    if (call) {
+        object->pointer->onClick.Subscribe(
+            [c = std::move(call)](const platform::PointerEventData&) { c(); });
+    }
+}
+
+std::function<void()> MenusKit::FlowCall(std::function<void(UIScreenFlow&)> call) {
+    return [c = std::move(call)] {
+        if (UIScreenFlow* flow = UIScreenFlow::Find()) {
+            c(*flow);
+        }
+    };
+}
