@@ -70,7 +70,9 @@ std::vector<short> SdlAudioOutput::Convert(const AudioClip& clip, int rate, int 
         if (!std::isfinite(v)) {
             v = 0.0f;
         }
-        auto sample = static_cast<short>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
+        // Music clips run to millions of samples: plain rounding, not lround.
+        float scaled = std::clamp(v, -1.0f, 1.0f) * 32767.0f;
+        auto sample = static_cast<short>(scaled + (scaled >= 0.0f ? 0.5f : -0.5f));
         for (int c = 0; c < channels; ++c) {
             out.push_back(sample);
         }
