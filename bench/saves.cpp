@@ -15,8 +15,11 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "board_layout/fields_holder_controller.h"
@@ -29,6 +32,7 @@
 #include "platform/scene.h"
 #include "platform/scene_driver.h"
 #include "platform/services.h"
+#include "platform/settings_store.h"
 #include "platform/sqlite_settings_store.h"
 #include "records/board_so.h"
 #include "records/constants.h"
@@ -72,22 +76,72 @@ double Micros(Clock::time_point start) {
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
-}  // namespace
-
-int main() {
-    namespace fs = std::filesystem;
-    char pattern[] = "/tmp/bench_saves_XXXXXX";
-    if (mkdtemp(pattern) == nullptr) {
-        std::perror("mkdtemp");
-        return 1;
+// Keeps everything but long strings, whose writes it drops.
+class TextDroppingStore final : public platform::SettingsStore {
+public:
+    void SetInt(std::string_view key, int value) override { values_[std::string(key)] = value; }
+    void SetFloat(std::string_view key, float value) override { values_[std::string(key)] = value; }
+    void SetString(std::string_view key, std::string_view value) override {
+        if (value.size() < 4096) {
+            values_[std::string(key)] = std::string(value);
+        }
     }
-    const fs::path dir = pattern;
-    platform::Log::SetEchoLevel(platform::LogLevel::Error);
-    platform::Services::SetSettings(platform::SqliteSettingsStore::Open(dir / "settings.db"));
-    Constants::ResetToDefaults();
+    std::optional<int> GetInt(std::string_view key) const override {
+        auto it = values_.find(std::string(key));
+        if (it == values_.end() || !std::holds_alternative<int>(it->second)) {
+            return std::nullopt;
+        }
+        return std::get<int>(it->second);
+    }
+    std::optional<float> GetFloat(std::string_view key) const override {
+        auto it = values_.find(std::string(key));
+        if (it == values_.end() || !std::holds_alternative<float>(it->second)) {
+            return std::nullopt;
+        }
+        return std::get<float>(it->second);
+    }
+    std::optional<std::string> GetString(std::string_view key) const override {
+        auto it = values_.find(std::string(key));
+        if (it == values_.end() || !std::holds_alternative<std::string>(it->second)) {
+            return std::nullopt;
+        }
+        return std::get<std::string>(it->second);
+    }
+    std::optional<platform::SettingType> TypeOf(std::string_view key) const override {
+        auto it = values_.find(std::string(key));
+        if (it == values_.end()) {
+            return std::nullopt;
+        }
+        return static_cast<platform::SettingType>(it->second.index());
+    }
+    void DeleteKey(std::string_view key) override { values_.erase(std::string(key)); }
+    void DeleteAll() override { values_.clear(); }
+    void Save() override {}
+    std::vector<std::pair<std::string, platform::SettingType>> ListKeys() const override {
+        return {};
+    }
 
+private:
+    std::map<std::string, std::variant<int, float, std::string>> values_;
+};
+
+struct Result {
+    double at10 = 0;
+    double at800 = 0;
+    double undo = 0;
+    double memoryMb = 0;
+    double textMb = 0;
+    double compareUs = 0;
+    double readMs = 0;
+    int refused = 0;
+    bool storedMatches = false;
+};
+
+// Plays the script on whatever settings store is installed.
+Result PlayScriptedGame() {
+    Result out;
+    Constants::ResetToDefaults();
     SudokuUserSettingsSO settings;
-    int result = 0;
     {
         platform::Scene scene;
         platform::GameObject* root = scene.root();
@@ -182,21 +236,53 @@ int main() {
             undos.push_back(Micros(start));
         }
 
-        const double at10 = Median(early);
-        const double at800 = Median(late);
-        std::printf("move_save_median_us_at_10: %.1f us\n", at10);
-        std::printf("move_save_median_us_at_800: %.1f us\n", at800);
-        std::printf("move_save_ratio_800_to_10: %.2f ratio\n", at10 > 0 ? at800 / at10 : 0.0);
-        std::printf("undo_median_us_at_800: %.1f us\n", Median(undos));
-        std::printf("history_memory_mb_at_800: %.2f MiB\n", memoryMb);
-        std::printf("saved_text_mb_at_800: %.2f MiB\n", textMb);
-        std::printf("refused_actions: %d count\n", refused);
-        std::printf("full_text_compare_us_at_800: %.1f us\n", Median(compares));
-        std::printf("record_read_ms_at_800: %.1f ms\n", reread ? readMs : -1.0);
-        if (PlayerPrefs::GetString(SimpleSaveClass::kSaveKey) != history.text()) {
-            std::fprintf(stderr, "the stored record differs from the history's text\n");
-            result = 1;
-        }
+        out.at10 = Median(early);
+        out.at800 = Median(late);
+        out.undo = Median(undos);
+        out.memoryMb = memoryMb;
+        out.textMb = textMb;
+        out.compareUs = Median(compares);
+        out.readMs = reread ? readMs : -1.0;
+        out.refused = refused;
+        out.storedMatches = PlayerPrefs::GetString(SimpleSaveClass::kSaveKey) == history.text();
+    }
+    return out;
+}
+
+}  // namespace
+
+int main() {
+    namespace fs = std::filesystem;
+    char pattern[] = "/tmp/bench_saves_XXXXXX";
+    if (mkdtemp(pattern) == nullptr) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    const fs::path dir = pattern;
+    platform::Log::SetEchoLevel(platform::LogLevel::Error);
+
+    platform::Services::SetSettings(platform::SqliteSettingsStore::Open(dir / "settings.db"));
+    const Result real = PlayScriptedGame();
+    // The same game with a store that drops the saved game's text: what the board and the
+    // save layer cost by themselves.
+    platform::Services::SetSettings(std::make_unique<TextDroppingStore>());
+    const Result alone = PlayScriptedGame();
+
+    std::printf("move_save_median_us_at_10: %.1f us\n", real.at10);
+    std::printf("move_save_median_us_at_800: %.1f us\n", real.at800);
+    std::printf("move_save_ratio_800_to_10: %.2f ratio\n",
+                real.at10 > 0 ? real.at800 / real.at10 : 0.0);
+    std::printf("undo_median_us_at_800: %.1f us\n", real.undo);
+    std::printf("history_memory_mb_at_800: %.2f MiB\n", real.memoryMb);
+    std::printf("saved_text_mb_at_800: %.2f MiB\n", real.textMb);
+    std::printf("full_text_compare_us_at_800: %.1f us\n", real.compareUs);
+    std::printf("move_median_us_at_800_without_store_write: %.1f us\n", alone.at800);
+    std::printf("undo_median_us_at_800_without_store_write: %.1f us\n", alone.undo);
+    std::printf("record_read_ms_at_800: %.1f ms\n", real.readMs);
+    std::printf("refused_actions: %d count\n", real.refused);
+    const int result = real.storedMatches ? 0 : 1;
+    if (!real.storedMatches) {
+        std::fprintf(stderr, "the stored record differs from the history's text\n");
     }
     platform::Services::ResetToDefaults();
     fs::remove_all(dir);

@@ -431,6 +431,7 @@ SaveHistory::SaveHistory() {
 }
 
 void SaveHistory::Clear() {
+    unchangedPrefix_ = 0;
     cellCount_ = 0;
     cells_.clear();
     snapshotEnds_.clear();
@@ -487,6 +488,7 @@ void SaveHistory::Reserve(std::size_t textBytes) {
 
 void SaveHistory::RewriteTail() {
     const std::size_t end = snapshotEnds_.empty() ? kHead.size() : snapshotEnds_.back();
+    unchangedPrefix_ = std::min(unchangedPrefix_, end);
     text_.resize(end);
     text_ += kStatsMember;
     stats_.AppendJson(text_);
@@ -518,6 +520,7 @@ bool SaveHistory::Append(const SudokuSaveState& snapshot) {
     }
     cellCount_ = count;
     std::size_t end = snapshotEnds_.empty() ? kHead.size() : snapshotEnds_.back();
+    unchangedPrefix_ = std::min(unchangedPrefix_, end);
     text_.resize(end);
     Reserve(end + 1 + static_cast<std::size_t>(count) * 128 + 512);
     if (!snapshotEnds_.empty()) {

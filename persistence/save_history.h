@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -59,6 +60,11 @@ public:
     static std::optional<SaveHistory> Read(std::string_view json, SaveListClass::Expect expect,
                                            std::string* error = nullptr);
 
+    // How many leading bytes of text() are as they were at the last MarkWritten(): a store
+    // told this need not compare them to find what changed.
+    std::size_t UnchangedPrefix() const { return std::min(unchangedPrefix_, text_.size()); }
+    void MarkWritten() { unchangedPrefix_ = text_.size(); }
+
     // Heap and object bytes held by the history and its text.
     std::size_t MemoryBytes() const;
 
@@ -73,4 +79,5 @@ private:
     std::vector<std::size_t> snapshotEnds_;  // offset in text_ just after each snapshot
     StatisticSaveState stats_;
     std::string text_;
+    std::size_t unchangedPrefix_ = 0;
 };

@@ -86,6 +86,7 @@ bool SimpleSaveClass::ReadStoredRecord(std::string_view key, SaveListClass::Expe
     }
     // Read at scene start already (or just saved): no need to read it again.
     if (*stored == saveListClass.text() && saveListClass.Fits(expect)) {
+        saveListClass.MarkWritten();
         return true;
     }
     std::string why;
@@ -96,6 +97,9 @@ bool SimpleSaveClass::ReadStoredRecord(std::string_view key, SaveListClass::Expe
         return false;
     }
     saveListClass = std::move(*history);
+    if (*stored == saveListClass.text()) {
+        saveListClass.MarkWritten();
+    }
     return true;
 }
 
@@ -205,7 +209,10 @@ void SimpleSaveClass::SaveSnapshot(const SudokuSaveState& snapshot) {
 }
 
 void SimpleSaveClass::WriteRecord() {
+    // Only the end of the text changed since the last write (saveListClass.UnchangedPrefix()
+    // bytes are as they were); the store finds that out for itself by comparing.
     PlayerPrefs::SetString(CurrentKey(), saveListClass.text());
+    saveListClass.MarkWritten();
 }
 
 bool SimpleSaveClass::RemoveLastSnapshot() {

@@ -110,6 +110,8 @@ TEST(SaveRecords, SaveLoadSaveGivesTheSameText) {
 TEST(SaveRecords, EndOnlyUpdatesMatchAFullWrite) {
     std::mt19937 random(12345);
     SaveHistory history;
+    std::string written = history.text();
+    history.MarkWritten();
     for (int step = 0; step < 400; ++step) {
         const int action = static_cast<int>(random() % 10);
         if (action < 6) {
@@ -138,6 +140,14 @@ TEST(SaveRecords, EndOnlyUpdatesMatchAFullWrite) {
             history.SetStats(stats);
         }
         ASSERT_EQ(history.text(), history.ToRecord().GetJson()) << "after step " << step;
+        // What it reports as unchanged since the last write is unchanged.
+        const std::size_t kept = history.UnchangedPrefix();
+        ASSERT_LE(kept, written.size());
+        ASSERT_EQ(history.text().compare(0, kept, written, 0, kept), 0) << "after step " << step;
+        if (random() % 2 == 0) {
+            history.MarkWritten();
+            written = history.text();
+        }
     }
     if (history.Count() > 0) {
         std::optional<SaveHistory> reread = SaveHistory::Read(history.text(), {9, 9});
