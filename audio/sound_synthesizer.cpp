@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <map>
+#include <mutex>
 #include <numbers>
 #include <span>
 #include <string>
@@ -866,6 +868,24 @@ std::shared_ptr<const platform::AudioClip> MakeSong(const Song& song) {
 
 }  // namespace
 
+namespace {
+
+// Clips are made once per process and shared: every scene built afterwards (each test, each
+// reload) gets them at no cost. The mutex only matters if a tool builds clips off the main
+// thread.
+struct ClipCache {
+    std::mutex mutex;
+    std::map<std::pair<int, int>, std::shared_ptr<const platform::AudioClip>> sounds;
+    std::array<std::shared_ptr<const platform::AudioClip>, kMusicTrackCount> music;
+};
+
+ClipCache& Cache() {
+    static ClipCache cache;
+    return cache;
+}
+
+}  // namespace
+
 std::shared_ptr<const platform::AudioClip> SoundSynthesizer::MakeSound(int number, int variation) {
     if (number < 0 || number >= kSoundCount || variation < 0) {
         return nullptr;
@@ -874,15 +894,24 @@ std::shared_ptr<const platform::AudioClip> SoundSynthesizer::MakeSound(int numbe
     if (variation > 0 && variation >= variations) {
         return nullptr;
     }
-    return MakeEffect(number, variation);
+    ClipCache& cache = Cache();
+    std::lock_guard lock(cache.mutex);
+    auto& clip = cache.sounds[{number, variation}];
+    if (!clip) {
+        clip = MakeEffect(number, variation);
+    }
+    return clip;
 }
 
 std::shared_ptr<const platform::AudioClip> SoundSynthesizer::MakeMusic(int track) {
-    switch (static_cast<MusicTrack>(track)) {
-        case MusicTrack::Menu:
-            return MakeSong(kMenuSong);
-        case MusicTrack::Game:
-            return MakeSong(kGameSong);
+    if (track < 0 || track >= kMusicTrackCount) {
+        return nullptr;
     }
-    return nullptr;
+    ClipCache& cache = Cache();
+    std::lock_guard lock(cache.mutex);
+    auto& clip = cache.music[static_cast<std::size_t>(track)];
+    if (!clip) {
+        clip = MakeSong(track == static_cast<int>(MusicTrack::Menu) ? kMenuSong : kGameSong);
+    }
+    return clip;
 }

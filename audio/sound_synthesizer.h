@@ -6,7 +6,8 @@
 
 // The game's own synthesizer: every sound effect and both music tracks are made here from
 // oscillators, noise and envelopes, so the game ships no audio files. Output is mono float
-// PCM in -1..1 that starts and ends at silence; music tracks loop seamlessly.
+// PCM in -1..1 that starts and ends at silence; music tracks loop seamlessly. Each clip is
+// made on first request and shared from then on.
 class SoundSynthesizer {
 public:
     static constexpr int kSampleRate = 44100;

@@ -14,6 +14,7 @@
 #include "platform/time.h"
 #include "records/constants.h"
 #include "themes/default_themes.h"
+#include "themes/developer_mode.h"
 #include "themes/theme_color_object.h"
 #include "themes/theme_controller.h"
 
@@ -262,6 +263,22 @@ TEST_F(ThemeControllerTest, DeveloperKeysAreOffUnlessDeveloperModeIsOn) {
     }
     driver->Key(KeyCode::B);
     EXPECT_EQ(controller->GetActiveThemeIndex(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DeveloperModeSetting, StoredSettingWinsOverTheBuildDefault) {
+    platform::Services::ResetToDefaults();
+    EXPECT_EQ(DeveloperMode::IsOn(), DeveloperMode::BuildDefault());
+#ifndef SUDOKU_DEVELOPER_MODE_DEFAULT
+    EXPECT_FALSE(DeveloperMode::IsOn()) << "players' builds start with developer mode off";
+#endif
+    PlayerPrefs::SetInt("DeveloperMode", 1);
+    EXPECT_TRUE(DeveloperMode::IsOn());
+    PlayerPrefs::SetInt("DeveloperMode", 0);
+    EXPECT_FALSE(DeveloperMode::IsOn());
 }
 
 }  // namespace
