@@ -24,6 +24,7 @@ void Request(int screen) {
 GameObject* HeaderTitle(GameObject* header, const char* name, std::string_view text) {
     GameObject* title = K::Label(header, name, text, 58.0f, K::kText, "bold");
     K::Place(title, {0.5f, 0.5f}, {640.0f, 100.0f});
+    K::Theme(title, ThemeColorType::HeaderTexts);
     title->SetActive(false);
     return title;
 }
@@ -88,11 +89,12 @@ GameObject* ScreensChrome::BuildFooter(GameObject* parent, FullScreenController&
     footer->rect.anchorMax = {1.0f, 0.0f};
     footer->rect.pivot = {0.5f, 0.0f};
     footer->rect.sizeDelta = {0.0f, K::kFooterHeight};
-    platform::Image& bg = footer->AddImage();
-    bg.color = K::kSurface;
+    footer->AddImage();
+    K::Theme(footer, ThemeColorType::FooterBackgroundColor);
 
-    c.bannerLine = K::Box(footer, "FooterBannerLine", {0.5f, 1.0f}, {1080.0f, 3.0f}, {0.0f, -1.5f},
-                          K::kDivider);
+    c.bannerLine = K::Theme(K::Box(footer, "FooterBannerLine", {0.5f, 1.0f}, {1080.0f, 3.0f},
+                                   {0.0f, -1.5f}, K::kDivider),
+                            ThemeColorType::HomepageRenderLineColor);
 
     GameObject* holder = K::Object(footer, "FooterTabs", true);
     platform::LayoutGroup& row = holder->AddLayoutGroup();
@@ -130,17 +132,21 @@ GameObject* ScreensChrome::BuildFooter(GameObject* parent, FullScreenController&
         for (bool active : {true, false}) {
             GameObject* look = K::Object(tab, name + (active ? "_Active" : "_Pasive"), true);
             const platform::Color color = active ? K::kPrimary : K::kMuted;
+            const ThemeColorType role =
+                active ? ThemeColorType::ActiveFooterIcons : ThemeColorType::PasiveFooterIcons;
             GameObject* icon = K::Icon(look, name + (active ? "_ActiveIcon" : "_PasiveIcon"),
                                        spec.icon, 64.0f, color);
             icon->rect.anchoredPosition = {0.0f, 28.0f};
+            K::Theme(icon, role);
             GameObject* label = K::Label(look, name + (active ? "_ActiveLabel" : "_PasiveLabel"),
                                          spec.label, 30.0f, color, active ? "bold" : "semibold");
             label->rect.sizeDelta = {260.0f, 48.0f};
             label->rect.anchoredPosition = {0.0f, -45.0f};
+            K::Theme(label, role);
             if (active) {
                 GameObject* mark = K::Box(look, name + "_ActiveMark", {0.5f, 1.0f},
                                           {120.0f, 8.0f}, {0.0f, -4.0f}, K::kPrimary, 4.0f);
-                (void)mark;
+                K::Theme(mark, role);
                 nav.activeState = look;
                 look->SetActive(false);
             } else {

@@ -23,7 +23,11 @@ GameObject* Badge(GameObject* parent, const std::string& name, std::string_view 
                   Color ring, float y) {
     GameObject* circle = K::Box(parent, name, kTop, {300.0f, 300.0f}, {0.0f, y}, ring, 150.0f);
     circle->image->sprite = "circle";
-    K::Icon(circle, name + "_Icon", icon, 160.0f, color);
+    K::Theme(circle, ThemeColorType::BoxRewardColor);
+    GameObject* glyph = K::Icon(circle, name + "_Icon", icon, 160.0f, color);
+    if (color == K::kPrimary) {
+        K::Theme(glyph, ThemeColorType::GameModeIcons);
+    }
     return circle;
 }
 
@@ -31,7 +35,19 @@ GameObject* Text(GameObject* parent, const std::string& name, std::string_view t
                  Color color, std::string_view font, float y, float height) {
     GameObject* label = K::Label(parent, name, text, size, color, font);
     K::Place(label, kTop, {920.0f, height}, {0.0f, y});
+    if (color == K::kText) {
+        K::Theme(label, ThemeColorType::LevelWonLostAndDailyTitles);
+    } else if (color == K::kMuted) {
+        K::Theme(label, ThemeColorType::TermsAndConditionsText);
+    } else if (color == K::kPrimary) {
+        K::Theme(label, ThemeColorType::ContinueButtonTimerColor);
+    }
     return label;
+}
+
+GameObject* Card(GameObject* parent, const std::string& name, Vec2 size, float y) {
+    return K::Theme(K::Box(parent, name, kTop, size, {0.0f, y}, K::kSurface, 56.0f),
+                    ThemeColorType::DialogBckgColor);
 }
 
 }  // namespace
@@ -40,8 +56,7 @@ void ScreensDailyPanels::DailyPuzzle(GameObject* panel, GameObject* content) {
     const std::string name = panel->name;
     auto* screen = panel->AddComponent<DailyPuzzleScreen>();
 
-    GameObject* card = K::Box(content, name + "_Card", kTop, {960.0f, 1280.0f}, {0.0f, -700.0f},
-                              K::kSurface, 56.0f);
+    GameObject* card = Card(content, name + "_Card", {960.0f, 1280.0f}, -700.0f);
     Badge(card, name + "_Calendar", "calendar_today", K::kPrimary, K::kPrimarySoft, -230.0f);
     screen->dateTXT = Text(card, name + "_DateTXT", "", 46.0f, K::kPrimary, "semibold", -450.0f, 70.0f);
     Text(card, name + "_Headline", ScreensTexts::DailyHeadline, 76.0f, K::kText, "bold", -550.0f,
@@ -50,15 +65,18 @@ void ScreensDailyPanels::DailyPuzzle(GameObject* panel, GameObject* content) {
                                      K::kMuted);
     K::Place(about, kTop, {820.0f, 150.0f}, {0.0f, -700.0f});
     about->text->alignment = platform::TextAlign::UpperCenter;
+    K::Theme(about, ThemeColorType::TermsAndConditionsText);
 
     GameObject* chip = K::Box(card, name + "_RewardChip", kTop, {340.0f, 120.0f}, {0.0f, -860.0f},
                               K::kPrimarySoft, 60.0f);
+    K::Theme(chip, ThemeColorType::BoxRewardColor);
     GameObject* chipIcon = K::Icon(chip, name + "_RewardIcon", "diamond", 60.0f, K::kDiamond);
     chipIcon->rect.anchoredPosition = {-80.0f, 0.0f};
     screen->rewardTXT = K::Label(chip, name + "_RewardTXT", "+100", 56.0f, K::kText, "bold",
                                  platform::TextAlign::MiddleLeft);
     screen->rewardTXT->rect.sizeDelta = {200.0f, 90.0f};
     screen->rewardTXT->rect.anchoredPosition = {45.0f, 0.0f};
+    K::Theme(screen->rewardTXT, ThemeColorType::DiamondsText);
 
     GameObject* play = K::Button(card, name + "_PlayButton", ScreensTexts::DailyPlay, "play_arrow",
                                  K::ButtonStyle::Primary, {800.0f, 160.0f},
@@ -78,8 +96,7 @@ void ScreensDailyPanels::DailySolved(GameObject* panel, GameObject* content) {
     auto* screen = panel->AddComponent<DailyPuzzleSolvedScreen>();
 
     // Panel 0: the wait before a new daily exists; panel 1: today's solved, with the bonus.
-    GameObject* soon = K::Box(content, name + "_ComingSoon", kTop, {960.0f, 1000.0f},
-                              {0.0f, -560.0f}, K::kSurface, 56.0f);
+    GameObject* soon = Card(content, name + "_ComingSoon", {960.0f, 1000.0f}, -560.0f);
     Badge(soon, name + "_ComingSoonBadge", "hourglass_top", K::kPrimary, K::kPrimarySoft, -230.0f);
     Text(soon, name + "_ComingSoonText", ScreensTexts::DailyComingSoon, 56.0f, K::kText, "bold",
          -480.0f, 90.0f);
@@ -87,8 +104,7 @@ void ScreensDailyPanels::DailySolved(GameObject* panel, GameObject* content) {
                                       K::kPrimary, "bold", -620.0f, 130.0f);
     soon->SetActive(false);
 
-    GameObject* solved = K::Box(content, name + "_Countdown", kTop, {960.0f, 1300.0f},
-                                {0.0f, -710.0f}, K::kSurface, 56.0f);
+    GameObject* solved = Card(content, name + "_Countdown", {960.0f, 1300.0f}, -710.0f);
     Badge(solved, name + "_SolvedBadge", "check_circle", K::kSuccess, Color::FromHex(0xE3F6EC),
           -230.0f);
     Text(solved, name + "_Headline", ScreensTexts::DailySolvedHeadline, 62.0f, K::kText, "bold",
@@ -105,6 +121,7 @@ void ScreensDailyPanels::DailySolved(GameObject* panel, GameObject* content) {
                                           42.0f, 130.0f, K::kMuted);
     K::Place(screen->bonusDoneLabel, kTop, {800.0f, 130.0f}, {0.0f, -1000.0f});
     screen->bonusDoneLabel->text->alignment = platform::TextAlign::MiddleCenter;
+    K::Theme(screen->bonusDoneLabel, ThemeColorType::TermsAndConditionsText);
     screen->bonusDoneLabel->SetActive(false);
 
     screen->screens = {soon, solved};

@@ -23,11 +23,12 @@ constexpr Vec2 kTop{0.5f, 1.0f};
 
 // The avatar's place and, behind it, an emblem that shows while no mascot stands there.
 void Emblem(GameObject* content, const std::string& panel, std::string_view icon, Color color,
-            Color ring) {
+            Color ring, ThemeColorType emblemRole) {
     GameObject* circle = K::Box(content, panel + "_Emblem", kTop, {320.0f, 320.0f},
                                 {0.0f, -400.0f}, ring, 160.0f);
     circle->image->sprite = "circle";
-    K::Icon(circle, panel + "_EmblemIcon", icon, 170.0f, color);
+    K::Theme(circle, ThemeColorType::BoxRewardColor);
+    K::Theme(K::Icon(circle, panel + "_EmblemIcon", icon, 170.0f, color), emblemRole);
     GameObject* avatar = K::Object(content, panel + "_AvatarHolder");
     K::Place(avatar, kTop, {420.0f, 420.0f}, {0.0f, -400.0f});
 }
@@ -36,6 +37,7 @@ GameObject* Title(GameObject* content, const std::string& panel, std::string_vie
                   Color color) {
     GameObject* title = K::Label(content, panel + "_Headline", text, 84.0f, color, "bold");
     K::Place(title, kTop, {960.0f, 120.0f}, {0.0f, y});
+    K::Theme(title, ThemeColorType::LevelWonLostAndDailyTitles);
     return title;
 }
 
@@ -46,28 +48,34 @@ GameObject* Figure(GameObject* card, const std::string& name, std::string_view i
     K::Place(cell, {0.5f, 0.5f}, {420.0f, 220.0f}, {x, 0.0f});
     GameObject* i = K::Icon(cell, name + "_Icon", icon, 52.0f, K::kPrimary);
     i->rect.anchoredPosition = {0.0f, 60.0f};
+    K::Theme(i, ThemeColorType::GameModeIcons);
     GameObject* l = K::Label(cell, name + "_Label", label, 36.0f, K::kMuted, "semibold");
     l->rect.sizeDelta = {400.0f, 54.0f};
     l->rect.anchoredPosition = {0.0f, 5.0f};
+    K::Theme(l, ThemeColorType::TermsAndConditionsText);
     GameObject* v = K::Label(cell, name + "_Value", "00:00", 58.0f, K::kText, "bold");
     v->rect.sizeDelta = {400.0f, 80.0f};
     v->rect.anchoredPosition = {0.0f, -60.0f};
+    K::Theme(v, ThemeColorType::TermsAndConditionsTitle);
     return v;
 }
 
 GameObject* RewardBox(GameObject* content, const std::string& panel, float y) {
     GameObject* box = K::Box(content, panel + "_RewardBox", kTop, {620.0f, 210.0f}, {0.0f, y},
                              K::kPrimarySoft, 40.0f);
+    K::Theme(box, ThemeColorType::BoxRewardColor);
     GameObject* caption = K::Label(box, panel + "_RewardCaption", ScreensTexts::YourReward, 36.0f,
                                    K::kMuted, "semibold");
     caption->rect.sizeDelta = {560.0f, 56.0f};
     caption->rect.anchoredPosition = {0.0f, 55.0f};
+    K::Theme(caption, ThemeColorType::YourRewardText);
     GameObject* icon = K::Icon(box, panel + "_RewardIcon", "diamond", 76.0f, K::kDiamond);
     icon->rect.anchoredPosition = {-90.0f, -30.0f};
     GameObject* amount = K::Label(box, panel + "_RewardTXT", "+0", 76.0f, K::kText, "bold",
                                   platform::TextAlign::MiddleLeft);
     amount->rect.sizeDelta = {260.0f, 110.0f};
     amount->rect.anchoredPosition = {70.0f, -30.0f};
+    K::Theme(amount, ThemeColorType::DiamondsText);
     return amount;
 }
 
@@ -94,11 +102,12 @@ void ScreensEndPanels::LevelWon(GameObject* panel, GameObject* content, int vers
     static constexpr std::array<std::string_view, 3> kTitles{
         ScreensTexts::WonTitle1, ScreensTexts::WonTitle2, ScreensTexts::WonTitle3};
     Emblem(content, name, kEmblems[static_cast<size_t>(version)], K::kGold,
-           Color::FromHex(0xFFF4CC));
+           Color::FromHex(0xFFF4CC), ThemeColorType::StarLevelWon);
     Title(content, name, kTitles[static_cast<size_t>(version)], -660.0f, K::kText);
     GameObject* sub = K::Label(content, name + "_Subtitle", ScreensTexts::WonSubtitle, 44.0f,
                                K::kMuted);
     K::Place(sub, kTop, {900.0f, 70.0f}, {0.0f, -745.0f});
+    K::Theme(sub, ThemeColorType::TermsAndConditionsText);
 
     auto* screen = panel->AddComponent<LevelWonScreen>();
     screen->userSettings = &userSettings;
@@ -112,17 +121,22 @@ void ScreensEndPanels::LevelWon(GameObject* panel, GameObject* content, int vers
         std::string starName = name + "_Star" + std::to_string(i);
         GameObject* slot = K::Icon(content, starName + "_Empty", "star", size, K::kStarEmpty);
         K::Place(slot, kTop, {size * 1.2f, size * 1.2f}, {x, y});
+        K::Theme(slot, ThemeColorType::LinesAndPasiveButtons);
         GameObject* star = K::Icon(content, starName, "star", size, K::kGold);
         K::Place(star, kTop, {size * 1.2f, size * 1.2f}, {x, y});
+        K::Theme(star, ThemeColorType::StarLevelWon);
         screen->stars.push_back(star);
     }
 
     GameObject* card = K::Box(content, name + "_Figures", kTop, {900.0f, 250.0f},
                               {0.0f, -1130.0f}, K::kSurface, 40.0f);
+    K::Theme(card, ThemeColorType::DialogBckgColor);
     screen->timerTXT = Figure(card, name + "_Time", "timer", ScreensTexts::Time, -215.0f);
     screen->scoreTXT = Figure(card, name + "_Score", "emoji_events", ScreensTexts::Score, 215.0f);
     screen->scoreTXT->text->text = "0";
-    K::Box(card, name + "_FiguresDivider", {0.5f, 0.5f}, {3.0f, 170.0f}, {0.0f, 0.0f}, K::kDivider);
+    K::Theme(K::Box(card, name + "_FiguresDivider", {0.5f, 0.5f}, {3.0f, 170.0f}, {0.0f, 0.0f},
+                    K::kDivider),
+             ThemeColorType::LinesAndPasiveButtons);
 
     screen->rewardTXT = RewardBox(content, name, -1400.0f);
     CollectAndContinue(content, name, screen, -1640.0f);
@@ -131,17 +145,20 @@ void ScreensEndPanels::LevelWon(GameObject* panel, GameObject* content, int vers
 void ScreensEndPanels::LevelLost(GameObject* panel, GameObject* content,
                                  SudokuUserSettingsSO& userSettings) {
     const std::string name = panel->name;
-    Emblem(content, name, "heart_broken", K::kDanger, Color::FromHex(0xFDE7E8));
+    Emblem(content, name, "heart_broken", K::kDanger, Color::FromHex(0xFDE7E8),
+           ThemeColorType::PenLevelLost);
     Title(content, name, ScreensTexts::LostTitle, -660.0f, K::kText);
     GameObject* text = K::Paragraph(content, name + "_Text", ScreensTexts::LostText, 44.0f,
                                     150.0f, K::kMuted);
     K::Place(text, kTop, {860.0f, 150.0f}, {0.0f, -800.0f});
     text->text->alignment = platform::TextAlign::UpperCenter;
+    K::Theme(text, ThemeColorType::TermsAndConditionsText);
 
     for (int i = 0; i < 3; ++i) {
         GameObject* heart = K::Icon(content, name + "_Heart" + std::to_string(i), "favorite", 90.0f,
                                     K::kStarEmpty);
         K::Place(heart, kTop, {110.0f, 110.0f}, {(static_cast<float>(i) - 1.0f) * 130.0f, -960.0f});
+        K::Theme(heart, ThemeColorType::PasiveHeartLevelLost);
     }
 
     auto* screen = panel->AddComponent<LevelLostScreen>();
@@ -179,12 +196,14 @@ void ScreensEndPanels::LevelLost(GameObject* panel, GameObject* content,
 
 void ScreensEndPanels::DailyWon(GameObject* panel, GameObject* content) {
     const std::string name = panel->name;
-    Emblem(content, name, "emoji_events", K::kGold, Color::FromHex(0xFFF4CC));
+    Emblem(content, name, "emoji_events", K::kGold, Color::FromHex(0xFFF4CC),
+           ThemeColorType::StarLevelWon);
     Title(content, name, ScreensTexts::DailyWonTitle, -660.0f, K::kText);
     auto* screen = panel->AddComponent<DailyWonScreen>();
 
     GameObject* card = K::Box(content, name + "_Figures", kTop, {620.0f, 250.0f}, {0.0f, -900.0f},
                               K::kSurface, 40.0f);
+    K::Theme(card, ThemeColorType::DialogBckgColor);
     screen->timerTXT = Figure(card, name + "_Time", "timer", ScreensTexts::Time, 0.0f);
     screen->rewardTXT = RewardBox(content, name, -1180.0f);
     CollectAndContinue(content, name, screen, -1460.0f);

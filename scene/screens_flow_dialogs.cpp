@@ -34,6 +34,7 @@ GameObject* Body(GameObject* content, const std::string& name, std::string_view 
     GameObject* p = K::Paragraph(content, name, text, 42.0f, height, K::kMuted);
     p->rect.Place({0.5f, 1.0f}, {880.0f, height}, {0.0f, -top - height * 0.5f});
     p->text->alignment = platform::TextAlign::UpperCenter;
+    K::Theme(p, ThemeColorType::DialogInnerText);
     return p;
 }
 
@@ -60,6 +61,7 @@ void ScreensFlowDialogs::NoInternet(GameObject* content) {
     const std::string name = content->name;
     GameObject* icon = K::Icon(content, name + "_Icon", "wifi_off", 130.0f, K::kMuted);
     icon->rect.Place({0.5f, 1.0f}, {160.0f, 160.0f}, {0.0f, -80.0f});
+    K::Theme(icon, ThemeColorType::IconXDialog);
     Body(content, name + "_Text", ScreensTexts::NoInternetText, 180.0f, 160.0f);
     BottomButton(content, name + "_OkButton", ScreensTexts::Ok, "", K::ButtonStyle::Primary, 0.0f,
                  600.0f, Close);
@@ -70,6 +72,7 @@ void ScreensFlowDialogs::NewGame(GameObject* content) {
     GameObject* sub = K::Label(content, name + "_Subtitle", ScreensTexts::NewGameSubtitle, 42.0f,
                                K::kMuted);
     sub->rect.Place({0.5f, 1.0f}, {900.0f, 70.0f}, {0.0f, -35.0f});
+    K::Theme(sub, ThemeColorType::DialogInnerText);
 
     struct Mode {
         const char* key;
@@ -108,12 +111,16 @@ void ScreensFlowDialogs::NewGame(GameObject* content) {
             child->rect.anchoredPosition.x -= 200.0f;
         }
         const platform::Color fg = mode == 0 ? platform::Color::White() : K::kPrimary;
+        const ThemeColorType fgRole = mode == 0 ? ThemeColorType::PrimaryButtonText
+                                                : ThemeColorType::SecundaryButtonText;
         GameObject* reward = K::Label(row, rowName + "_Reward",
                                       RewardText::Plus(LevelWonScreen::RewardFor(mode)), 40.0f, fg,
                                       "bold", platform::TextAlign::MiddleRight);
-        reward->rect.Place({1.0f, 0.5f}, {160.0f, 80.0f}, {-140.0f, 0.0f});
+        reward->rect.Place({1.0f, 0.5f}, {160.0f, 80.0f}, {-185.0f, 0.0f});
+        K::Theme(reward, fgRole);
         GameObject* gem = K::Icon(row, rowName + "_RewardIcon", "diamond", 44.0f, fg);
         gem->rect.Place({1.0f, 0.5f}, {60.0f, 60.0f}, {-70.0f, 0.0f});
+        K::Theme(gem, fgRole);
     }
 }
 
@@ -140,6 +147,7 @@ void ScreensFlowDialogs::DailyInfo(GameObject* content) {
     const std::string name = content->name;
     GameObject* icon = K::Icon(content, name + "_Icon", "calendar_today", 110.0f, K::kPrimary);
     icon->rect.Place({0.5f, 1.0f}, {140.0f, 140.0f}, {0.0f, -70.0f});
+    K::Theme(icon, ThemeColorType::GameModeIcons);
     Body(content, name + "_Text", ScreensTexts::DailyInfoText, 160.0f, 250.0f);
     BottomButton(content, name + "_OkButton", ScreensTexts::Ok, "", K::ButtonStyle::Primary, 0.0f,
                  600.0f, Close);

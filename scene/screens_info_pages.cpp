@@ -22,16 +22,19 @@ GameObject* Section(GameObject* list, const std::string& name, std::string_view 
     GameObject* card = K::Object(list, name);
     card->rect.sizeDelta = {1000.0f, textHeight + 150.0f};
     platform::Image& bg = card->AddImage();
-    bg.color = K::kSurface;
     bg.cornerRadius = 36.0f;
     bg.raycastTarget = false;
+    K::Theme(card, ThemeColorType::DialogBckgColor);
     GameObject* i = K::Icon(card, name + "_Icon", icon, 56.0f, K::kPrimary);
     i->rect.Place({0.0f, 1.0f}, {70.0f, 70.0f}, {80.0f, -65.0f});
+    K::Theme(i, ThemeColorType::GameModeIcons);
     GameObject* h = K::Label(card, name + "_Heading", heading, 46.0f, K::kText, "bold",
                              platform::TextAlign::MiddleLeft);
     h->rect.Place({0.0f, 1.0f}, {800.0f, 70.0f}, {540.0f, -65.0f});
+    K::Theme(h, ThemeColorType::TermsAndConditionsTitle);
     GameObject* p = K::Paragraph(card, name + "_Text", text, 38.0f, textHeight, K::kMuted);
     p->rect.Place({0.5f, 1.0f}, {900.0f, textHeight}, {0.0f, -120.0f - textHeight * 0.5f});
+    K::Theme(p, ThemeColorType::TermsAndConditionsText);
     return card;
 }
 
@@ -40,17 +43,17 @@ GameObject* Section(GameObject* list, const std::string& name, std::string_view 
 void ScreensInfoPages::HowToPlay(GameObject* content) {
     GameObject* list = K::ScrollColumn(content, "HowToPlayScroll", 30.0f, 40.0f);
     Section(list, "HowToPlay_Goal", "grid_on", ScreensTexts::HowGoalTitle,
-            ScreensTexts::HowGoalText, 190.0f);
+            ScreensTexts::HowGoalText, 250.0f);
     Section(list, "HowToPlay_Entering", "touch_app", ScreensTexts::HowPlayTitle,
-            ScreensTexts::HowPlayText, 190.0f);
+            ScreensTexts::HowPlayText, 250.0f);
     Section(list, "HowToPlay_Notes", "edit", ScreensTexts::HowNotesTitle,
-            ScreensTexts::HowNotesText, 190.0f);
+            ScreensTexts::HowNotesText, 200.0f);
     Section(list, "HowToPlay_Mistakes", "favorite", ScreensTexts::HowMistakesTitle,
-            ScreensTexts::HowMistakesText, 190.0f);
+            ScreensTexts::HowMistakesText, 250.0f);
     Section(list, "HowToPlay_Mouse", "mouse", ScreensTexts::HowMouseTitle,
-            ScreensTexts::HowMouseText, 150.0f);
+            ScreensTexts::HowMouseText, 200.0f);
     Section(list, "HowToPlay_Keyboard", "keyboard", ScreensTexts::HowKeysTitle,
-            ScreensTexts::HowKeysText, 190.0f);
+            ScreensTexts::HowKeysText, 250.0f);
 }
 
 void ScreensInfoPages::About(GameObject* content) {
@@ -60,16 +63,20 @@ void ScreensInfoPages::About(GameObject* content) {
     head->rect.sizeDelta = {1000.0f, 330.0f};
     GameObject* logo = K::Box(head, "About_Logo", {0.5f, 1.0f}, {180.0f, 180.0f}, {0.0f, -100.0f},
                               K::kPrimary, 44.0f);
-    K::Icon(logo, "About_LogoIcon", "grid_on", 110.0f, platform::Color::White());
+    K::Theme(logo, ThemeColorType::PrimaryButtonColor);
+    K::Theme(K::Icon(logo, "About_LogoIcon", "grid_on", 110.0f, platform::Color::White()),
+             ThemeColorType::PrimaryButtonText);
     GameObject* appName = K::Label(head, "About_Name", ScreensTexts::AboutName, 60.0f, K::kText, "bold");
     appName->rect.Place({0.5f, 1.0f}, {900.0f, 80.0f}, {0.0f, -240.0f});
+    K::Theme(appName, ThemeColorType::TermsAndConditionsTitle);
     std::string version(ScreensTexts::AboutVersion);
     version.append(1, ' ').append(platform::Application::version());
     GameObject* ver = K::Label(head, "About_VersionTXT", version, 38.0f, K::kMuted);
     ver->rect.Place({0.5f, 1.0f}, {900.0f, 60.0f}, {0.0f, -305.0f});
+    K::Theme(ver, ThemeColorType::TermsAndConditionsText);
 
     GameObject* privacy = Section(list, "About_Privacy", "shield", ScreensTexts::AboutPrivacy,
-                                  ScreensTexts::PrivacyText, 270.0f);
+                                  ScreensTexts::PrivacyText, 380.0f);
     privacy->rect.sizeDelta.y += 150.0f;  // room for the button under the text
     GameObject* more = K::Button(privacy, "About_PrivacyButton", ScreensTexts::PrivacyTitle,
                                  "policy", K::ButtonStyle::Secondary, {600.0f, 120.0f}, [] {
@@ -105,5 +112,5 @@ void ScreensInfoPages::About(GameObject* content) {
               });
 
     Section(list, "About_Licences", "description", ScreensTexts::AboutLicences,
-            ScreensTexts::AboutLicencesText, 520.0f);
+            ScreensTexts::AboutLicencesText, 640.0f);
 }

@@ -114,17 +114,20 @@ GameObject* BuildPanel(GameObject* holder, const PanelSpec& s, int n, GameObject
     GameObject* panel = K::Object(holder, name, true);
     // Built hidden: the screens' components must not run their showing steps now.
     panel->SetActive(false);
-    platform::Image& bg = panel->AddImage();
-    bg.color = K::kBackground;
+    panel->AddImage();
+    K::Theme(panel, ThemeColorType::MainBackgroundColor);
     if (s.header) {
         GameObject* band = K::Box(panel, name + "_HeaderBand", {0.5f, 1.0f},
                                   {1080.0f, K::kHeaderHeight}, {0.0f, -K::kHeaderHeight * 0.5f},
                                   K::kSurface);
-        K::Box(band, name + "_HeaderLine", {0.5f, 0.0f}, {1080.0f, 3.0f}, {0.0f, 1.5f},
-               K::kDivider);
+        K::Theme(band, ThemeColorType::HeaderColor);
+        K::Theme(K::Box(band, name + "_HeaderLine", {0.5f, 0.0f}, {1080.0f, 3.0f}, {0.0f, 1.5f},
+                        K::kDivider),
+                 ThemeColorType::HeaderLines);
         if (!s.ownTitle.empty()) {
             GameObject* title = K::Label(band, name + "_Title", s.ownTitle, 58.0f, K::kText, "bold");
             K::Place(title, {0.5f, 0.5f}, {640.0f, 100.0f});
+            K::Theme(title, ThemeColorType::HeaderTexts);
         }
         if (s.ballancePill) {
             GameObject* pill = K::BallancePill(band, name + "_Ballance");
@@ -175,9 +178,11 @@ Dialogs BuildDialog(GameObject* holder, const DialogSpec& s, int n, GameObject**
     platform::Image& cardImage = card->AddImage();
     cardImage.color = K::kSurface;
     cardImage.cornerRadius = 48.0f;
+    K::Theme(card, ThemeColorType::DialogBckgColor);
 
     GameObject* title = K::Label(card, name + "_Title", s.title, 56.0f, K::kText, "bold");
     title->rect.Place({0.5f, 1.0f}, {760.0f, 100.0f}, {0.0f, -90.0f});
+    K::Theme(title, ThemeColorType::DialogTitleText);
     GameObject* close = K::IconButton(card, name + "_Close", "close", K::kMuted, [] {
         if (UIScreenFlow* flow = UIScreenFlow::Find()) {
             flow->DeactivateDialog();

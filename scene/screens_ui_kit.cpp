@@ -1,11 +1,29 @@
 #include "scene/screens_ui_kit.h"
 
 #include "economy/ballance_listener.h"
+#include "gameplay/board_theme.h"
+#include "themes/theme_color_object.h"
+#include "themes/themes_so.h"
 #include "platform/game_object.h"
 
 using platform::Color;
 using platform::GameObject;
 using platform::Vec2;
+
+GameObject* ScreensUiKit::Theme(GameObject* object, ThemeColorType role, float alpha) {
+    Color c = BoardTheme::Active().GetColor(role);
+    c.a = alpha;
+    if (object->image) {
+        object->image->color = c;
+    }
+    if (object->text) {
+        object->text->color = c;
+    }
+    auto* themed = object->AddComponent<ThemeColorObject>();
+    themed->colorType = role;
+    themed->alpha = alpha;
+    return object;
+}
 
 GameObject* ScreensUiKit::Object(GameObject* parent, std::string name, bool stretch) {
     GameObject* object = parent->AddChild(std::move(name));
@@ -67,13 +85,16 @@ GameObject* ScreensUiKit::Button(GameObject* parent, std::string name, std::stri
     platform::Image& image = button->AddImage();
     image.cornerRadius = size.y * 0.5f;
     Color fg = kPrimary;
+    ThemeColorType fgRole = ThemeColorType::ActiveColor;
     switch (style) {
         case ButtonStyle::Primary:
-            image.color = kPrimary;
+            Theme(button, ThemeColorType::PrimaryButtonColor);
             fg = Color::White();
+            fgRole = ThemeColorType::PrimaryButtonText;
             break;
         case ButtonStyle::Secondary:
-            image.color = kPrimarySoft;
+            Theme(button, ThemeColorType::SecondaryButtonColor);
+            fgRole = ThemeColorType::SecundaryButtonText;
             break;
         case ButtonStyle::Text:
         case ButtonStyle::Icon:
@@ -92,12 +113,12 @@ GameObject* ScreensUiKit::Button(GameObject* parent, std::string name, std::stri
     const float total = (hasIcon ? iconSize : 0.0f) + (hasIcon && hasLabel ? 20.0f : 0.0f) + labelWidth;
     float x = -total * 0.5f;
     if (hasIcon) {
-        GameObject* i = Icon(button, name + "_Icon", icon, iconSize, fg);
+        GameObject* i = Theme(Icon(button, name + "_Icon", icon, iconSize, fg), fgRole);
         i->rect.anchoredPosition = {x + iconSize * 0.5f, 0.0f};
         x += iconSize + (hasLabel ? 20.0f : 0.0f);
     }
     if (hasLabel) {
-        GameObject* l = Label(button, name + "_Label", label, fontSize, fg, "semibold");
+        GameObject* l = Theme(Label(button, name + "_Label", label, fontSize, fg, "semibold"), fgRole);
         l->rect.sizeDelta = {labelWidth, size.y};
         l->rect.anchoredPosition = {x + labelWidth * 0.5f, 0.0f};
         l->text->wrap = false;
@@ -118,7 +139,12 @@ GameObject* ScreensUiKit::IconButton(GameObject* parent, std::string name, std::
     platform::Image& image = button->AddImage();
     image.color = Color::Clear();
     image.sprite = "circle";
-    Icon(button, name + "_Icon", icon, 64.0f, color);
+    GameObject* glyph = Icon(button, name + "_Icon", icon, 64.0f, color);
+    if (color == kText) {
+        Theme(glyph, ThemeColorType::BackSettingsColorIcons);
+    } else if (color == kMuted) {
+        Theme(glyph, ThemeColorType::IconXDialog);
+    }
     platform::PointerHandlers& pointer = button->AddPointerHandlers();
     if (onClick) {
         pointer.onClick.Subscribe([call = std::move(onClick)](const platform::PointerEventData&) {
@@ -132,15 +158,16 @@ GameObject* ScreensUiKit::BallancePill(GameObject* parent, std::string name, boo
     GameObject* pill = Object(parent, name);
     pill->rect.sizeDelta = {250.0f, 88.0f};
     platform::Image& image = pill->AddImage();
-    image.color = kPrimarySoft;
     image.cornerRadius = 44.0f;
     image.raycastTarget = false;
+    Theme(pill, ThemeColorType::DiamondHeaderBar);
     GameObject* icon = Icon(pill, name + "_Icon", "diamond", 50.0f, kDiamond);
     icon->rect.anchoredPosition = {-80.0f, 0.0f};
     GameObject* label = Label(pill, name + "_Label", "0", 44.0f, kText, "bold",
                               platform::TextAlign::MiddleLeft);
     label->rect.sizeDelta = {150.0f, 80.0f};
     label->rect.anchoredPosition = {30.0f, 0.0f};
+    Theme(label, ThemeColorType::DiamondsText);
     label->AddComponent<BallanceListener>()->isGameplayBallance = isGameplayBallance;
     return pill;
 }

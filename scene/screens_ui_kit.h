@@ -7,6 +7,7 @@
 #include "platform/color.h"
 #include "platform/geometry.h"
 #include "platform/text.h"
+#include "themes/theme_color_type.h"
 
 namespace platform {
 class GameObject;
@@ -35,6 +36,11 @@ public:
     static constexpr float kFooterHeight = 190.0f;
 
     enum class ButtonStyle { Primary, Secondary, Text, Icon };
+
+    // Paints the object's image and text in `role` of the active theme now and on every
+    // theme switch.
+    static platform::GameObject* Theme(platform::GameObject* object, ThemeColorType role,
+                                       float alpha = 1.0f);
 
     // An empty object; with `stretch`, it covers its parent.
     static platform::GameObject* Object(platform::GameObject* parent, std::string name,
