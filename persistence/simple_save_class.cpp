@@ -87,6 +87,7 @@ bool SimpleSaveClass::ReadStoredRecord(std::string_view key, SaveListClass::Expe
     // Read at scene start already (or just saved): no need to read it again.
     if (*stored == saveListClass.text() && saveListClass.Fits(expect)) {
         saveListClass.MarkWritten();
+        writtenKey_ = std::string(key);
         return true;
     }
     std::string why;
@@ -97,8 +98,10 @@ bool SimpleSaveClass::ReadStoredRecord(std::string_view key, SaveListClass::Expe
         return false;
     }
     saveListClass = std::move(*history);
+    writtenKey_.clear();
     if (*stored == saveListClass.text()) {
         saveListClass.MarkWritten();
+        writtenKey_ = std::string(key);
     }
     return true;
 }
@@ -175,6 +178,7 @@ void SimpleSaveClass::StartNewRecord(const SudokuSaveState& first) {
     Constants::usedEraser = false;
     saveListClass.Clear();
     saveListClass.Append(first);
+    writtenKey_.clear();
 }
 
 // --- Saving and undo ---
@@ -209,10 +213,13 @@ void SimpleSaveClass::SaveSnapshot(const SudokuSaveState& snapshot) {
 }
 
 void SimpleSaveClass::WriteRecord() {
-    // Only the end of the text changed since the last write (saveListClass.UnchangedPrefix()
-    // bytes are as they were); the store finds that out for itself by comparing.
-    PlayerPrefs::SetString(CurrentKey(), saveListClass.text());
+    // Only the end of the text changed since it was last written under this key, so the
+    // store need not compare the whole history to find what to rewrite.
+    const std::string key = CurrentKey();
+    const std::size_t unchanged = key == writtenKey_ ? saveListClass.UnchangedPrefix() : 0;
+    PlayerPrefs::SetStringKeepingPrefix(key, saveListClass.text(), unchanged);
     saveListClass.MarkWritten();
+    writtenKey_ = key;
 }
 
 bool SimpleSaveClass::RemoveLastSnapshot() {
@@ -249,6 +256,9 @@ void SimpleSaveClass::MakeUndo() {
 // --- Deleting and the daily marks ---
 
 void SimpleSaveClass::DeleteSavedData() {
+    if (writtenKey_ == kSaveKey) {
+        writtenKey_.clear();
+    }
     PlayerPrefs::DeleteKey(kSaveKey);
     PlayerPrefs::DeleteKey(kLastSavedBoardNumberKey);
 }
@@ -258,6 +268,9 @@ void SimpleSaveClass::ResetDailySudoku() {
         return;
     }
     const std::string key = DailySaveKey(LoadBoardManager::dailyIndex);
+    if (writtenKey_ == key) {
+        writtenKey_.clear();
+    }
     if (PlayerPrefs::HasKey(key)) {
         PlayerPrefs::DeleteKey(key);
     }

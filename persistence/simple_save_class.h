@@ -95,4 +95,8 @@ private:
     bool ReadRecordForBoard(std::string_view key);
     bool GivenCellsAgree(const std::vector<FieldController*>& fields) const;
     void LoadLastSnapshotIntoBoard();
+
+    // The key the record in memory was last written under (or read from, unchanged): what
+    // saveListClass.UnchangedPrefix() refers to. Empty when the stored value is unknown.
+    std::string writtenKey_;
 };

@@ -107,8 +107,9 @@ TEST_F(BoardSave, AContinuedGameShowsWhatWasSaved) {
         pairing = game.manager->pairingConversion;
         game.Enter(0, 1, ShownSolution(game, 0, 1));
         game.Enter(4, 4, ShownSolution(game, 4, 4) % 9 + 1);  // a wrong entry
-        game.Note(8, 7, 2);
-        game.Note(8, 7, 6);
+        game.Note(8, 6, 2);
+        game.Note(8, 6, 6);
+        ASSERT_EQ(game.Cell(8, 6)->GetEnabledNotes(), (std::vector<int>{1, 5}));
         Constants::currentTime = 77;
         Constants::currentScore = 1234;
         Constants::mistakesAvailable = 2;

@@ -7,6 +7,7 @@
 
 #include "board_scene.h"
 #include "persistence/helper_class.h"
+#include "persistence/save_history.h"
 #include "persistence/save_list_class.h"
 #include "persistence/simple_save_class.h"
 #include "platform/log.h"
@@ -153,6 +154,74 @@ TEST_F(SaveLayer, WithoutABoardTheCoreSavesAndUndoesUnderTheOrdinaryKey) {
     EXPECT_FALSE(saves.RemoveLastSnapshot());
     EXPECT_EQ(PlayerPrefs::GetString("allSavedStates"), saves.saveListClass.text());
     EXPECT_EQ(saves.saveListClass.Count(), 1);
+}
+
+// On the real store, which rewrites only the end it is told changed: after any mix of moves,
+// undos, a daily game in between and deletions, the file holds exactly the history's text.
+TEST_F(SaveLayer, TheRealStoreHoldsExactlyTheHistoryText) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("sudoku_saves_text_" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path file = dir / "settings.db";
+    platform::Services::SetSettings(platform::SqliteSettingsStore::Open(file));
+    std::string ordinary;
+    {
+        BoardScene game;
+        game.Play(FixtureBoard());
+        const SaveHistory& history = game.saves->saveClass.saveListClass;
+        auto check = [&](std::string_view key) {
+            ASSERT_EQ(PlayerPrefs::GetString(key), history.text());
+        };
+        int step = 0;
+        for (int r = 0; r < 9; ++r) {
+            for (int c = 0; c < 9; ++c) {
+                if (game.Cell(r, c)->initialySolved) {
+                    continue;
+                }
+                ++step;
+                if (step % 3 == 0) {
+                    game.Enter(r, c, game.Cell(r, c)->solvedValue);
+                } else {
+                    game.Note(r, c, step % 9 + 1);
+                }
+                check(SimpleSaveClass::kSaveKey);
+                if (step % 7 == 0) {
+                    game.Undo();
+                    check(SimpleSaveClass::kSaveKey);
+                }
+            }
+        }
+        ordinary = history.text();
+        LoadBoardManager::dailyIndex = 100;
+        game.Play(FixtureBoard(), true);
+        game.Note(0, 1, 3);
+        game.Enter(0, 2, game.Cell(0, 2)->solvedValue);
+        check("allSavedStatesDaily100");
+        game.Undo();
+        check("allSavedStatesDaily100");
+        game.saves->ResetDailySudoku();
+        game.Play(FixtureBoard(), true);  // a restarted daily game
+        game.Note(0, 1, 4);
+        check("allSavedStatesDaily100");
+        EXPECT_EQ(PlayerPrefs::GetString(SimpleSaveClass::kSaveKey), ordinary);
+    }
+    platform::Services::SetSettings(platform::SqliteSettingsStore::Open(file));  // from the file
+    EXPECT_EQ(PlayerPrefs::GetString(SimpleSaveClass::kSaveKey), ordinary);
+    {
+        BoardScene restarted;
+        restarted.Play(FixtureBoard(), false, true);
+        restarted.Note(8, 6, 5);
+        EXPECT_EQ(PlayerPrefs::GetString(SimpleSaveClass::kSaveKey),
+                  restarted.saves->saveClass.saveListClass.text());
+        restarted.saves->DeleteSaveData();
+        restarted.Play(FixtureBoard());
+        restarted.Note(8, 6, 5);
+        EXPECT_EQ(PlayerPrefs::GetString(SimpleSaveClass::kSaveKey),
+                  restarted.saves->saveClass.saveListClass.text());
+    }
+    platform::Services::ResetToDefaults();
+    std::filesystem::remove_all(dir);
 }
 
 // The process is killed (no Save(), no destructors) after its moves were saved; the next
