@@ -1,0 +1,145 @@
+#include "gameplay_fixture.h"
+
+namespace gameplay_test {
+namespace {
+
+// What the player sees of a game, to compare before and after a restart.
+struct Seen {
+    std::vector<std::string> digits;
+    std::vector<std::vector<int>> notes;
+    int score = 0;
+    int time = 0;
+    int hearts = 0;
+    bool operator==(const Seen&) const = default;
+};
+
+class ContinueTest : public GameplayTest {
+protected:
+    void SetUp() override {
+        GameplayTest::SetUp();
+        BoardLibrary::Register("9x9/Easy/board_4", Puzzle());
+    }
+
+    Seen Look() {
+        Seen seen;
+        for (FieldController* cell : board().fields) {
+            seen.digits.push_back(cell->GetShownText());
+            seen.notes.push_back(cell->GetEnabledNotes());
+        }
+        seen.score = Constants::currentScore;
+        seen.time = Constants::currentTime;
+        for (platform::GameObject* heart : hud().hearts) {
+            seen.hearts += heart->activeSelf() ? 1 : 0;
+        }
+        return seen;
+    }
+
+    // Plays some moves of a relabelled game: right and wrong values, notes, a hint.
+    Seen PlayAndLook() {
+        // Board number 4, then a shuffled relabelling.
+        ScriptRandom({4, 8, 0, 3, 0, 4, 1, 0, 1, 0});
+        BuildScene();
+        screen_.loader->NewGame(0);
+        screen_.loader->LoadNewBoard();
+        driver().Seconds(3.0f);
+        auto shown = [this](int r, int c) { return Cell(r, c)->solvedValue; };
+        Select(0, 0);
+        board().NumberEntered(shown(0, 0) - 1);
+        driver().Seconds(4.0f);
+        Select(0, 2);
+        board().NumberEntered(shown(0, 2) % 9);  // wrong
+        board().notesEnabled = true;
+        Select(0, 3);
+        board().NumberEntered(0);
+        board().NumberEntered(4);
+        board().notesEnabled = false;
+        Select(0, 6);
+        boosters().Hint();
+        driver().Seconds(0.6f);
+        return Look();
+    }
+
+    void Restart() {
+        scene_.reset();
+        Constants::ResetToDefaults();
+        PlayerPrefs::ResetRegistrationList();
+        platform::Log::Clear();
+        BuildScene();  // the save layer brings the figures back at its start
+        screen_.loader->ContinueGame();
+    }
+};
+
+TEST_F(ContinueTest, AContinuedGameShowsTheSameDigitsNotesScoreTimeAndHearts) {
+    const Seen before = PlayAndLook();
+    ASSERT_EQ(before.hearts, 2);
+    ASSERT_GT(before.score, 45);
+    ASSERT_GE(before.time, 4);
+    Restart();
+    EXPECT_EQ(Look(), before);
+    driver().Seconds(3.0f);
+    const Seen later = Look();
+    EXPECT_EQ(later.digits, before.digits);
+    EXPECT_EQ(later.notes, before.notes) << "a continued game keeps its notes";
+    EXPECT_EQ(later.time, before.time + 3);
+}
+
+TEST_F(ContinueTest, AMissingRelabellingIsRecoveredFromTheSavedGivens) {
+    const Seen before = PlayAndLook();
+    PlayerPrefs::DeleteKey(BoardManager::kPairingKey);
+    Restart();
+    EXPECT_EQ(Look().digits, before.digits);
+    EXPECT_TRUE(settings_.isLevelContinue);
+    EXPECT_EQ(PlayerPrefs::GetIntArray(BoardManager::kPairingKey), board().pairingConversion);
+}
+
+TEST_F(ContinueTest, ABrokenRelabellingNeverShowsDigitsAgainstTheSolution) {
+    PlayAndLook();
+    const std::vector<int> broken{1, 1, 2, 3, 4, 5, 6, 7, 8};
+    PlayerPrefs::SetIntArray(BoardManager::kPairingKey, broken);
+    Restart();
+    for (FieldController* cell : board().fields) {
+        if (cell->fieldFinished && cell->IsFieldGood()) {
+            EXPECT_EQ(cell->GetShownText(), std::to_string(cell->solvedValue));
+        }
+    }
+    std::vector<int> sorted = board().pairingConversion;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+TEST_F(ContinueTest, ARelabellingThatCannotBeRecoveredStartsThePuzzleAfresh) {
+    PlayAndLook();
+    PlayerPrefs::DeleteKey(BoardManager::kPairingKey);
+    PlayerPrefs::SetString("allSavedStates", "{not a record");
+    Restart();
+    EXPECT_FALSE(settings_.isLevelContinue);
+    EXPECT_TRUE(platform::Log::Contains("starts afresh", platform::LogLevel::Error));
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            if (!GivenAt(r, c)) {
+                EXPECT_EQ(Cell(r, c)->GetShownText(), "");
+            }
+        }
+    }
+    EXPECT_EQ(Constants::currentScore, 0);
+    EXPECT_EQ(Constants::mistakesAvailable, 3);
+}
+
+TEST_F(ContinueTest, AResumedDailyGameKeepsItsNotes) {
+    settings_.isDailySudoku = true;
+    LoadBoardManager::dailyIndex = 45;
+    StartGame();
+    board().notesEnabled = true;
+    Enter(0, 0, 3);
+    board().notesEnabled = false;
+    EnterRight(0, 2);
+    scene_.reset();
+    Constants::ResetToDefaults();
+    StartGame();
+    driver().Seconds(0.5f);
+    EXPECT_EQ(Cell(0, 0)->GetEnabledNotes(), std::vector<int>{2});
+    EXPECT_EQ(Cell(0, 2)->GetShownText(), std::to_string(SolutionAt(0, 2)));
+}
+
+}  // namespace
+}  // namespace gameplay_test
