@@ -1,0 +1,125 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "audio/audio_scene_builder.h"
+#include "audio/music_controller.h"
+#include "audio/sound_controller.h"
+#include "gameplay/board_manager.h"
+#include "host/android_communication.h"
+#include "host/host_links.h"
+#include "localization/language_control_script.h"
+#include "navigation/dialog_number.h"
+#include "navigation/full_screen_controller.h"
+#include "navigation/screen_number.h"
+#include "navigation/ui_screen_flow.h"
+#include "persistence/player_prefs.h"
+#include "persistence/save_manager.h"
+#include "persistence/stored_moment.h"
+#include "platform/application.h"
+#include "platform/game_object.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/manual_clock.h"
+#include "platform/null_audio_output.h"
+#include "platform/scene.h"
+#include "platform/scene_driver.h"
+#include "platform/services.h"
+#include "platform/time.h"
+#include "records/constants.h"
+#include "records/sudoku_user_settings_so.h"
+#include "scene/menus_scene_builder.h"
+#include "scene/screens_scene_builder.h"
+#include "stats/statistics_controller.h"
+#include "themes/theme_controller.h"
+#include "widgets/screen_metrics.h"
+
+// The game scene's menus as the game builds them: the game-wide parts, the screens with the
+// flow, and the menus' content. No board is loaded; a test that needs a board controller
+// makes a bare one. The clock is the test's; the network is up.
+class MenusScene_ : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::Services::ResetToDefaults();
+        Constants::ResetToDefaults();
+        PlayerPrefs::ResetRegistrationList();
+        platform::Time::Reset();
+        platform::Input::Reset();
+        platform::Application::Reset();
+        platform::Log::Clear();
+        ScreenMetrics::ResetToDefaults();
+        HostLinks::ResetToDefaults();
+        AndroidCommunication::ClearHandlers();
+        BoardManager::instance = nullptr;
+        auto owned = std::make_unique<platform::ManualClock>(
+            platform::DateTime::FromCalendar(2026, 3, 10, 12, 0, 0));
+        clock = owned.get();
+        platform::Services::SetClock(std::move(owned));
+        auto network = std::make_unique<platform::FixedNetworkStatus>(true);
+        this->network = network.get();
+        platform::Services::SetNetwork(std::move(network));
+        platform::Services::SetAudio(std::make_unique<platform::NullAudioOutput>());
+    }
+    void TearDown() override {
+        driver.reset();
+        scene.reset();
+        BoardManager::instance = nullptr;
+        AndroidCommunication::ClearHandlers();
+    }
+
+    void Build() {
+        driver.reset();
+        scene.reset();
+        scene = std::make_unique<platform::Scene>();
+        platform::GameObject* services = scene->CreateObject("GameServices");
+        themes = services->AddComponent<ThemeController>();
+        services->AddComponent<LanguageControlScript>();
+        saves = services->AddComponent<SaveManager>();
+        stats = services->AddComponent<StatisticsController>();
+        AudioSceneBuilder::Build(*services);
+        screens = ScreensSceneBuilder::Build(*scene, settings);
+        menus = MenusSceneBuilder::Build(screens, settings, stats);
+        driver = std::make_unique<platform::SceneDriver>(*scene);
+    }
+
+    // A board controller without a game, published as the one instance.
+    BoardManager* BareBoard() {
+        platform::GameObject* o = scene->CreateObject("BareBoard");
+        o->SetActive(false);
+        BoardManager* b = o->AddComponent<BoardManager>();
+        b->userSettings = &settings;
+        BoardManager::instance = b;
+        return b;
+    }
+
+    void PastSplash() {
+        driver->Seconds(5.2f);
+        driver->Seconds(1.0f);
+        ASSERT_EQ(Shown(), ScreenNumber::MainMenu);
+    }
+
+    UIScreenFlow& flow() { return *screens.screenFlow; }
+    int Shown() const { return screens.fullScreenController->ActiveScreen(); }
+    platform::GameObject* Find(const std::string& name) const {
+        return scene->root()->FindDeep(name);
+    }
+    bool Visible(const std::string& name) const { return scene->Find(name) != nullptr; }
+    std::string TextOf(const std::string& name) const {
+        platform::GameObject* o = Find(name);
+        return o != nullptr && o->text ? o->text->text : std::string("<none>");
+    }
+
+    platform::ManualClock* clock = nullptr;
+    platform::FixedNetworkStatus* network = nullptr;
+    SudokuUserSettingsSO settings;
+    std::unique_ptr<platform::Scene> scene;
+    std::unique_ptr<platform::SceneDriver> driver;
+    ScreensScene screens;
+    MenusScene menus;
+    ThemeController* themes = nullptr;
+    SaveManager* saves = nullptr;
+    StatisticsController* stats = nullptr;
+};
