@@ -12,6 +12,7 @@
 #include "puzzles/load_board_manager.h"
 #include "stats/statistics_controller.h"
 #include "themes/developer_mode.h"
+#include "widgets/spine_animation_controller.h"
 
 namespace {
 void Skipped(const char* what) {
@@ -155,8 +156,11 @@ void FlowCalls::AnimateReward(int screen, int screenVersion) {
 }
 
 void FlowCalls::DelayAnimationWhileScreenLoads(int location) {
-    (void)location;
-    Skipped("SpineAnimationController");
+    if (SpineAnimationController::instance == nullptr) {
+        Skipped("SpineAnimationController");
+        return;
+    }
+    SpineAnimationController::instance->DelayAnimationWhileScreenLoads(location);
 }
 
 bool FlowCalls::DeveloperModeOn() { return DeveloperMode::IsOn(); }

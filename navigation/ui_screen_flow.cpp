@@ -19,6 +19,7 @@
 #include "platform/scene.h"
 #include "records/constants.h"
 #include "records/sudoku_user_settings_so.h"
+#include "widgets/character_locations.h"
 
 namespace {
 
@@ -26,13 +27,13 @@ constexpr std::string_view kAgreementKey = "AgreementPolicy";
 constexpr std::string_view kDailySavePrefix = "allSavedStatesDaily";
 constexpr std::string_view kReviewClosedHandler = "NativeGameReviewScreenClosed";
 
-// The avatar pose locations (CharacterLocations) of the screens that show the avatar.
-constexpr int kAvatarMainMenu = 0;
-constexpr int kAvatarLevelLost = 2;
-constexpr int kAvatarLevelWon1 = 3;
-constexpr int kAvatarLevelWon2 = 4;
-constexpr int kAvatarLevelWon3 = 5;
-constexpr int kAvatarDailyCompleted = 7;
+// The avatar pose locations of the screens that show the avatar.
+constexpr int kAvatarMainMenu = static_cast<int>(CharacterLocations::MainMenu);
+constexpr int kAvatarLevelLost = static_cast<int>(CharacterLocations::LevelLost);
+constexpr int kAvatarLevelWon1 = static_cast<int>(CharacterLocations::LevelWon1);
+constexpr int kAvatarLevelWon2 = static_cast<int>(CharacterLocations::LevelWon2);
+constexpr int kAvatarLevelWon3 = static_cast<int>(CharacterLocations::LevelWon3);
+constexpr int kAvatarDailyCompleted = static_cast<int>(CharacterLocations::DailyCompleted);
 
 bool IsPausingScreen(int n) {
     return n == ScreenNumber::Pause || n == ScreenNumber::Shop || n == ScreenNumber::Settings;

@@ -55,6 +55,11 @@ class Scene;
 // Each dialog card also has a title label "<dialog>_Title" and a close button
 // "<dialog>_Close" (DeactivateDialog) that the owner may retitle or hide.
 //
+// The mascot's places: "FullScreen_4_LevelWon1_AvatarHolder", "FullScreen_5_LevelWon_AvatarHolder",
+// "FullScreen_6_LevelWon3_AvatarHolder", "FullScreen_7_LevelLost_AvatarHolder" and
+// "FullScreen_18_DailyWon_AvatarHolder" (420 x 420, empty; an emblem shows behind them); on
+// the main menu the mascot goes into its content holder.
+//
 // Balance displays: the panels that show the balance carry their own pill
 // "<panel>_Ballance" in the header band, a label with BallanceListener; the level-won, daily
 // won and lucky spin pills are where the reward animation's diamonds land.

@@ -4,6 +4,7 @@
 #include "gameplay/board_theme.h"
 #include "themes/theme_color_object.h"
 #include "themes/themes_so.h"
+#include "widgets/simple_button_animation.h"
 #include "platform/game_object.h"
 
 using platform::Color;
@@ -129,6 +130,7 @@ GameObject* ScreensUiKit::Button(GameObject* parent, std::string name, std::stri
             call();
         });
     }
+    button->AddComponent<SimpleButtonAnimation>();
     return button;
 }
 

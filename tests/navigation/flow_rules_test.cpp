@@ -1,6 +1,9 @@
 #include <string>
 
 #include "flow_scene.h"
+#include "widgets/mascot_builder.h"
+#include "widgets/skeleton_graphic.h"
+#include "widgets/spine_animation_controller.h"
 
 namespace {
 
@@ -352,6 +355,34 @@ TEST_F(FlowRules, AStartWithoutAPuzzleStaysOnTheMenu) {
     EXPECT_EQ(flow().currentScreen, ScreenNumber::MainMenu);
     EXPECT_FALSE(flow().IsStartingGameplay());
     EXPECT_TRUE(platform::Log::Contains("could not be started", platform::LogLevel::Error));
+}
+
+
+TEST_F(FlowRules, ScreensWithTheMascotAskForTheirPoses) {
+    auto* poses = scene->CreateObject("Avatars")->AddComponent<SpineAnimationController>();
+    SkeletonGraphic* menu = MascotBuilder::Build(Find("FullScreen_0_MainMenu_Content"), "MenuMascot");
+    SkeletonGraphic* lost =
+        MascotBuilder::Build(Find("FullScreen_7_LevelLost_AvatarHolder"), "LostMascot");
+    poses->spineAvatars = {
+        {"menu", CharacterLocations::MainMenu, menu->gameObject(), {"wave", "jump", "think"}, 2.0f},
+        {"lost", CharacterLocations::LevelLost, lost->gameObject(), {"sad", "idle"}, 2.0f},
+    };
+    Go(ScreenNumber::HowToPlay);
+    Go(ScreenNumber::MainMenu);
+    EXPECT_EQ(menu->startingAnimation, "wave");
+    Go(ScreenNumber::About);
+    Go(ScreenNumber::MainMenu);
+    EXPECT_EQ(menu->startingAnimation, "jump");
+
+    StartNewGame();
+    for (int i = 0; i < 3; ++i) {
+        MakeMistake();
+    }
+    Settle(2.0f);
+    ASSERT_EQ(Shown(), ScreenNumber::LevelLost);
+    EXPECT_EQ(lost->startingAnimation, "sad");
+    Settle(2.5f);
+    EXPECT_EQ(lost->startingAnimation, "idle");  // settles into its idle pose
 }
 
 }  // namespace
