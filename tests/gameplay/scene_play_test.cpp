@@ -7,7 +7,9 @@ namespace {
 using platform::Input;
 using platform::KeyCode;
 
-std::string CellName(int r, int c) { return GameplayScreenBuilder::CellName(r * 9 + c); }
+std::string CellName(int r, int c) {
+    return GameplayScreenBuilder::CellName(r * 9 + c);
+}
 
 // Taps on the built scene's objects reach the board as a player's would.
 TEST_F(GameplayTest, TapsOnCellsPadAndBoostersPlayTheGame) {

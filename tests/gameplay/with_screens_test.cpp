@@ -1,0 +1,92 @@
+#include "gameplay_fixture.h"
+#include "navigation/dialog_number.h"
+#include "navigation/screen_number.h"
+#include "navigation/ui_screen_flow.h"
+#include "scene/screens_scene_builder.h"
+
+namespace gameplay_test {
+namespace {
+
+// The board inside the game's screens: the end of a game and the solution's question go
+// through the screen flow on "ScreenFlow".
+class WithScreensTest : public GameplayTest {
+protected:
+    void SetUp() override {
+        GameplayTest::SetUp();
+        BoardLibrary::Register("9x9/Easy/board_0", Puzzle());
+        scene_ = std::make_unique<platform::Scene>();
+        driver_.emplace(*scene_);
+        platform::GameObject* services = scene_->root()->AddChild("GameServices");
+        saves_ = services->AddComponent<SaveManager>();
+        stats_ = services->AddComponent<StatisticsController>();
+        AudioSceneBuilder::Build(*services);
+        screens_ = ScreensSceneBuilder::Build(*scene_, settings_);
+        screen_ = GameplayScreenBuilder::Build(
+            *screens_.boardLayer, *screens_.screenContent[ScreenNumber::Gameplay], settings_);
+        GameplayScreenBuilder::BuildUseSolutionDialog(
+            *screens_.dialogContent[DialogNumber::UseSolution], *screen_.boosters);
+        ScreensSceneBuilder::ConnectGameplay(screens_, screen_.board, screen_.mainBoard,
+                                             screen_.loader);
+        driver().Frames(2);
+        screen_.loader->NewGame(0);
+        screens_.screenFlow->ActivateGameplay(false);
+        driver().Seconds(4.0f);
+    }
+
+    UIScreenFlow& flow() { return *screens_.screenFlow; }
+
+    ScreensScene screens_;
+};
+
+TEST_F(WithScreensTest, AWonGameOpensTheLevelWonScreenAfterTheWave) {
+    ASSERT_TRUE(Constants::gameStarted);
+    ASSERT_EQ(flow().currentScreen, ScreenNumber::Gameplay);
+    for (auto [r, c] : EmptyCells()) {
+        EnterRight(r, c);
+    }
+    ASSERT_TRUE(board().gameFinished);
+    driver().Seconds(2.0f);
+    EXPECT_EQ(flow().currentScreen, ScreenNumber::Gameplay);
+    driver().Seconds(3.0f);
+    EXPECT_EQ(flow().currentScreen, ScreenNumber::LevelWon);
+}
+
+TEST_F(WithScreensTest, TheThirdMistakeOpensTheLevelLostScreen) {
+    Enter(0, 0, 5);
+    Enter(0, 0, 1);
+    Enter(0, 0, 7);
+    driver().Seconds(0.2f);
+    EXPECT_EQ(flow().currentScreen, ScreenNumber::LevelLost);
+    EXPECT_EQ(Played(SoundNumber::GameLost), 1);
+}
+
+TEST_F(WithScreensTest, TheFirstSolutionAsksAndTheSecondGameDoesNot) {
+    boosters().Solution();
+    EXPECT_TRUE(flow().dialogActive);
+    EXPECT_FALSE(board().gameFinished);
+    EXPECT_TRUE(PlayerPrefs::GetBool(BoardManager::kSolutionDialogShownKey));
+    driver().Seconds(1.0f);
+    ASSERT_NE(driver().Tap("UseSolution_UseButton"), nullptr);
+    EXPECT_TRUE(board().gameFinished);
+    EXPECT_FALSE(flow().dialogActive);
+    driver().Seconds(6.0f);
+    EXPECT_EQ(flow().currentScreen, ScreenNumber::LevelWon);
+
+    // The next game uses the solution at once.
+    screen_.loader->NewGame(0);
+    flow().ActivateGameplay(false);
+    driver().Seconds(4.0f);
+    ASSERT_TRUE(Constants::gameStarted);
+    boosters().Solution();
+    EXPECT_TRUE(board().gameFinished);
+    EXPECT_FALSE(flow().dialogActive);
+}
+
+TEST_F(WithScreensTest, KeysRestWhileADialogCoversTheBoard) {
+    flow().ActivateDialog(DialogNumber::UseSolution);
+    driver().Key(platform::KeyCode::RightArrow);
+    EXPECT_EQ(board().selectedFieldPosition, -1);
+}
+
+}  // namespace
+}  // namespace gameplay_test
