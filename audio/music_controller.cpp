@@ -19,7 +19,7 @@ float Smoothstep(float t) {
 }
 
 // The start volume moved towards the target by at most s: fades of a small distance arrive
-// early and then hold, as the original tuning expects.
+// early and then hold: a dialog dims the music quickly and restores it just as quickly.
 float Towards(float start, float target, float s) {
     float distance = std::abs(target - start);
     if (distance <= s) {
