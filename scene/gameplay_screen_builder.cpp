@@ -21,6 +21,8 @@
 #include "records/constants.h"
 #include "themes/theme_color_object.h"
 #include "themes/themes_so.h"
+#include "widgets/long_click_button.h"
+#include "widgets/simple_button_animation.h"
 
 using platform::Color;
 using platform::GameObject;
@@ -200,7 +202,11 @@ BoosterParts BoosterButton(GameObject* row, const std::string& name, const std::
     parts.button =
         Placed(row, name, kCentre, {kBoosterWidth, GameplayScreenBuilder::kBoosterRowHeight});
     parts.face = Placed(parts.button, name + "_Face", kCentre, {180.0f, 164.0f});
-    HitArea(parts.face, name + "_Press", std::move(onClick));
+    platform::Image& hit = parts.face->AddImage();
+    hit.color = Color::Clear();
+    parts.face->AddPointerHandlers().onClick.Subscribe(
+        [call = std::move(onClick)](const platform::PointerEventData&) { call(); });
+    parts.face->AddComponent<SimpleButtonAnimation>();
     GameObject* bubble =
         Shape(parts.face, name + "_Bubble", {0.5f, 1.0f}, {104.0f, 104.0f}, {0.0f, -52.0f},
               highlighted ? Role::SelectedNumberState : Role::GameplayBoxWithBoosters, 52.0f, false,
@@ -230,17 +236,21 @@ void Badge(GameObject* booster, const std::string& name, Listener* listener) {
 
 // ---- number pad ----
 
+// One pad button. The button itself takes the press (its press-and-hold drives the entry, so
+// one press enters once); its first child is the face that grows while a number is held.
 NumberSelection* PadButton(GameObject* pad, int value) {
     const std::string name = GameplayScreenBuilder::NumberButtonName(value);
     const std::string digit = std::to_string(value);
     GameObject* root =
         Placed(pad, name, kCentre, {kPadButtonWidth, GameplayScreenBuilder::kPadHeight});
+    root->AddPointerHandlers().onClick.Subscribe(
+        [](const platform::PointerEventData&) { PlaySound(SoundNumber::NumberPadTap); });
     auto* button = root->AddComponent<NumberSelection>();
     button->myValue = value - 1;
-    button->realButtonObj =
-        HitArea(root, name + "_Button", [] { PlaySound(SoundNumber::NumberPadTap); });
 
-    button->activeObj = Child(root, name + "_Active");
+    GameObject* face = Child(root, name + "_Face");
+    face->rect.Stretch();
+    button->activeObj = Child(face, name + "_Active");
     button->activeObj->rect.Stretch();
     button->myText =
         Label(button->activeObj, name + "_Label", digit, 92.0f, "regular",
@@ -254,7 +264,7 @@ NumberSelection* PadButton(GameObject* pad, int value) {
     button->noCountObj->rect.Stretch();
     button->noCountObj->SetActive(false);
 
-    button->inactiveObj = Child(root, name + "_Inactive");
+    button->inactiveObj = Child(face, name + "_Inactive");
     button->inactiveObj->rect.Stretch();
     button->myInactiveText =
         Label(button->inactiveObj, name + "_InactiveLabel", digit, 92.0f, "regular",
@@ -262,9 +272,29 @@ NumberSelection* PadButton(GameObject* pad, int value) {
     Paint(button->myInactiveText, Role::InactiveTextColor, 0.35f);
     button->inactiveObj->SetActive(false);
 
-    button->selectionObj = Shape(root, name + "_Underline", {0.5f, 0.0f}, {48.0f, 8.0f},
+    button->selectionObj = Shape(face, name + "_Underline", {0.5f, 0.0f}, {48.0f, 8.0f},
                                  {0.0f, 66.0f}, Role::GameplaySelectedNumber, 4.0f);
     button->selectionObj->SetActive(false);
+
+    // The hold's progress: a ring that fills around the digit.
+    GameObject* fill = Shape(root, name + "_Fill", kCentre, {104.0f, 104.0f}, {0.0f, 16.0f},
+                             Role::GameplaySelectedNumber, 52.0f, false, "circle");
+    fill->image->fillCenter = false;
+    fill->image->borderWidth = 6.0f;
+    fill->image->borderColor = fill->image->color;
+    fill->image->fillMethod = platform::FillMethod::Radial360;
+    fill->image->fillAmount = 0.0f;
+    fill->SetActive(false);
+
+    GameObject* hit = Child(root, name + "_Button");
+    hit->rect.Stretch();
+    platform::Image& hitImage = hit->AddImage();
+    hitImage.color = Color::Clear();
+
+    auto* hold = root->AddComponent<LongClickButton>();
+    hold->fillImage = fill;
+    hold->onLongClick.Subscribe([button] { button->SelectMe(); });
+    root->AddComponent<SimpleButtonAnimation>();
     return button;
 }
 

@@ -80,6 +80,32 @@ TEST_F(GameplayTest, TheBoardPausedInPlaceCoversTheCellsAndResumes) {
     EXPECT_EQ(board().selectedFieldPosition, 0);
 }
 
+TEST_F(GameplayTest, HoldingAPadButtonInNumberFirstModeHoldsItsNumberForEveryTappedCell) {
+    settings_.numberFirstOn = true;
+    settings_.mistakesLimitOn = false;
+    StartGame();
+    const std::string five = GameplayScreenBuilder::NumberButtonName(5);
+    driver().Press(five);
+    driver().Seconds(1.2f);  // the focus builds up, then the hold completes
+    EXPECT_TRUE(Constants::enableMultipleEntries);
+    EXPECT_EQ(board().numberSelected, 4);
+    driver().Release(five);
+    EXPECT_EQ(board().numberSelected, 4) << "the release changes nothing more";
+    driver().Tap(CellName(0, 0));
+    driver().Tap(CellName(0, 2));
+    EXPECT_EQ(Cell(0, 0)->GetShownText(), "5");
+    EXPECT_EQ(Cell(0, 2)->GetShownText(), "5");
+
+    // A short tap on another number drops the held one and enters into the selected cell.
+    driver().Tap(GameplayScreenBuilder::NumberButtonName(7));
+    EXPECT_FALSE(Constants::enableMultipleEntries);
+    driver().Tap(CellName(0, 3));
+    EXPECT_EQ(Cell(0, 3)->GetShownText(), "");
+    EXPECT_EQ(board().selectedFieldPosition, 3);
+    driver().Tap(GameplayScreenBuilder::NumberButtonName(4));
+    EXPECT_EQ(Cell(0, 3)->GetShownText(), "4");
+}
+
 // ---- keys ----
 
 class KeyboardTest : public GameplayTest {
