@@ -1,9 +1,11 @@
 #include "scene/menus_kit.h"
 
+#include <optional>
 #include <utility>
 
 #include "navigation/ui_screen_flow.h"
 #include "platform/game_object.h"
+#include "themes/theme_color_object.h"
 #include "widgets/simple_button_animation.h"
 
 using platform::Color;
@@ -35,7 +37,9 @@ GameObject* MenusKit::Button(GameObject* parent, std::string name, const MenusTe
 GameObject* MenusKit::IconButton(GameObject* parent, std::string name, std::string_view icon,
                                  Color color, std::function<void()> onClick) {
     GameObject* button = K::IconButton(parent, std::move(name), icon, color, std::move(onClick));
-    button->AddComponent<SimpleButtonAnimation>();
+    if (button->GetComponent<SimpleButtonAnimation>() == nullptr) {
+        button->AddComponent<SimpleButtonAnimation>();
+    }
     return button;
 }
 
@@ -85,9 +89,11 @@ GameObject* RowBase(GameObject* list, const std::string& name, std::string_view 
 GameObject* SwitchLook(GameObject* row, const std::string& name, bool on) {
     GameObject* track = K::Box(row, name, {1.0f, 0.5f}, {140.0f, 76.0f}, {-110.0f, 0.0f},
                                on ? K::kPrimary : K::kDivider, 38.0f);
+    K::Theme(track, on ? ThemeColorType::SettingsBarOnColor : ThemeColorType::SettingsBarOffColor);
     GameObject* knob = K::Box(track, name + "_Knob", {on ? 1.0f : 0.0f, 0.5f}, {60.0f, 60.0f},
                               {on ? -38.0f : 38.0f, 0.0f}, Color::White(), 30.0f);
     knob->image->sprite = "circle";
+    K::Theme(knob, ThemeColorType::SettingsBarCircle);
     return track;
 }
 
@@ -131,4 +137,60 @@ std::function<void()> MenusKit::FlowCall(std::function<void(UIScreenFlow&)> call
             c(*flow);
         }
     };
+}
+
+namespace {
+
+std::optional<ThemeColorType> ImageRole(const Color& c) {
+    if (c == K::kSurface) {
+        return ThemeColorType::DialogBckgColor;
+    }
+    if (c == K::kBackground) {
+        return ThemeColorType::MainBackgroundColor;
+    }
+    if (c == K::kPrimary) {
+        return ThemeColorType::PrimaryButtonColor;
+    }
+    if (c == K::kPrimarySoft) {
+        return ThemeColorType::SecondaryButtonColor;
+    }
+    if (c == K::kDivider) {
+        return ThemeColorType::LinesAndPasiveButtons;
+    }
+    return std::nullopt;
+}
+
+std::optional<ThemeColorType> TextRole(const Color& c) {
+    if (c == K::kText) {
+        return ThemeColorType::TermsAndConditionsTitle;
+    }
+    if (c == K::kMuted) {
+        return ThemeColorType::TermsAndConditionsText;
+    }
+    if (c == K::kPrimary) {
+        return ThemeColorType::GameModeIcons;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void MenusKit::ThemeSubtree(GameObject* root) {
+    if (root == nullptr) {
+        return;
+    }
+    if (root->GetComponent<ThemeColorObject>() == nullptr) {
+        std::optional<ThemeColorType> role;
+        if (root->image && !root->text) {
+            role = ImageRole(root->image->color);
+        } else if (root->text && !root->image) {
+            role = TextRole(root->text->color);
+        }
+        if (role) {
+            K::Theme(root, *role);
+        }
+    }
+    for (const auto& child : root->children()) {
+        ThemeSubtree(child.get());
+    }
 }

@@ -53,6 +53,11 @@ public:
     // Runs `call` on a click of `object` (pointer handlers added when missing).
     static void OnClick(platform::GameObject* object, std::function<void()> call);
 
+    // Gives every image and label under `root` that has no colour role yet the role of its
+    // light-theme colour (surfaces, background, accent, soft accent, lines, text, muted
+    // text), so the theme repaints it; other colours (gold, hearts, the mascot's face) stay.
+    static void ThemeSubtree(platform::GameObject* root);
+
     // A click handler that runs `call` on the screen flow, when the scene has one.
     static std::function<void()> FlowCall(std::function<void(UIScreenFlow&)> call);
 

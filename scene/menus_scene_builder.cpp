@@ -1,6 +1,7 @@
 #include "scene/menus_scene_builder.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gameplay/number_selection.h"
@@ -11,6 +12,7 @@
 #include "records/sudoku_user_settings_so.h"
 #include "scene/menus_dialog_panels.h"
 #include "scene/menus_home_panels.h"
+#include "scene/menus_kit.h"
 #include "scene/menus_settings_panel.h"
 #include "scene/menus_statistics_panel.h"
 #include "scene/menus_store_panels.h"
@@ -88,6 +90,31 @@ MenusScene MenusSceneBuilder::Build(ScreensScene& s, SudokuUserSettingsSO& userS
         if (GameObject* c = Holder(dialog(rateDialogs[step]), "a rate dialog")) {
             out.rate[static_cast<size_t>(step)] = MenusDialogPanels::Rate(c, step);
         }
+    }
+    // The mascot on the end screens, in the places the screens keep for it.
+    const std::pair<const char*, CharacterLocations> holders[] = {
+        {"FullScreen_4_LevelWon1_AvatarHolder", CharacterLocations::LevelWon1},
+        {"FullScreen_5_LevelWon_AvatarHolder", CharacterLocations::LevelWon2},
+        {"FullScreen_6_LevelWon3_AvatarHolder", CharacterLocations::LevelWon3},
+        {"FullScreen_7_LevelLost_AvatarHolder", CharacterLocations::LevelLost},
+        {"FullScreen_18_DailyWon_AvatarHolder", CharacterLocations::DailyCompleted},
+    };
+    for (const auto& [holder, location] : holders) {
+        if (GameObject* place = parent->FindDeep(holder)) {
+            GameObject* avatar = AddAvatar(out, place, location);
+            avatar->rect.Place({0.5f, 0.5f}, {360.0f, 440.0f}, {0.0f, 0.0f});
+        } else {
+            platform::Log::Warning(std::string("MenusSceneBuilder: no avatar place ") + holder);
+        }
+    }
+    for (int n : {ScreenNumber::Splash, ScreenNumber::MainMenu, ScreenNumber::Pause,
+                  ScreenNumber::Settings, ScreenNumber::Statistics, ScreenNumber::Shop,
+                  ScreenNumber::Leaderboards, ScreenNumber::ProgressSync}) {
+        MenusKit::ThemeSubtree(screen(n));
+    }
+    for (int n : {DialogNumber::ThemeChoice, DialogNumber::SocialFollow, DialogNumber::Rate1,
+                  DialogNumber::Rate2, DialogNumber::Rate3}) {
+        MenusKit::ThemeSubtree(dialog(n));
     }
     // The splash is on screen from the first frame: its avatar starts at once.
     out.avatars->DelayAnimationWhileScreenLoads(CharacterLocations::SplashScreen);

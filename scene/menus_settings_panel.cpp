@@ -63,9 +63,8 @@ SettingsScreen* MenusSettingsPanel::Build(GameObject* content, SudokuSettingsCon
                      &MenusTexts::MistakesLimitHint, [s] { s->ToggleMistakesLimit(); });
     c.limitMistakesToggleActive = limit.active;
     c.limitMistakesTogglePasive = limit.passive;
-    MenusSwitch autocheck =
-        M::SwitchRow(list, n + "_Autocheck", "spellcheck", MenusTexts::Autocheck,
-                     &MenusTexts::AutocheckHint, [s] { s->ToggleAutocheck(); });
+    MenusSwitch autocheck = M::SwitchRow(list, n + "_Autocheck", "rule", MenusTexts::Autocheck,
+                                         &MenusTexts::AutocheckHint, [s] { s->ToggleAutocheck(); });
     c.autocheckToggleActive = autocheck.active;
     c.autocheckTogglePasive = autocheck.passive;
     autocheck.row->AddCanvasGroup();
@@ -78,7 +77,7 @@ SettingsScreen* MenusSettingsPanel::Build(GameObject* content, SudokuSettingsCon
 
     M::Section(list, n + "_AssistsSection", MenusTexts::SectionAssists);
     MenusSwitch notes =
-        M::SwitchRow(list, n + "_AutoRemoveNotes", "edit_off", MenusTexts::AutoRemoveNotes,
+        M::SwitchRow(list, n + "_AutoRemoveNotes", "edit_note", MenusTexts::AutoRemoveNotes,
                      &MenusTexts::AutoRemoveNotesHint, [s] { s->ToggleAutoRemoveNotes(); });
     c.autoRemoveNotesToggleActive = notes.active;
     c.autoRemoveNotesTogglePasive = notes.passive;
@@ -97,9 +96,8 @@ SettingsScreen* MenusSettingsPanel::Build(GameObject* content, SudokuSettingsCon
                      &MenusTexts::HighlightAreasHint, [s] { s->ToggleHighlightAreas(); });
     c.highlightAreasToggleActive = areas.active;
     c.highlightAreasTogglePasive = areas.passive;
-    MenusSwitch underline =
-        M::SwitchRow(list, n + "_Underline", "format_underlined", MenusTexts::Underline, nullptr,
-                     [s] { s->ToggleUnderlineNumber(); });
+    MenusSwitch underline = M::SwitchRow(list, n + "_Underline", "remove", MenusTexts::Underline,
+                                         nullptr, [s] { s->ToggleUnderlineNumber(); });
     c.underlineToggleActive = underline.active;
     c.underlineTogglePasive = underline.passive;
 

@@ -26,11 +26,12 @@ struct Figure {
 const std::array<Figure, 7> kFigures = {{
     {"GamesStarted", "grid_view", &MenusTexts::GamesStarted, K::kPrimary, "0"},
     {"GamesWon", "emoji_events", &MenusTexts::GamesWon, K::kGold, "0"},
-    {"WinRate", "percent", &MenusTexts::WinRate, K::kSuccess, "0%"},
+    {"WinRate", "show_chart", &MenusTexts::WinRate, K::kSuccess, "0%"},
     {"WinRateThisWeek", "date_range", &MenusTexts::WinRateThisWeek, K::kSuccess, "0%"},
     {"WinStreak", "local_fire_department", &MenusTexts::WinStreak, K::kDanger, "0"},
     {"BestWinStreak", "military_tech", &MenusTexts::BestWinStreak, K::kGold, "0"},
-    {"WinsWithoutMistakes", "verified", &MenusTexts::WinsWithoutMistakes, K::kDiamond, "0"},
+    {"WinsWithoutMistakes", "workspace_premium", &MenusTexts::WinsWithoutMistakes, K::kDiamond,
+     "0"},
 }};
 
 const std::array<const MenusText*, 4> kPages = {&MenusTexts::Easy, &MenusTexts::Medium,

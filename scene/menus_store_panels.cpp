@@ -112,7 +112,7 @@ LeaderboardsScreen* MenusStorePanels::Leaderboards(GameObject* content) {
 ProgressSyncScreen* MenusStorePanels::ProgressSync(GameObject* content) {
     const std::string n = content->name;
     auto* screen = content->AddComponent<ProgressSyncScreen>();
-    GameObject* icon = K::Icon(content, n + "_Icon", "cloud_sync", 160.0f, K::kPrimary);
+    GameObject* icon = K::Icon(content, n + "_Icon", "sync", 160.0f, K::kPrimary);
     icon->rect.Place({0.5f, 1.0f}, {200.0f, 200.0f}, {0.0f, -200.0f});
     GameObject* text = M::Label(content, n + "_Text", MenusTexts::SyncText, 40.0f, K::kText);
     text->rect.Place({0.5f, 1.0f}, {900.0f, 140.0f}, {0.0f, -400.0f});
