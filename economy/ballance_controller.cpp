@@ -17,7 +17,9 @@ constexpr double kStepInterval = 0.01;
 constexpr int kDeveloperGift = 100;
 }  // namespace
 
-void BallanceController::Awake() { _instance = this; }
+void BallanceController::Awake() {
+    _instance = this;
+}
 
 void BallanceController::OnDestroy() {
     if (_instance == this) {
@@ -25,7 +27,9 @@ void BallanceController::OnDestroy() {
     }
 }
 
-void BallanceController::Start() { Invoke(kLoadCall, kLoadDelay, [this] { LoadBallance(); }); }
+void BallanceController::Start() {
+    Invoke(kLoadCall, kLoadDelay, [this] { LoadBallance(); });
+}
 
 void BallanceController::LoadBallance() {
     CancelInvoke(kLoadCall);
@@ -53,7 +57,8 @@ void BallanceController::SaveBallance() {
 
 void BallanceController::IncreaseBallance(int amount) {
     if (amount < 0) {
-        platform::Log::Error("IncreaseBallance refused a negative amount: " + std::to_string(amount));
+        platform::Log::Error("IncreaseBallance refused a negative amount: " +
+                             std::to_string(amount));
         return;
     }
     EnsureLoaded();
@@ -65,7 +70,8 @@ void BallanceController::IncreaseBallance(int amount) {
 
 void BallanceController::DecreaseBallance(int amount) {
     if (amount < 0) {
-        platform::Log::Error("DecreaseBallance refused a negative amount: " + std::to_string(amount));
+        platform::Log::Error("DecreaseBallance refused a negative amount: " +
+                             std::to_string(amount));
         return;
     }
     EnsureLoaded();
@@ -74,7 +80,9 @@ void BallanceController::DecreaseBallance(int amount) {
     SaveBallance();
 }
 
-bool BallanceController::HasEnoughBallance(int amount) const { return Constants::ballance >= amount; }
+bool BallanceController::HasEnoughBallance(int amount) const {
+    return Constants::ballance >= amount;
+}
 
 int BallanceController::Step(int difference) {
     if (difference > 500) {

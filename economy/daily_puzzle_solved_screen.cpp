@@ -28,7 +28,9 @@ void DailyPuzzleSolvedScreen::OnEnable() {
     }
 }
 
-void DailyPuzzleSolvedScreen::OnDisable() { CancelInvoke(kTickCall); }
+void DailyPuzzleSolvedScreen::OnDisable() {
+    CancelInvoke(kTickCall);
+}
 
 void DailyPuzzleSolvedScreen::Tick() {
     if (dailyTimeCounter > 0) {

@@ -42,7 +42,9 @@ void DailyWonScreen::OnEnable() {
     }
 }
 
-void DailyWonScreen::OnDisable() { Constants::allowBanner = true; }
+void DailyWonScreen::OnDisable() {
+    Constants::allowBanner = true;
+}
 
 void DailyWonScreen::CollectRewardOnBoardSolved() {
     FlowCalls::AnimateReward(kRewardAnimatorDailyWon, 0);

@@ -4,6 +4,7 @@
 
 #include "economy/ballance_controller.h"
 #include "host/ad_controller.h"
+#include "host/android_communication.h"
 #include "navigation/dialog_number.h"
 #include "navigation/flow_calls.h"
 #include "navigation/screen_number.h"
@@ -12,6 +13,20 @@
 #include "platform/log.h"
 #include "records/constants.h"
 #include "records/sudoku_user_settings_so.h"
+
+namespace {
+constexpr const char* kVideoWatchedHandler = "VideoWatched_ContinueGame";
+}
+
+// The host reports a finished video by handler name.
+void LevelLostScreen::Awake() {
+    AndroidCommunication::RegisterHandler(
+        kVideoWatchedHandler, [this](const std::string&) { VideoWatched_ContinueGame(); });
+}
+
+void LevelLostScreen::OnDestroy() {
+    AndroidCommunication::UnregisterHandler(kVideoWatchedHandler);
+}
 
 void LevelLostScreen::OnEnable() {
     FlowCalls::PlaySound(kLostSound);

@@ -23,7 +23,9 @@ public:
     // The host reports a finished video.
     void VideoWatched_ContinueGame();
 
+    void Awake() override;
     void OnEnable() override;
+    void OnDestroy() override;
 
 private:
     void ContinueGame();

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "economy/ballance_controller.h"
-#include "host/ad_controller.h"
 #include "economy/reward_text.h"
+#include "host/ad_controller.h"
 #include "navigation/flow_calls.h"
 #include "navigation/slide_easing.h"
 #include "persistence/helper_class.h"
@@ -83,7 +83,9 @@ void LevelWonScreen::OnEnable() {
     StartCoroutine(StarSequence(StarsForTime(Constants::currentTime)));
 }
 
-void LevelWonScreen::OnDisable() { Constants::allowBanner = true; }
+void LevelWonScreen::OnDisable() {
+    Constants::allowBanner = true;
+}
 
 platform::Task LevelWonScreen::StarSequence(int earned) {
     co_await platform::WaitForSeconds{kStarsDelay};
@@ -125,4 +127,6 @@ void LevelWonScreen::CollectRewardOnBoardSolved() {
     }
 }
 
-void LevelWonScreen::RewardCollected() { AdController::ShowInterstitial("sudoku_solved", 0); }
+void LevelWonScreen::RewardCollected() {
+    AdController::ShowInterstitial("sudoku_solved", 0);
+}

@@ -24,8 +24,7 @@ Bridge& B() {
 
 }  // namespace
 
-bool AndroidCommunication::CallAndroidStudio(std::string_view functionName,
-                                             std::string_view param1,
+bool AndroidCommunication::CallAndroidStudio(std::string_view functionName, std::string_view param1,
                                              std::optional<std::string_view> param2,
                                              std::optional<std::string_view> param3) {
     if (functionName.empty()) {

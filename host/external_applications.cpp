@@ -16,7 +16,9 @@ std::vector<ExternalApp> ExternalApplications::DefaultApps() {
     };
 }
 
-void ExternalApplications::Awake() { _instance = this; }
+void ExternalApplications::Awake() {
+    _instance = this;
+}
 
 void ExternalApplications::OnDestroy() {
     if (_instance == this) {
@@ -24,7 +26,9 @@ void ExternalApplications::OnDestroy() {
     }
 }
 
-void ExternalApplications::Start() { CheckInstalledApps(); }
+void ExternalApplications::Start() {
+    CheckInstalledApps();
+}
 
 void ExternalApplications::CheckInstalledApps() {
     for (ExternalApp& app : externalApps) {

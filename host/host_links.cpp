@@ -32,8 +32,8 @@ std::map<std::string, std::string, std::less<>>& Table() {
 }
 
 bool IsHostChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '-' || c == '.';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.';
 }
 
 // Path, query and fragment: the unreserved and the harmless reserved characters of an
@@ -44,8 +44,20 @@ bool IsPathChar(char c) {
         return true;
     }
     switch (c) {
-        case '-': case '.': case '_': case '~': case '/': case '?': case '#': case '=':
-        case '&': case '%': case '+': case ':': case '@': case ',':
+        case '-':
+        case '.':
+        case '_':
+        case '~':
+        case '/':
+        case '?':
+        case '#':
+        case '=':
+        case '&':
+        case '%':
+        case '+':
+        case ':':
+        case '@':
+        case ',':
             return true;
         default:
             return false;
@@ -63,7 +75,8 @@ bool HostLinks::IsSafeHttpsAddress(std::string_view address) {
     std::string_view rest = address.substr(kScheme.size());
     std::size_t hostEnd = rest.find_first_of("/?#");
     std::string_view host = rest.substr(0, hostEnd);
-    std::string_view tail = hostEnd == std::string_view::npos ? std::string_view{} : rest.substr(hostEnd);
+    std::string_view tail =
+        hostEnd == std::string_view::npos ? std::string_view{} : rest.substr(hostEnd);
     std::string_view port;
     if (std::size_t colon = host.find(':'); colon != std::string_view::npos) {
         port = host.substr(colon + 1);
@@ -110,12 +123,14 @@ std::optional<std::string> HostLinks::AddressFor(std::string_view page) {
 
 bool HostLinks::Configure(std::string_view page, std::string_view address) {
     if (page.empty() || !IsSafeHttpsAddress(address)) {
-        platform::Log::Error("HostLinks: refused address for \"" + std::string(page) + "\": " +
-                             std::string(address.substr(0, 200)));
+        platform::Log::Error("HostLinks: refused address for \"" + std::string(page) +
+                             "\": " + std::string(address.substr(0, 200)));
         return false;
     }
     Table()[std::string(page)] = std::string(address);
     return true;
 }
 
-void HostLinks::ResetToDefaults() { Table() = Defaults(); }
+void HostLinks::ResetToDefaults() {
+    Table() = Defaults();
+}

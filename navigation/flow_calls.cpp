@@ -163,4 +163,6 @@ void FlowCalls::DelayAnimationWhileScreenLoads(int location) {
     SpineAnimationController::instance->DelayAnimationWhileScreenLoads(location);
 }
 
-bool FlowCalls::DeveloperModeOn() { return DeveloperMode::IsOn(); }
+bool FlowCalls::DeveloperModeOn() {
+    return DeveloperMode::IsOn();
+}

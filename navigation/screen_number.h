@@ -7,14 +7,14 @@
 //  n  screen                        panel object                     content by
 //  0  main menu                     "FullScreen_0_MainMenu"          menus
 //  1  daily puzzle                  "FullScreen_1_DailyPuzzle"       screens (DailyPuzzleScreen)
-//  2  daily puzzle solved           "FullScreen_2_DailySolved"       screens (DailyPuzzleSolvedScreen)
-//  3  pause                         "FullScreen_3_Pause"             menus
-//  4  level won, first version      "FullScreen_4_LevelWon1"         screens (LevelWonScreen v0)
-//  5  level won                     "FullScreen_5_LevelWon"          screens (LevelWonScreen v1)
-//  6  level won, third version      "FullScreen_6_LevelWon3"         screens (LevelWonScreen v2)
-//  7  level lost                    "FullScreen_7_LevelLost"         screens (LevelLostScreen)
-//  8  lucky spin                    "FullScreen_8_LuckySpin"         lucky spin (footer tab 1)
-//  9  shop                          "FullScreen_9_Shop"              menus (footer tab 3)
+//  2  daily puzzle solved           "FullScreen_2_DailySolved"       screens
+//  (DailyPuzzleSolvedScreen) 3  pause                         "FullScreen_3_Pause" menus 4  level
+//  won, first version      "FullScreen_4_LevelWon1"         screens (LevelWonScreen v0) 5  level
+//  won                     "FullScreen_5_LevelWon"          screens (LevelWonScreen v1) 6  level
+//  won, third version      "FullScreen_6_LevelWon3"         screens (LevelWonScreen v2) 7  level
+//  lost                    "FullScreen_7_LevelLost"         screens (LevelLostScreen) 8  lucky spin
+//  "FullScreen_8_LuckySpin"         lucky spin (footer tab 1) 9  shop "FullScreen_9_Shop" menus
+//  (footer tab 3)
 // 10  leaderboards                  "FullScreen_10_Leaderboards"     menus
 // 11  statistics                    "FullScreen_11_Statistics"       menus (footer tab 2)
 // 12  splash                        "FullScreen_12_Splash"           menus (active at scene start)

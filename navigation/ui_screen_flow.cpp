@@ -77,7 +77,9 @@ int UIScreenFlow::DialogCount() const {
     return dialogController != nullptr ? dialogController->DialogCount() : 0;
 }
 
-bool UIScreenFlow::IsBoardShown() const { return board != nullptr && board->activeSelf(); }
+bool UIScreenFlow::IsBoardShown() const {
+    return board != nullptr && board->activeSelf();
+}
 
 void UIScreenFlow::HideBoard() {
     if (IsBoardShown()) {
@@ -169,8 +171,8 @@ void UIScreenFlow::ActivateScreen(int screen) {
         } else if (n == ScreenNumber::Gameplay) {
             Constants::gamePaused = false;
         }
-        if (Constants::levelFailed && (currentScreen == ScreenNumber::Settings ||
-                                       currentScreen == ScreenNumber::Shop)) {
+        if (Constants::levelFailed &&
+            (currentScreen == ScreenNumber::Settings || currentScreen == ScreenNumber::Shop)) {
             Constants::levelLost_secondTime = true;
             n = ScreenNumber::LevelLost;
             // Back on the lost screen the game is paused again, as on its first showing;
@@ -213,26 +215,50 @@ void UIScreenFlow::ActivateScreen(int screen) {
 void UIScreenFlow::SetAvatarSpineAnimations(int screen) {
     int location = -1;
     switch (screen) {
-        case ScreenNumber::MainMenu: location = kAvatarMainMenu; break;
-        case ScreenNumber::LevelWon1: location = kAvatarLevelWon1; break;
-        case ScreenNumber::LevelWon: location = kAvatarLevelWon2; break;
-        case ScreenNumber::LevelWon3: location = kAvatarLevelWon3; break;
-        case ScreenNumber::LevelLost: location = kAvatarLevelLost; break;
-        case ScreenNumber::DailyWon: location = kAvatarDailyCompleted; break;
-        default: return;
+        case ScreenNumber::MainMenu:
+            location = kAvatarMainMenu;
+            break;
+        case ScreenNumber::LevelWon1:
+            location = kAvatarLevelWon1;
+            break;
+        case ScreenNumber::LevelWon:
+            location = kAvatarLevelWon2;
+            break;
+        case ScreenNumber::LevelWon3:
+            location = kAvatarLevelWon3;
+            break;
+        case ScreenNumber::LevelLost:
+            location = kAvatarLevelLost;
+            break;
+        case ScreenNumber::DailyWon:
+            location = kAvatarDailyCompleted;
+            break;
+        default:
+            return;
     }
     FlowCalls::DelayAnimationWhileScreenLoads(location);
 }
 
 void UIScreenFlow::SetFooterButtons(int screen) {
     switch (screen) {
-        case ScreenNumber::MainMenu: ToggleFooterButton(FooterTab::Home, false); break;
+        case ScreenNumber::MainMenu:
+            ToggleFooterButton(FooterTab::Home, false);
+            break;
         case ScreenNumber::DailyPuzzle:
-        case ScreenNumber::DailySolved: ToggleFooterButton(FooterTab::Home, true); break;
-        case ScreenNumber::LuckySpin: ToggleFooterButton(FooterTab::LuckySpin, false); break;
-        case ScreenNumber::Shop: ToggleFooterButton(FooterTab::Shop, false); break;
-        case ScreenNumber::Statistics: ToggleFooterButton(FooterTab::Statistics, false); break;
-        default: break;
+        case ScreenNumber::DailySolved:
+            ToggleFooterButton(FooterTab::Home, true);
+            break;
+        case ScreenNumber::LuckySpin:
+            ToggleFooterButton(FooterTab::LuckySpin, false);
+            break;
+        case ScreenNumber::Shop:
+            ToggleFooterButton(FooterTab::Shop, false);
+            break;
+        case ScreenNumber::Statistics:
+            ToggleFooterButton(FooterTab::Statistics, false);
+            break;
+        default:
+            break;
     }
 }
 
@@ -431,7 +457,9 @@ void UIScreenFlow::ActivateGameplay(bool continueGame) {
     StartGameplaySequence(wait, false, false);
 }
 
-void UIScreenFlow::ActivateDailySudoku() { StartGameplaySequence(0.0f, false, true); }
+void UIScreenFlow::ActivateDailySudoku() {
+    StartGameplaySequence(0.0f, false, true);
+}
 
 void UIScreenFlow::RestartSudokuGameplay() {
     const bool daily = userSettings != nullptr && userSettings->isDailySudoku;
@@ -466,11 +494,21 @@ void UIScreenFlow::CallHost(std::string_view what) {
     }
 }
 
-void UIScreenFlow::MoreGamesButtonClick() { CallHost("MoreGames"); }
-void UIScreenFlow::RateUsButtonClick() { CallHost("Rate"); }
-void UIScreenFlow::ContactUsButtonClick() { CallHost("ContactUS"); }
-void UIScreenFlow::ShareTheGame() { CallHost("DefaultShare"); }
-void UIScreenFlow::PrivacyPolicyButtonClick() { CallHost("PrivacyPolicy"); }
+void UIScreenFlow::MoreGamesButtonClick() {
+    CallHost("MoreGames");
+}
+void UIScreenFlow::RateUsButtonClick() {
+    CallHost("Rate");
+}
+void UIScreenFlow::ContactUsButtonClick() {
+    CallHost("ContactUS");
+}
+void UIScreenFlow::ShareTheGame() {
+    CallHost("DefaultShare");
+}
+void UIScreenFlow::PrivacyPolicyButtonClick() {
+    CallHost("PrivacyPolicy");
+}
 
 void UIScreenFlow::NativeGameReviewScreen() {
     if (Constants::CheckInternetConnection()) {

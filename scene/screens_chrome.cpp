@@ -144,8 +144,8 @@ GameObject* ScreensChrome::BuildFooter(GameObject* parent, FullScreenController&
             label->rect.anchoredPosition = {0.0f, -45.0f};
             K::Theme(label, role);
             if (active) {
-                GameObject* mark = K::Box(look, name + "_ActiveMark", {0.5f, 1.0f},
-                                          {120.0f, 8.0f}, {0.0f, -4.0f}, K::kPrimary, 4.0f);
+                GameObject* mark = K::Box(look, name + "_ActiveMark", {0.5f, 1.0f}, {120.0f, 8.0f},
+                                          {0.0f, -4.0f}, K::kPrimary, 4.0f);
                 K::Theme(mark, role);
                 nav.activeState = look;
                 look->SetActive(false);

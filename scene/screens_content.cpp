@@ -8,8 +8,9 @@
 
 void ScreensContent::Build(ScreensScene& s, SudokuUserSettingsSO& userSettings) {
     for (int version = 0; version < 3; ++version) {
-        const int n = version == 0 ? ScreenNumber::LevelWon1
-                                   : version == 1 ? ScreenNumber::LevelWon : ScreenNumber::LevelWon3;
+        const int n = version == 0   ? ScreenNumber::LevelWon1
+                      : version == 1 ? ScreenNumber::LevelWon
+                                     : ScreenNumber::LevelWon3;
         ScreensEndPanels::LevelWon(s.screens[n], s.screenContent[n], version, userSettings);
     }
     ScreensEndPanels::LevelLost(s.screens[ScreenNumber::LevelLost],

@@ -58,11 +58,12 @@ void ScreensDailyPanels::DailyPuzzle(GameObject* panel, GameObject* content) {
 
     GameObject* card = Card(content, name + "_Card", {960.0f, 1280.0f}, -700.0f);
     Badge(card, name + "_Calendar", "calendar_today", K::kPrimary, K::kPrimarySoft, -230.0f);
-    screen->dateTXT = Text(card, name + "_DateTXT", "", 46.0f, K::kPrimary, "semibold", -450.0f, 70.0f);
+    screen->dateTXT =
+        Text(card, name + "_DateTXT", "", 46.0f, K::kPrimary, "semibold", -450.0f, 70.0f);
     Text(card, name + "_Headline", ScreensTexts::DailyHeadline, 76.0f, K::kText, "bold", -550.0f,
          110.0f);
-    GameObject* about = K::Paragraph(card, name + "_Text", ScreensTexts::DailyText, 42.0f, 150.0f,
-                                     K::kMuted);
+    GameObject* about =
+        K::Paragraph(card, name + "_Text", ScreensTexts::DailyText, 42.0f, 150.0f, K::kMuted);
     K::Place(about, kTop, {820.0f, 150.0f}, {0.0f, -700.0f});
     about->text->alignment = platform::TextAlign::UpperCenter;
     K::Theme(about, ThemeColorType::TermsAndConditionsText);
@@ -111,8 +112,8 @@ void ScreensDailyPanels::DailySolved(GameObject* panel, GameObject* content) {
          -470.0f, 100.0f);
     Text(solved, name + "_NextIn", ScreensTexts::DailyNextIn, 42.0f, K::kMuted, "regular", -580.0f,
          70.0f);
-    screen->timerTXT = Text(solved, name + "_TimerTXT", "00:00:00", 110.0f, K::kPrimary, "bold",
-                            -700.0f, 150.0f);
+    screen->timerTXT =
+        Text(solved, name + "_TimerTXT", "00:00:00", 110.0f, K::kPrimary, "bold", -700.0f, 150.0f);
     screen->bonusButton = K::Button(solved, name + "_BonusButton", ScreensTexts::DailyBonus, "bolt",
                                     K::ButtonStyle::Primary, {800.0f, 160.0f},
                                     [screen] { screen->PlayBonusButtonClick(); });

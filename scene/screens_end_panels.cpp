@@ -24,8 +24,8 @@ constexpr Vec2 kTop{0.5f, 1.0f};
 // The avatar's place and, behind it, an emblem that shows while no mascot stands there.
 void Emblem(GameObject* content, const std::string& panel, std::string_view icon, Color color,
             Color ring, ThemeColorType emblemRole) {
-    GameObject* circle = K::Box(content, panel + "_Emblem", kTop, {320.0f, 320.0f},
-                                {0.0f, -400.0f}, ring, 160.0f);
+    GameObject* circle =
+        K::Box(content, panel + "_Emblem", kTop, {320.0f, 320.0f}, {0.0f, -400.0f}, ring, 160.0f);
     circle->image->sprite = "circle";
     K::Theme(circle, ThemeColorType::BoxRewardColor);
     K::Theme(K::Icon(circle, panel + "_EmblemIcon", icon, 170.0f, color), emblemRole);
@@ -104,8 +104,8 @@ void ScreensEndPanels::LevelWon(GameObject* panel, GameObject* content, int vers
     Emblem(content, name, kEmblems[static_cast<size_t>(version)], K::kGold,
            Color::FromHex(0xFFF4CC), ThemeColorType::StarLevelWon);
     Title(content, name, kTitles[static_cast<size_t>(version)], -660.0f, K::kText);
-    GameObject* sub = K::Label(content, name + "_Subtitle", ScreensTexts::WonSubtitle, 44.0f,
-                               K::kMuted);
+    GameObject* sub =
+        K::Label(content, name + "_Subtitle", ScreensTexts::WonSubtitle, 44.0f, K::kMuted);
     K::Place(sub, kTop, {900.0f, 70.0f}, {0.0f, -745.0f});
     K::Theme(sub, ThemeColorType::TermsAndConditionsText);
 
@@ -128,8 +128,8 @@ void ScreensEndPanels::LevelWon(GameObject* panel, GameObject* content, int vers
         screen->stars.push_back(star);
     }
 
-    GameObject* card = K::Box(content, name + "_Figures", kTop, {900.0f, 250.0f},
-                              {0.0f, -1130.0f}, K::kSurface, 40.0f);
+    GameObject* card = K::Box(content, name + "_Figures", kTop, {900.0f, 250.0f}, {0.0f, -1130.0f},
+                              K::kSurface, 40.0f);
     K::Theme(card, ThemeColorType::DialogBckgColor);
     screen->timerTXT = Figure(card, name + "_Time", "timer", ScreensTexts::Time, -215.0f);
     screen->scoreTXT = Figure(card, name + "_Score", "emoji_events", ScreensTexts::Score, 215.0f);
@@ -148,15 +148,15 @@ void ScreensEndPanels::LevelLost(GameObject* panel, GameObject* content,
     Emblem(content, name, "heart_broken", K::kDanger, Color::FromHex(0xFDE7E8),
            ThemeColorType::PenLevelLost);
     Title(content, name, ScreensTexts::LostTitle, -660.0f, K::kText);
-    GameObject* text = K::Paragraph(content, name + "_Text", ScreensTexts::LostText, 44.0f,
-                                    150.0f, K::kMuted);
+    GameObject* text =
+        K::Paragraph(content, name + "_Text", ScreensTexts::LostText, 44.0f, 150.0f, K::kMuted);
     K::Place(text, kTop, {860.0f, 150.0f}, {0.0f, -800.0f});
     text->text->alignment = platform::TextAlign::UpperCenter;
     K::Theme(text, ThemeColorType::TermsAndConditionsText);
 
     for (int i = 0; i < 3; ++i) {
-        GameObject* heart = K::Icon(content, name + "_Heart" + std::to_string(i), "favorite", 90.0f,
-                                    K::kStarEmpty);
+        GameObject* heart =
+            K::Icon(content, name + "_Heart" + std::to_string(i), "favorite", 90.0f, K::kStarEmpty);
         K::Place(heart, kTop, {110.0f, 110.0f}, {(static_cast<float>(i) - 1.0f) * 130.0f, -960.0f});
         K::Theme(heart, ThemeColorType::PasiveHeartLevelLost);
     }

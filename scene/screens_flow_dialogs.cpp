@@ -41,7 +41,8 @@ GameObject* Body(GameObject* content, const std::string& name, std::string_view 
 GameObject* BottomButton(GameObject* content, const std::string& name, std::string_view label,
                          std::string_view icon, K::ButtonStyle style, float x, float width,
                          std::function<void()> onClick) {
-    GameObject* b = K::Button(content, name, label, icon, style, {width, 140.0f}, std::move(onClick));
+    GameObject* b =
+        K::Button(content, name, label, icon, style, {width, 140.0f}, std::move(onClick));
     b->rect.Place({0.5f, 0.0f}, {width, 140.0f}, {x, 80.0f});
     return b;
 }
@@ -49,8 +50,8 @@ GameObject* BottomButton(GameObject* content, const std::string& name, std::stri
 // Cancel on the left, the action on the right.
 void ConfirmButtons(GameObject* content, const std::string& name, std::string_view action,
                     std::string_view icon, std::function<void()> onAction) {
-    BottomButton(content, name + "_CancelButton", ScreensTexts::Cancel, "", K::ButtonStyle::Secondary,
-                 -225.0f, 420.0f, Close);
+    BottomButton(content, name + "_CancelButton", ScreensTexts::Cancel, "",
+                 K::ButtonStyle::Secondary, -225.0f, 420.0f, Close);
     BottomButton(content, name + "_ConfirmButton", action, icon, K::ButtonStyle::Primary, 225.0f,
                  420.0f, std::move(onAction));
 }
@@ -69,8 +70,8 @@ void ScreensFlowDialogs::NoInternet(GameObject* content) {
 
 void ScreensFlowDialogs::NewGame(GameObject* content) {
     const std::string name = content->name;
-    GameObject* sub = K::Label(content, name + "_Subtitle", ScreensTexts::NewGameSubtitle, 42.0f,
-                               K::kMuted);
+    GameObject* sub =
+        K::Label(content, name + "_Subtitle", ScreensTexts::NewGameSubtitle, 42.0f, K::kMuted);
     sub->rect.Place({0.5f, 1.0f}, {900.0f, 70.0f}, {0.0f, -35.0f});
     K::Theme(sub, ThemeColorType::DialogInnerText);
 
@@ -111,11 +112,11 @@ void ScreensFlowDialogs::NewGame(GameObject* content) {
             child->rect.anchoredPosition.x -= 200.0f;
         }
         const platform::Color fg = mode == 0 ? platform::Color::White() : K::kPrimary;
-        const ThemeColorType fgRole = mode == 0 ? ThemeColorType::PrimaryButtonText
-                                                : ThemeColorType::SecundaryButtonText;
-        GameObject* reward = K::Label(row, rowName + "_Reward",
-                                      RewardText::Plus(LevelWonScreen::RewardFor(mode)), 40.0f, fg,
-                                      "bold", platform::TextAlign::MiddleRight);
+        const ThemeColorType fgRole =
+            mode == 0 ? ThemeColorType::PrimaryButtonText : ThemeColorType::SecundaryButtonText;
+        GameObject* reward =
+            K::Label(row, rowName + "_Reward", RewardText::Plus(LevelWonScreen::RewardFor(mode)),
+                     40.0f, fg, "bold", platform::TextAlign::MiddleRight);
         reward->rect.Place({1.0f, 0.5f}, {160.0f, 80.0f}, {-185.0f, 0.0f});
         K::Theme(reward, fgRole);
         GameObject* gem = K::Icon(row, rowName + "_RewardIcon", "diamond", 44.0f, fg);
@@ -156,10 +157,10 @@ void ScreensFlowDialogs::DailyInfo(GameObject* content) {
 void ScreensFlowDialogs::PrivacyNotice(GameObject* content) {
     const std::string name = content->name;
     Body(content, name + "_Text", ScreensTexts::PrivacyText, 30.0f, 420.0f);
-    GameObject* online = K::Button(content, name + "_ReadOnlineButton", ScreensTexts::ReadOnline,
-                                   "open_in_new", K::ButtonStyle::Text, {600.0f, 120.0f}, [] {
-                                       WithFlow([](UIScreenFlow& f) { f.PrivacyPolicyButtonClick(); });
-                                   });
+    GameObject* online =
+        K::Button(content, name + "_ReadOnlineButton", ScreensTexts::ReadOnline, "open_in_new",
+                  K::ButtonStyle::Text, {600.0f, 120.0f},
+                  [] { WithFlow([](UIScreenFlow& f) { f.PrivacyPolicyButtonClick(); }); });
     online->rect.Place({0.5f, 0.0f}, {600.0f, 120.0f}, {0.0f, 240.0f});
     BottomButton(content, name + "_OkButton", ScreensTexts::Ok, "", K::ButtonStyle::Primary, 0.0f,
                  600.0f, Close);

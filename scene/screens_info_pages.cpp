@@ -14,7 +14,9 @@ using K = ScreensUiKit;
 
 namespace {
 
-UIScreenFlow* Flow() { return UIScreenFlow::Find(); }
+UIScreenFlow* Flow() {
+    return UIScreenFlow::Find();
+}
 
 // A white card in a list: an icon and a heading, then the paragraph under them.
 GameObject* Section(GameObject* list, const std::string& name, std::string_view icon,
@@ -66,7 +68,8 @@ void ScreensInfoPages::About(GameObject* content) {
     K::Theme(logo, ThemeColorType::PrimaryButtonColor);
     K::Theme(K::Icon(logo, "About_LogoIcon", "grid_on", 110.0f, platform::Color::White()),
              ThemeColorType::PrimaryButtonText);
-    GameObject* appName = K::Label(head, "About_Name", ScreensTexts::AboutName, 60.0f, K::kText, "bold");
+    GameObject* appName =
+        K::Label(head, "About_Name", ScreensTexts::AboutName, 60.0f, K::kText, "bold");
     appName->rect.Place({0.5f, 1.0f}, {900.0f, 80.0f}, {0.0f, -240.0f});
     K::Theme(appName, ThemeColorType::TermsAndConditionsTitle);
     std::string version(ScreensTexts::AboutVersion);
@@ -96,19 +99,23 @@ void ScreensInfoPages::About(GameObject* content) {
     grid.childAlignment = {0.5f, 1.0f};
     K::Button(links, "About_RateButton", ScreensTexts::AboutRate, "star", K::ButtonStyle::Secondary,
               {480.0f, 130.0f}, [] {
-                  if (UIScreenFlow* flow = Flow()) flow->RateUsButtonClick();
+                  if (UIScreenFlow* flow = Flow())
+                      flow->RateUsButtonClick();
               });
     K::Button(links, "About_ShareButton", ScreensTexts::AboutShare, "share",
               K::ButtonStyle::Secondary, {480.0f, 130.0f}, [] {
-                  if (UIScreenFlow* flow = Flow()) flow->ShareTheGame();
+                  if (UIScreenFlow* flow = Flow())
+                      flow->ShareTheGame();
               });
     K::Button(links, "About_ContactButton", ScreensTexts::AboutContact, "mail",
               K::ButtonStyle::Secondary, {480.0f, 130.0f}, [] {
-                  if (UIScreenFlow* flow = Flow()) flow->ContactUsButtonClick();
+                  if (UIScreenFlow* flow = Flow())
+                      flow->ContactUsButtonClick();
               });
     K::Button(links, "About_MoreGamesButton", ScreensTexts::AboutMoreGames, "apps",
               K::ButtonStyle::Secondary, {480.0f, 130.0f}, [] {
-                  if (UIScreenFlow* flow = Flow()) flow->MoreGamesButtonClick();
+                  if (UIScreenFlow* flow = Flow())
+                      flow->MoreGamesButtonClick();
               });
 
     Section(list, "About_Licences", "description", ScreensTexts::AboutLicences,

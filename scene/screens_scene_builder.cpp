@@ -42,19 +42,24 @@ const PanelSpec kPanels[ScreenNumber::Count] = {
     {"MainMenu", true, true, false, false, false, true, Title::Sudoku, {}, true, false},
     {"DailyPuzzle", true, true, false, true, false, false, Title::Daily, {}, true, false},
     {"DailySolved", true, true, false, true, false, false, Title::Daily, {}, true, false},
-    {"Pause", true, false, true, false, false, false, Title::None, ScreensTexts::TitlePaused, false, false},
+    {"Pause", true, false, true, false, false, false, Title::None, ScreensTexts::TitlePaused, false,
+     false},
     {"LevelWon1", false, false, false, false, false, false, Title::None, {}, true, false},
     {"LevelWon", false, false, false, false, false, false, Title::None, {}, true, false},
     {"LevelWon3", false, false, false, false, false, false, Title::None, {}, true, false},
     {"LevelLost", false, false, false, false, false, false, Title::None, {}, true, false},
     {"LuckySpin", true, true, false, false, true, false, Title::FreeGift, {}, true, false},
     {"Shop", true, true, false, false, true, false, Title::Shop, {}, true, false},
-    {"Leaderboards", true, true, false, false, true, false, Title::None, ScreensTexts::TitleLeaderboards, false, false},
+    {"Leaderboards", true, true, false, false, true, false, Title::None,
+     ScreensTexts::TitleLeaderboards, false, false},
     {"Statistics", true, true, false, false, true, false, Title::Vanity, {}, false, false},
     {"Splash", false, false, false, false, false, false, Title::None, {}, false, false},
-    {"ProgressSync", true, false, false, false, true, false, Title::None, ScreensTexts::TitleProgressSync, false, false},
-    {"HowToPlay", true, false, false, false, true, false, Title::None, ScreensTexts::TitleHowToPlay, false, false},
-    {"About", true, false, false, false, true, false, Title::None, ScreensTexts::TitleAbout, false, false},
+    {"ProgressSync", true, false, false, false, true, false, Title::None,
+     ScreensTexts::TitleProgressSync, false, false},
+    {"HowToPlay", true, false, false, false, true, false, Title::None, ScreensTexts::TitleHowToPlay,
+     false, false},
+    {"About", true, false, false, false, true, false, Title::None, ScreensTexts::TitleAbout, false,
+     false},
     {"Settings", true, false, false, false, true, false, Title::Settings, {}, false, false},
     {"Gameplay", true, false, true, false, true, false, Title::Sudoku, {}, false, true},
     {"DailyWon", false, false, false, false, false, false, Title::None, {}, true, false},
@@ -117,15 +122,16 @@ GameObject* BuildPanel(GameObject* holder, const PanelSpec& s, int n, GameObject
     panel->AddImage();
     K::Theme(panel, ThemeColorType::MainBackgroundColor);
     if (s.header) {
-        GameObject* band = K::Box(panel, name + "_HeaderBand", {0.5f, 1.0f},
-                                  {1080.0f, K::kHeaderHeight}, {0.0f, -K::kHeaderHeight * 0.5f},
-                                  K::kSurface);
+        GameObject* band =
+            K::Box(panel, name + "_HeaderBand", {0.5f, 1.0f}, {1080.0f, K::kHeaderHeight},
+                   {0.0f, -K::kHeaderHeight * 0.5f}, K::kSurface);
         K::Theme(band, ThemeColorType::HeaderColor);
         K::Theme(K::Box(band, name + "_HeaderLine", {0.5f, 0.0f}, {1080.0f, 3.0f}, {0.0f, 1.5f},
                         K::kDivider),
                  ThemeColorType::HeaderLines);
         if (!s.ownTitle.empty()) {
-            GameObject* title = K::Label(band, name + "_Title", s.ownTitle, 58.0f, K::kText, "bold");
+            GameObject* title =
+                K::Label(band, name + "_Title", s.ownTitle, 58.0f, K::kText, "bold");
             K::Place(title, {0.5f, 0.5f}, {640.0f, 100.0f});
             K::Theme(title, ThemeColorType::HeaderTexts);
         }
@@ -164,8 +170,8 @@ Dialogs BuildDialog(GameObject* holder, const DialogSpec& s, int n, GameObject**
     d.animatedBackground = dim;
 
     GameObject* slider = K::Object(root, name + "_Holder", true);
-    slider->rect.anchoredPosition = {0.0f, s.selectMode ? DialogController::kHiddenYSelectMode
-                                                        : DialogController::kHiddenY};
+    slider->rect.anchoredPosition = {
+        0.0f, s.selectMode ? DialogController::kHiddenYSelectMode : DialogController::kHiddenY};
     d.dialogHolder_animated = slider;
 
     GameObject* card = K::Object(slider, name + "_Card");
@@ -198,7 +204,8 @@ Dialogs BuildDialog(GameObject* holder, const DialogSpec& s, int n, GameObject**
 
 }  // namespace
 
-ScreensScene ScreensSceneBuilder::Build(platform::Scene& scene, SudokuUserSettingsSO& userSettings) {
+ScreensScene ScreensSceneBuilder::Build(platform::Scene& scene,
+                                        SudokuUserSettingsSO& userSettings) {
     ScreensScene out;
     GameObject* root = scene.CreateObject("ScreensRoot");
     root->rect.Stretch();

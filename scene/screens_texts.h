@@ -76,8 +76,7 @@ struct ScreensTexts {
         "A new puzzle starts and the progress of this game is lost.";
     static constexpr std::string_view Restart = "Restart";
     static constexpr std::string_view NewGameConfirmTitle = "Start a New Game?";
-    static constexpr std::string_view NewGameConfirmText =
-        "Your game in progress will be lost.";
+    static constexpr std::string_view NewGameConfirmText = "Your game in progress will be lost.";
     static constexpr std::string_view DailyInfoTitle = "Daily Puzzles";
     static constexpr std::string_view DailyInfoText =
         "Every day brings one new puzzle. Solve it for 100 diamonds, then try the bonus puzzle "

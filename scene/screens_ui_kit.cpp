@@ -2,10 +2,10 @@
 
 #include "economy/ballance_listener.h"
 #include "gameplay/board_theme.h"
+#include "platform/game_object.h"
 #include "themes/theme_color_object.h"
 #include "themes/themes_so.h"
 #include "widgets/simple_button_animation.h"
-#include "platform/game_object.h"
 
 using platform::Color;
 using platform::GameObject;
@@ -111,7 +111,8 @@ GameObject* ScreensUiKit::Button(GameObject* parent, std::string name, std::stri
         hasLabel ? std::min(size.x - 80.0f - (hasIcon ? iconSize + 20.0f : 0.0f),
                             static_cast<float>(label.size()) * fontSize * 0.62f + 20.0f)
                  : 0.0f;
-    const float total = (hasIcon ? iconSize : 0.0f) + (hasIcon && hasLabel ? 20.0f : 0.0f) + labelWidth;
+    const float total =
+        (hasIcon ? iconSize : 0.0f) + (hasIcon && hasLabel ? 20.0f : 0.0f) + labelWidth;
     float x = -total * 0.5f;
     if (hasIcon) {
         GameObject* i = Theme(Icon(button, name + "_Icon", icon, iconSize, fg), fgRole);
@@ -119,16 +120,16 @@ GameObject* ScreensUiKit::Button(GameObject* parent, std::string name, std::stri
         x += iconSize + (hasLabel ? 20.0f : 0.0f);
     }
     if (hasLabel) {
-        GameObject* l = Theme(Label(button, name + "_Label", label, fontSize, fg, "semibold"), fgRole);
+        GameObject* l =
+            Theme(Label(button, name + "_Label", label, fontSize, fg, "semibold"), fgRole);
         l->rect.sizeDelta = {labelWidth, size.y};
         l->rect.anchoredPosition = {x + labelWidth * 0.5f, 0.0f};
         l->text->wrap = false;
     }
     platform::PointerHandlers& pointer = button->AddPointerHandlers();
     if (onClick) {
-        pointer.onClick.Subscribe([call = std::move(onClick)](const platform::PointerEventData&) {
-            call();
-        });
+        pointer.onClick.Subscribe(
+            [call = std::move(onClick)](const platform::PointerEventData&) { call(); });
     }
     button->AddComponent<SimpleButtonAnimation>();
     return button;
@@ -149,14 +150,14 @@ GameObject* ScreensUiKit::IconButton(GameObject* parent, std::string name, std::
     }
     platform::PointerHandlers& pointer = button->AddPointerHandlers();
     if (onClick) {
-        pointer.onClick.Subscribe([call = std::move(onClick)](const platform::PointerEventData&) {
-            call();
-        });
+        pointer.onClick.Subscribe(
+            [call = std::move(onClick)](const platform::PointerEventData&) { call(); });
     }
     return button;
 }
 
-GameObject* ScreensUiKit::BallancePill(GameObject* parent, std::string name, bool isGameplayBallance) {
+GameObject* ScreensUiKit::BallancePill(GameObject* parent, std::string name,
+                                       bool isGameplayBallance) {
     GameObject* pill = Object(parent, name);
     pill->rect.sizeDelta = {250.0f, 88.0f};
     platform::Image& image = pill->AddImage();
@@ -165,8 +166,8 @@ GameObject* ScreensUiKit::BallancePill(GameObject* parent, std::string name, boo
     Theme(pill, ThemeColorType::DiamondHeaderBar);
     GameObject* icon = Icon(pill, name + "_Icon", "diamond", 50.0f, kDiamond);
     icon->rect.anchoredPosition = {-80.0f, 0.0f};
-    GameObject* label = Label(pill, name + "_Label", "0", 44.0f, kText, "bold",
-                              platform::TextAlign::MiddleLeft);
+    GameObject* label =
+        Label(pill, name + "_Label", "0", 44.0f, kText, "bold", platform::TextAlign::MiddleLeft);
     label->rect.sizeDelta = {150.0f, 80.0f};
     label->rect.anchoredPosition = {30.0f, 0.0f};
     Theme(label, ThemeColorType::DiamondsText);
@@ -174,7 +175,8 @@ GameObject* ScreensUiKit::BallancePill(GameObject* parent, std::string name, boo
     return pill;
 }
 
-GameObject* ScreensUiKit::Column(GameObject* parent, std::string name, float spacing, float padding) {
+GameObject* ScreensUiKit::Column(GameObject* parent, std::string name, float spacing,
+                                 float padding) {
     GameObject* column = Object(parent, std::move(name), true);
     platform::LayoutGroup& layout = column->AddLayoutGroup();
     layout.kind = platform::LayoutKind::Vertical;
@@ -213,8 +215,8 @@ GameObject* ScreensUiKit::ScrollColumn(GameObject* parent, std::string name, flo
 GameObject* ScreensUiKit::Paragraph(GameObject* parent, std::string name, std::string_view text,
                                     float fontSize, float height, Color color,
                                     std::string_view font) {
-    GameObject* p = Label(parent, std::move(name), text, fontSize, color, font,
-                          platform::TextAlign::UpperLeft);
+    GameObject* p =
+        Label(parent, std::move(name), text, fontSize, color, font, platform::TextAlign::UpperLeft);
     p->rect.sizeDelta = {900.0f, height};
     p->text->bestFit = false;
     p->text->lineSpacing = 1.15f;

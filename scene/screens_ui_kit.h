@@ -50,10 +50,10 @@ public:
                                      platform::Vec2 anchor, platform::Vec2 size,
                                      platform::Vec2 position, platform::Color color,
                                      float cornerRadius = 0.0f);
-    static platform::GameObject* Label(platform::GameObject* parent, std::string name,
-                                       std::string_view text, float fontSize,
-                                       platform::Color color, std::string_view font = "regular",
-                                       platform::TextAlign align = platform::TextAlign::MiddleCenter);
+    static platform::GameObject* Label(
+        platform::GameObject* parent, std::string name, std::string_view text, float fontSize,
+        platform::Color color, std::string_view font = "regular",
+        platform::TextAlign align = platform::TextAlign::MiddleCenter);
     static platform::GameObject* Icon(platform::GameObject* parent, std::string name,
                                       std::string_view icon, float size, platform::Color color);
     // A button with an optional icon before its label; `onClick` runs on a click.

@@ -18,9 +18,12 @@ TEST_F(BallanceTest, ShownNumberCountsUpInTheDesignedStepsWithoutOvershoot) {
     driver->Seconds(5.0f);
 
     std::vector<int> expected{400, 800};
-    for (int v = 810; v <= 900; v += 10) expected.push_back(v);
-    for (int v = 905; v <= 990; v += 5) expected.push_back(v);
-    for (int v = 991; v <= 1000; ++v) expected.push_back(v);
+    for (int v = 810; v <= 900; v += 10)
+        expected.push_back(v);
+    for (int v = 905; v <= 990; v += 5)
+        expected.push_back(v);
+    for (int v = 991; v <= 1000; ++v)
+        expected.push_back(v);
     EXPECT_EQ(shown, expected);
 
     // Down again to 0: never below the balance, ends on it.
@@ -112,8 +115,9 @@ TEST(BallanceListenerFormat, PlainBelowTenThousandAbbreviatedAbove) {
         const char* text;
     };
     const Case cases[] = {
-        {9999, 9999, "9999"}, {10000, 10000, "10K"}, {12345, 12345, "12K"},
-        {2500000, 2500000, "2M"}, {999, 10000, "999"}, {9500, 10000, "9K"},
+        {9999, 9999, "9999"},  {10000, 10000, "10K"},
+        {12345, 12345, "12K"}, {2500000, 2500000, "2M"},
+        {999, 10000, "999"},   {9500, 10000, "9K"},
         {0, 0, "0"},           {1000000, 1000000, "1M"},
     };
     for (const Case& c : cases) {
@@ -130,7 +134,7 @@ TEST_F(BallanceTest, LabelsFollowTheCountingAndGameplayLabelsJoinLater) {
     ASSERT_NE(menuLabel, nullptr);
     balance().currentlyShownBallance = 50;
     driver->Frames(1);
-    flow().ActivateScreen(0);  // the splash hands over to the main menu
+    flow().ActivateScreen(0);                // the splash hands over to the main menu
     EXPECT_EQ(menuLabel->text->text, "50");  // at once, no counting
     Constants::ballance = 53;
     driver->Frames(1);

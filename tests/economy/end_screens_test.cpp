@@ -11,6 +11,13 @@
 
 namespace {
 
+// A host that reports back when the test says so.
+class ReportingHost final : public platform::HostActivity {
+public:
+    bool Call(const std::string&, const std::string&) override { return true; }
+    void Report(const std::string& handler) { Answer(handler, ""); }
+};
+
 class EndScreensTest : public EconomyScene {
 protected:
     // Past the splash onto the main menu, balance loaded.
@@ -32,14 +39,15 @@ protected:
     // The save layer writes these marks at the end of a daily game on the board.
     static void MarkSolved(bool bonus) {
         const int day = HelperClass::GetCurrentDay();
-        PlayerPrefs::SetString(bonus ? SimpleSaveClass::CompletedBonusKey(day)
-                                     : SimpleSaveClass::CompletedDayKey(day),
-                               SimpleSaveClass::kCompletedValue);
+        PlayerPrefs::SetString(
+            bonus ? SimpleSaveClass::CompletedBonusKey(day) : SimpleSaveClass::CompletedDayKey(day),
+            SimpleSaveClass::kCompletedValue);
     }
 };
 
 TEST(EndScreenRules, StarsByTimeAndRewardsByDifficulty) {
-    const std::pair<int, int> stars[] = {{0, 3}, {120, 3}, {121, 2}, {600, 2}, {601, 1}, {99999, 1}};
+    const std::pair<int, int> stars[] = {{0, 3},   {120, 3}, {121, 2},
+                                         {600, 2}, {601, 1}, {99999, 1}};
     for (auto [seconds, expected] : stars) {
         EXPECT_EQ(LevelWonScreen::StarsForTime(seconds), expected) << seconds << " s";
     }
@@ -170,8 +178,13 @@ TEST_F(EndScreensTest, NoVideoMeansNoStuckWatchingFlag) {
     auto* lost = screens.screens[ScreenNumber::LevelLost]->GetComponent<LevelLostScreen>();
     lost->ContinueGameAfterLevelLost();
     EXPECT_FALSE(Constants::watchingVideoToContinue);
-    // A finished-video report with a lost game on screen continues it.
-    lost->VideoWatched_ContinueGame();
+    // A finished-video report from the host, with a lost game on screen, continues it.
+    auto host = std::make_unique<ReportingHost>();
+    ReportingHost* reporting = host.get();
+    platform::Services::SetHost(std::move(host));
+    AndroidCommunication::ConnectHost();
+    reporting->Report("VideoWatched_ContinueGame");
+    driver->Frames(1);
     EXPECT_EQ(flow().currentScreen, ScreenNumber::Gameplay);
     EXPECT_EQ(Constants::mistakesAvailable, 1);
     // One without a lost game does nothing.

@@ -80,13 +80,13 @@ TEST(HostLinksTest, AcceptsOnlyPlainHttpsAddresses) {
         {"https://example.org", true},
         {"https://example.org:8443/a/b?x=1&y=2#top", true},
         {"https://example.org/path_with-~chars.%20ok", true},
-        {"http://example.org/rate", false},          // not https
+        {"http://example.org/rate", false},  // not https
         {"file:///etc/passwd", false},
         {"javascript:alert(1)", false},
-        {"https://", false},                          // no host
-        {"https://localhost/rate", false},            // not a dotted name
-        {"https://user@example.org/", false},         // user part
-        {"https://exa mple.org/", false},             // space
+        {"https://", false},                   // no host
+        {"https://localhost/rate", false},     // not a dotted name
+        {"https://user@example.org/", false},  // user part
+        {"https://exa mple.org/", false},      // space
         {"https://example.org/a b", false},
         {"https://example.org/\"; rm -rf ~", false},  // quote, semicolon, space
         {"https://example.org/$(reboot)", false},
@@ -120,6 +120,7 @@ TEST(HostLinksTest, EveryShippedPageHasACheckedAddress) {
 }
 
 TEST(HostLinksTest, RefusedConfigurationKeepsTheOldAddress) {
+    platform::Log::SetEchoLevel(std::nullopt);
     HostLinks::ResetToDefaults();
     std::string before = *HostLinks::AddressFor("Rate");
     EXPECT_FALSE(HostLinks::Configure("Rate", "http://evil.example.com/"));

@@ -55,7 +55,6 @@ TEST_F(FlowRoads, NewGameFromTheDialogStartsAHardGame) {
     EXPECT_FALSE(Visible("StaticFooter"));
 }
 
-
 TEST_F(FlowRoads, PauseKeepsTheGameAndAnyRequestFromPauseResumesIt) {
     Build();
     PastSplash();
@@ -66,7 +65,7 @@ TEST_F(FlowRoads, PauseKeepsTheGameAndAnyRequestFromPauseResumesIt) {
     Settle();
     EXPECT_EQ(Shown(), ScreenNumber::Pause);
     EXPECT_TRUE(Constants::gamePaused);
-    EXPECT_TRUE(Constants::gameStarted);           // the board still holds the game
+    EXPECT_TRUE(Constants::gameStarted);  // the board still holds the game
     EXPECT_TRUE(gameplay.board->activeSelf());
     EXPECT_FALSE(gameplay.mainBoard->activeSelf());  // only its picture left with the screen
 

@@ -169,8 +169,10 @@ TEST_F(FlowRules, FooterHighlightsTheTabOfTheScreen) {
         int screen;
         int tab;  // -1: none highlighted
     };
-    const Case cases[] = {{ScreenNumber::LuckySpin, 1}, {ScreenNumber::Statistics, 2},
-                          {ScreenNumber::Shop, 3},      {ScreenNumber::MainMenu, 0},
+    const Case cases[] = {{ScreenNumber::LuckySpin, 1},
+                          {ScreenNumber::Statistics, 2},
+                          {ScreenNumber::Shop, 3},
+                          {ScreenNumber::MainMenu, 0},
                           {ScreenNumber::DailyPuzzle, -1}};
     for (const Case& c : cases) {
         Go(c.screen);
@@ -211,9 +213,13 @@ TEST_F(FlowRules, AFooterShownDuringPlayLosesItsTabsForTheRestOfTheScene) {
 
 TEST_F(FlowRules, DialogSlidesStartFromTheirHiddenPlacesAndLowerTheMusic) {
     auto holderY = [&](int d) {
-        return dialogs().allDialogs[static_cast<size_t>(d)].dialogHolder_animated->rect.anchoredPosition.y;
+        return dialogs()
+            .allDialogs[static_cast<size_t>(d)]
+            .dialogHolder_animated->rect.anchoredPosition.y;
     };
-    auto track = [](int t) { return MusicController::_instance->music[static_cast<size_t>(t)].clip; };
+    auto track = [](int t) {
+        return MusicController::_instance->music[static_cast<size_t>(t)].clip;
+    };
     Settle(2.0f);
     const float menuVolume = track(0)->volume();
 
@@ -276,8 +282,9 @@ TEST_F(FlowRules, ADialogOpenedWhileAnotherSlidesOutStaysOpen) {
     EXPECT_TRUE(dialogs().IsOpen(DialogNumber::PrivacyNotice));
     EXPECT_TRUE(Visible("Dialog_13_PrivacyNotice_Card"));
     EXPECT_FALSE(Visible("Dialog_12_DailyInfo"));
-    EXPECT_EQ(dialogs().allDialogs[DialogNumber::PrivacyNotice].dialogHolder_animated->rect
-                  .anchoredPosition.y,
+    EXPECT_EQ(dialogs()
+                  .allDialogs[DialogNumber::PrivacyNotice]
+                  .dialogHolder_animated->rect.anchoredPosition.y,
               0.0f);
 }
 
@@ -357,10 +364,10 @@ TEST_F(FlowRules, AStartWithoutAPuzzleStaysOnTheMenu) {
     EXPECT_TRUE(platform::Log::Contains("could not be started", platform::LogLevel::Error));
 }
 
-
 TEST_F(FlowRules, ScreensWithTheMascotAskForTheirPoses) {
     auto* poses = scene->CreateObject("Avatars")->AddComponent<SpineAnimationController>();
-    SkeletonGraphic* menu = MascotBuilder::Build(Find("FullScreen_0_MainMenu_Content"), "MenuMascot");
+    SkeletonGraphic* menu =
+        MascotBuilder::Build(Find("FullScreen_0_MainMenu_Content"), "MenuMascot");
     SkeletonGraphic* lost =
         MascotBuilder::Build(Find("FullScreen_7_LevelLost_AvatarHolder"), "LostMascot");
     poses->spineAvatars = {
