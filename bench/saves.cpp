@@ -7,6 +7,10 @@
 //   move_save_median_us_at_800  median over the actions that made saves 761..800
 //   undo_median_us_at_800       median of 40 undo presses starting from 800 saves
 //   history_memory_mb_at_800    the saved game's compact history plus its text, in MiB
+// Then, for reading the figures: the size of the text (the store keeps its own copy), what a
+// full compare of it costs (what each write would cost if the store had to find the change
+// itself), the same game on a store that drops the text (board and save layer alone), and
+// the time to read the 800-save record back.
 
 #include <stdlib.h>
 
