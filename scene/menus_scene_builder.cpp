@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "gameplay/number_selection.h"
 #include "navigation/dialog_number.h"
 #include "navigation/screen_number.h"
 #include "platform/game_object.h"
@@ -19,7 +18,6 @@
 #include "scene/screens_scene_builder.h"
 #include "scene/screens_ui_kit.h"
 #include "screens/sudoku_settings_controller.h"
-#include "widgets/long_click_button.h"
 #include "widgets/mascot_builder.h"
 #include "widgets/skeleton_graphic.h"
 #include "widgets/spine_animation_controller.h"
@@ -164,30 +162,4 @@ GameObject* MenusSceneBuilder::AddAvatar(MenusScene& menus, GameObject* parent,
     avatar.nextAnimTrasitionTime = idleAfter;
     menus.avatars->spineAvatars.push_back(std::move(avatar));
     return object;
-}
-
-LongClickButton* MenusSceneBuilder::AttachNumberPadLongPress(GameObject* button,
-                                                             NumberSelection& number) {
-    if (button == nullptr) {
-        platform::Log::Error("MenusSceneBuilder: no number pad button for the long press");
-        return nullptr;
-    }
-    // The ring that fills while the number is held, over the face.
-    GameObject* ring = K::Object(button, button->name + "_HoldRing");
-    ring->rect.Stretch(-6.0f, -6.0f, -6.0f, -6.0f);
-    platform::Image& image = ring->AddImage();
-    image.color = K::kPrimary;
-    image.sprite = "circle";
-    image.fillCenter = false;
-    image.borderWidth = 8.0f;
-    image.borderColor = K::kPrimary;
-    image.fillMethod = platform::FillMethod::Radial360;
-    image.fillAmount = 0.0f;
-    image.raycastTarget = false;
-    ring->SetActive(false);
-    auto* longClick = button->AddComponent<LongClickButton>();
-    longClick->fillImage = ring;
-    NumberSelection* target = &number;
-    longClick->onLongClick.Subscribe([target] { target->SelectMe(); });
-    return longClick;
 }

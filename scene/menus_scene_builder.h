@@ -3,8 +3,6 @@
 #include "scene/menus_scene.h"
 #include "widgets/character_locations.h"
 
-class LongClickButton;
-class NumberSelection;
 class StatisticsController;
 class SudokuUserSettingsSO;
 struct ScreensScene;
@@ -28,13 +26,6 @@ public:
     // the top centre of `parent`, with the poses of that location.
     static platform::GameObject* AddAvatar(MenusScene& menus, platform::GameObject* parent,
                                            CharacterLocations location);
-
-    // Press-and-hold on one number pad button: `button` is the object that takes the pointer
-    // (its first child is the face that grows while held), `number` its NumberSelection
-    // (with realButtonObj left empty). Adds the fill ring and has each long-click event call
-    // number.SelectMe().
-    static LongClickButton* AttachNumberPadLongPress(platform::GameObject* button,
-                                                     NumberSelection& number);
 
     MenusSceneBuilder() = delete;
 };
