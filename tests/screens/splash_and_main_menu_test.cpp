@@ -169,18 +169,38 @@ TEST_F(MainMenuTest, NoStoredExitTimeOrABadOneOpensNothing) {
     EXPECT_FALSE(PlayerPrefs::HasKey(MainMenuScreen::kExitTimeKey));
 }
 
-TEST_F(MainMenuTest, MainMenuPosesWalkInTurn) {
+TEST_F(MainMenuTest, EachShowingOfTheMainMenuPlaysTheNextPose) {
     Build();
     PastSplash();
     SkeletonGraphic* mascot = Find(kMenu + "_Avatar")->GetComponent<SkeletonGraphic>();
-    // The flow asks for the pose when it shows the main menu (when it is wired to the avatars).
-    menus.avatars->currentAnimation = 0;
-    std::vector<std::string> played;
-    for (int i = 0; i < 4; ++i) {
-        menus.avatars->DelayAnimationWhileScreenLoads(CharacterLocations::MainMenu);
+    std::vector<std::string> played{mascot->currentAnimation()};
+    for (int i = 0; i < 3; ++i) {
+        flow().ActivateScreen(ScreenNumber::Statistics);
+        driver->Seconds(1.0f);
+        flow().ActivateScreen(ScreenNumber::MainMenu);
+        driver->Seconds(1.0f);
         played.push_back(mascot->currentAnimation());
     }
     EXPECT_EQ(played, (std::vector<std::string>{"wave", "think", "dance", "wave"}));
+}
+
+TEST_F(MainMenuTest, EndScreenAvatarsSettleIntoIdle) {
+    Build();
+    driver->Frames(1);
+    SkeletonGraphic* lost =
+        Find("FullScreen_7_LevelLost_AvatarHolder_Avatar")->GetComponent<SkeletonGraphic>();
+    SkeletonGraphic* won =
+        Find("FullScreen_5_LevelWon_AvatarHolder_Avatar")->GetComponent<SkeletonGraphic>();
+    menus.avatars->DelayAnimationWhileScreenLoads(CharacterLocations::LevelLost);
+    EXPECT_EQ(lost->currentAnimation(), "sad");
+    driver->Seconds(3.0f);
+    EXPECT_EQ(lost->currentAnimation(), "idle");
+    menus.avatars->DelayAnimationWhileScreenLoads(CharacterLocations::LevelWon2);
+    EXPECT_EQ(won->currentAnimation(), "cheer");
+    EXPECT_FALSE(won->loop());
+    driver->Seconds(3.0f);
+    EXPECT_EQ(won->currentAnimation(), "idle");
+    EXPECT_TRUE(won->loop());
 }
 
 TEST_F(MainMenuTest, MenuButtonsOpenTheirScreensAndDialogs) {
