@@ -25,12 +25,12 @@ constexpr Vec2 kTop{0.5f, 1.0f};
 void Emblem(GameObject* content, const std::string& panel, std::string_view icon, Color color,
             Color ring, ThemeColorType emblemRole) {
     GameObject* circle =
-        K::Box(content, panel + "_Emblem", kTop, {320.0f, 320.0f}, {0.0f, -400.0f}, ring, 160.0f);
+        K::Box(content, panel + "_Emblem", kTop, {320.0f, 320.0f}, {0.0f, -370.0f}, ring, 160.0f);
     circle->image->sprite = "circle";
     K::Theme(circle, ThemeColorType::BoxRewardColor);
     K::Theme(K::Icon(circle, panel + "_EmblemIcon", icon, 170.0f, color), emblemRole);
     GameObject* avatar = K::Object(content, panel + "_AvatarHolder");
-    K::Place(avatar, kTop, {420.0f, 420.0f}, {0.0f, -400.0f});
+    K::Place(avatar, kTop, {420.0f, 420.0f}, {0.0f, -370.0f});
 }
 
 GameObject* Title(GameObject* content, const std::string& panel, std::string_view text, float y,

@@ -120,7 +120,8 @@ GameObject* BuildPanel(GameObject* holder, const PanelSpec& s, int n, GameObject
     // Built hidden: the screens' components must not run their showing steps now.
     panel->SetActive(false);
     panel->AddImage();
-    K::Theme(panel, ThemeColorType::MainBackgroundColor);
+    K::Theme(panel, s.gameplay ? ThemeColorType::GameplayBackgroundColor
+                               : ThemeColorType::MainBackgroundColor);
     if (s.header) {
         GameObject* band =
             K::Box(panel, name + "_HeaderBand", {0.5f, 1.0f}, {1080.0f, K::kHeaderHeight},
