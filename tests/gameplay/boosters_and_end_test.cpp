@@ -287,6 +287,33 @@ TEST_F(BoostersTest, TheSolutionFinishesTheBoardAfterASecondAndCostsThisGame1000
     EXPECT_FALSE(board().usedSolution);
 }
 
+TEST_F(BoostersTest, TheSolutionOnAFullButWrongBoardRevealsWithoutTheWrongBoardPanel) {
+    settings_.mistakesLimitOn = false;
+    StartGame();
+    auto cells = EmptyCells();
+    Enter(cells[0].first, cells[0].second, SolutionAt(cells[1].first, cells[1].second));
+    Enter(cells[1].first, cells[1].second, SolutionAt(cells[0].first, cells[0].second));
+    for (size_t i = 2; i < cells.size(); ++i) {
+        EnterRight(cells[i].first, cells[i].second);
+    }
+    ASSERT_TRUE(board().notAllFieldsAreGoodScreen->activeSelf());
+    board().notAllFieldsAreGoodScreen->SetActive(false);
+    boosters().Solution();
+    EXPECT_FALSE(board().notAllFieldsAreGoodScreen->activeSelf());
+    driver().Seconds(1.2f);
+    EXPECT_EQ(Cell(cells[0].first, cells[0].second)->GetShownText(),
+              std::to_string(SolutionAt(cells[0].first, cells[0].second)));
+}
+
+TEST_F(BoostersTest, ARecordCellInAStatePlayDoesNotUseStartsEmpty) {
+    BoardSO record = Puzzle();
+    record.listOfFields[1].fieldState = FieldState::SolvedCorrectly;
+    StartGame(record);
+    EXPECT_EQ(Cell(0, 1)->GetShownText(), "");
+    EXPECT_FALSE(Cell(0, 1)->fieldFinished);
+    EXPECT_TRUE(platform::Log::Contains("state play does not use", platform::LogLevel::Error));
+}
+
 TEST_F(BoostersTest, ASecondSolutionPressDuringTheRevealChangesNothing) {
     StartGame();
     boosters().Solution();
