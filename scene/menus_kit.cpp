@@ -7,6 +7,7 @@
 #include "platform/game_object.h"
 #include "themes/theme_color_object.h"
 #include "widgets/simple_button_animation.h"
+#include "widgets/skeleton_graphic.h"
 
 using platform::Color;
 using platform::GameObject;
@@ -176,7 +177,8 @@ std::optional<ThemeColorType> TextRole(const Color& c) {
 }  // namespace
 
 void MenusKit::ThemeSubtree(GameObject* root) {
-    if (root == nullptr) {
+    // The mascot keeps its own colours (white eyes are not a surface).
+    if (root == nullptr || root->GetComponent<SkeletonGraphic>() != nullptr) {
         return;
     }
     if (root->GetComponent<ThemeColorObject>() == nullptr) {

@@ -55,7 +55,7 @@ public:
 
     // Gives every image and label under `root` that has no colour role yet the role of its
     // light-theme colour (surfaces, background, accent, soft accent, lines, text, muted
-    // text), so the theme repaints it; other colours (gold, hearts, the mascot's face) stay.
+    // text), so the theme repaints it; other colours (gold, hearts) and the mascot stay.
     static void ThemeSubtree(platform::GameObject* root);
 
     // A click handler that runs `call` on the screen flow, when the scene has one.

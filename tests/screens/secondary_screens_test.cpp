@@ -156,3 +156,25 @@ TEST_F(PauseScreenTest, ShowsTheTimeOfTheGameBeingPlayed) {
 }
 
 }  // namespace
+
+namespace {
+
+using MenusThemeTest = MenusScene_;
+
+TEST_F(MenusThemeTest, ThemeSwitchRepaintsTheMenusButNotTheMascot) {
+    Build();
+    PastSplash();
+    platform::GameObject* row = Find("FullScreen_16_Settings_Content_Timer");
+    platform::GameObject* eye = Find("FullScreen_0_MainMenu_Content_Avatar_EyeL");
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(eye, nullptr);
+    const platform::Color lightRow = row->image->color;
+    themes->SwitchTheme(3);  // dark
+    driver->Seconds(0.5f);
+    flow().ActivateScreen(ScreenNumber::Settings);
+    driver->Seconds(1.0f);
+    EXPECT_NE(row->image->color, lightRow);
+    EXPECT_EQ(eye->image->color, platform::Color::White());
+}
+
+}  // namespace
