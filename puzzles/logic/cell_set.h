@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstdint>
 
+#include "puzzles/logic/bit_count.h"
+
 namespace sudoku::logic {
 
 // A set of cells of a 9x9 board: bit i of `low` is cell i (0..63), bit i of `high` is
@@ -29,7 +31,7 @@ struct CellSet {
         return cell < 64 ? (low >> cell) & 1 : (high >> (cell - 64)) & 1;
     }
     constexpr bool Empty() const { return (low | high) == 0; }
-    constexpr int Count() const { return std::popcount(low) + std::popcount(high); }
+    constexpr int Count() const { return BitCount64(low) + BitCount64(high); }
     // Lowest cell of a non-empty set.
     constexpr int First() const {
         return low ? std::countr_zero(low) : 64 + std::countr_zero(high);

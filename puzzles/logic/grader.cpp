@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "puzzles/logic/bit_count.h"
 #include "puzzles/logic/unit_tables.h"
 
 namespace sudoku::logic {
@@ -17,15 +18,29 @@ inline int DigitOf(std::uint16_t singleBit) {
 }
 
 // Positions (bit j = j-th cell of the unit) where `digit` may still go.
-std::uint16_t PositionsIn(const CandidateBoard& b, int unit, int digit) {
-    std::uint16_t positions = 0;
-    const std::uint16_t bit = Bit(digit);
-    for (int j = 0; j < 9; ++j) {
-        if (b.Candidates(kUnitTables.units[unit][j]) & bit) {
-            positions |= static_cast<std::uint16_t>(1u << j);
+inline std::uint16_t PositionsIn(const CandidateBoard& b, int unit, int digit) {
+    return b.Positions(unit, digit);
+}
+
+// Where a technique last found nothing: entry i (a digit - 1 or a unit) holds one more than
+// the board's change count at that moment, 0 when never. What a technique looks at for one
+// digit or one unit depends on nothing else, so an entry that has not changed since is
+// skipped: it would find nothing again.
+struct Quiet {
+    std::uint32_t since[27];
+};
+
+inline bool Unchanged(const Quiet* quiet, std::uint32_t changedAt, int i) {
+    return quiet && changedAt < quiet->since[i];
+}
+
+inline bool FoundNothing(Quiet* quiet, const CandidateBoard& b, int entries) {
+    if (quiet) {
+        for (int i = 0; i < entries; ++i) {
+            quiet->since[i] = b.ChangeCount() + 1;
         }
     }
-    return positions;
+    return false;
 }
 
 bool EliminateFrom(CandidateBoard& b, CellSet cells, int digit) {
@@ -39,29 +54,29 @@ bool EliminateFrom(CandidateBoard& b, CellSet cells, int digit) {
 bool HiddenSingles(CandidateBoard& b) {
     bool placed = false;
     for (int u = 0; u < 27; ++u) {
-        std::uint16_t once = 0, twice = 0, given = 0;
-        for (int cell : kUnitTables.units[u]) {
-            const std::uint16_t c = b.Candidates(cell);
-            twice |= once & c;
-            once |= c;
-            if (!b.IsOpen(cell)) {
-                given |= Bit(b.Value(cell));
+        const std::uint16_t given = b.PlacedIn(u);
+        // Every digit not yet placed in the unit needs a place left; the singles found are
+        // those at the start of the unit's turn.
+        std::uint16_t singles = 0;
+        for (std::uint16_t open = kAllDigits & static_cast<std::uint16_t>(~given); open;
+             open &= static_cast<std::uint16_t>(open - 1)) {
+            const int d = std::countr_zero(open);
+            const std::uint16_t pos = b.Positions(u, d + 1);
+            if (pos == 0) {
+                b.MarkBroken();
+                return true;
+            }
+            if ((pos & (pos - 1)) == 0) {
+                singles |= static_cast<std::uint16_t>(1u << d);
             }
         }
-        if ((once | given) != kAllDigits) {
-            b.MarkBroken();
-            return true;
-        }
-        std::uint16_t singles = once & ~twice & ~given;
-        while (singles) {
-            const std::uint16_t bit = singles & static_cast<std::uint16_t>(-singles);
-            singles &= static_cast<std::uint16_t>(singles - 1);
-            for (int cell : kUnitTables.units[u]) {
-                if (b.Candidates(cell) & bit) {
-                    b.Place(cell, DigitOf(bit));
-                    placed = true;
-                    break;
-                }
+        for (; singles; singles &= static_cast<std::uint16_t>(singles - 1)) {
+            const int digit = std::countr_zero(singles) + 1;
+            // An earlier single of this unit may have taken the cell.
+            const std::uint16_t pos = b.Positions(u, digit);
+            if (pos) {
+                b.Place(kUnitTables.units[u][std::countr_zero(pos)], digit);
+                placed = true;
             }
         }
         if (b.Broken()) {
@@ -84,65 +99,86 @@ bool NakedSingles(CandidateBoard& b) {
 }
 
 // A digit confined to one row or column inside a box leaves the rest of that line.
-bool Pointing(CandidateBoard& b) {
+bool Pointing(CandidateBoard& b, Quiet* quiet) {
     for (int box = 0; box < 9; ++box) {
         const int unit = 18 + box;
+        const int band = box / 3, stack = box % 3;
         for (int digit = 1; digit <= 9; ++digit) {
-            const std::uint16_t pos = PositionsIn(b, unit, digit);
-            if (std::popcount(pos) < 2) {
+            if (Unchanged(quiet, b.DigitChangedAt(digit), digit - 1)) {
                 continue;
             }
-            int rows = 0, cols = 0;
-            for (int j = 0; j < 9; ++j) {
-                if ((pos >> j) & 1) {
-                    rows |= 1 << (j / 3);
-                    cols |= 1 << (j % 3);
-                }
+            const std::uint16_t pos = PositionsIn(b, unit, digit);
+            if ((pos & (pos - 1)) == 0) {
+                continue;
             }
-            const int first = kUnitTables.units[unit][std::countr_zero(pos)];
-            CellSet targets;
-            if (std::popcount(static_cast<unsigned>(rows)) == 1) {
-                targets = kUnitTables.unitSet[first / 9] - kUnitTables.unitSet[unit];
-            } else if (std::popcount(static_cast<unsigned>(cols)) == 1) {
-                targets = kUnitTables.unitSet[9 + first % 9] - kUnitTables.unitSet[unit];
+            // Box position j is row j / 3 and column j % 3 of the box.
+            const int rows =
+                ((pos & 0x7) ? 1 : 0) | ((pos & 0x38) ? 2 : 0) | ((pos & 0x1C0) ? 4 : 0);
+            const int cols =
+                ((pos & 0x49) ? 1 : 0) | ((pos & 0x92) ? 2 : 0) | ((pos & 0x124) ? 4 : 0);
+            int line;
+            std::uint16_t outside;
+            if ((rows & (rows - 1)) == 0) {
+                line = 3 * band + std::countr_zero(static_cast<unsigned>(rows));
+                outside =
+                    PositionsIn(b, line, digit) & static_cast<std::uint16_t>(~(7u << (3 * stack)));
+            } else if ((cols & (cols - 1)) == 0) {
+                line = 9 + 3 * stack + std::countr_zero(static_cast<unsigned>(cols));
+                outside =
+                    PositionsIn(b, line, digit) & static_cast<std::uint16_t>(~(7u << (3 * band)));
             } else {
                 continue;
             }
-            if (EliminateFrom(b, targets, digit)) {
+            if (outside) {
+                EliminateFrom(b, kUnitTables.unitSet[line] - kUnitTables.unitSet[unit], digit);
                 return true;
             }
         }
     }
-    return false;
+    return FoundNothing(quiet, b, 9);
 }
 
 // A digit confined to one box inside a row or column leaves the rest of that box.
-bool BoxLineReduction(CandidateBoard& b) {
+bool BoxLineReduction(CandidateBoard& b, Quiet* quiet) {
     for (int unit = 0; unit < 18; ++unit) {
+        const bool isRow = unit < 9;
+        const int index = isRow ? unit : unit - 9;
         for (int digit = 1; digit <= 9; ++digit) {
+            if (Unchanged(quiet, b.DigitChangedAt(digit), digit - 1)) {
+                continue;
+            }
             const std::uint16_t pos = PositionsIn(b, unit, digit);
-            if (std::popcount(pos) < 2) {
+            if ((pos & (pos - 1)) == 0) {
                 continue;
             }
-            const bool sameBox = (pos & 0x7) == pos || (pos & 0x38) == pos || (pos & 0x1C0) == pos;
-            if (!sameBox) {
+            const int third = (pos & 0x7) == pos     ? 0
+                              : (pos & 0x38) == pos  ? 1
+                              : (pos & 0x1C0) == pos ? 2
+                                                     : -1;
+            if (third < 0) {
                 continue;
             }
-            const int first = kUnitTables.units[unit][std::countr_zero(pos)];
-            const int box = kUnitTables.unitsOfCell[first][2];
-            if (EliminateFrom(b, kUnitTables.unitSet[box] - kUnitTables.unitSet[unit], digit)) {
+            // The line's cells inside the box, as box positions.
+            const int box = isRow ? 3 * (index / 3) + third : 3 * third + index / 3;
+            const std::uint16_t inLine = isRow ? static_cast<std::uint16_t>(7u << (3 * (index % 3)))
+                                               : static_cast<std::uint16_t>(0x49u << (index % 3));
+            if (PositionsIn(b, 18 + box, digit) & static_cast<std::uint16_t>(~inLine)) {
+                EliminateFrom(b, kUnitTables.unitSet[18 + box] - kUnitTables.unitSet[unit], digit);
                 return true;
             }
         }
     }
-    return false;
+    return FoundNothing(quiet, b, 9);
 }
 
-// Calls visit(chosen, count) for every way to choose `k` of the `n` items; stops early when
-// visit returns true, and then returns true.
+// Calls visit(chosen) for every way to choose `k` of the `n` masks whose union has exactly
+// `k` bits, in lexicographic order; stops early when visit returns true, and then returns
+// true. A partial choice whose union already exceeds `k` bits is not extended.
 template <typename Visit>
-bool ForEachCombination(int n, int k, Visit&& visit) {
+bool ForEachTightCombination(const std::uint16_t* masks, int n, int k, Visit&& visit) {
     int chosen[4];
+    std::uint16_t unions[5];
+    unions[0] = 0;
     int depth = 0;
     chosen[0] = 0;
     while (depth >= 0) {
@@ -153,12 +189,18 @@ bool ForEachCombination(int n, int k, Visit&& visit) {
             }
             continue;
         }
+        const std::uint16_t u = unions[depth] | masks[chosen[depth]];
+        if (BitCount9(u) > k) {
+            ++chosen[depth];
+            continue;
+        }
         if (depth == k - 1) {
-            if (visit(chosen)) {
+            if (BitCount9(u) == k && visit(chosen)) {
                 return true;
             }
             ++chosen[depth];
         } else {
+            unions[depth + 1] = u;
             chosen[depth + 1] = chosen[depth] + 1;
             ++depth;
         }
@@ -168,28 +210,33 @@ bool ForEachCombination(int n, int k, Visit&& visit) {
 
 // k open cells of a unit holding only k digits between them: those digits leave the
 // unit's other cells.
-bool NakedSubset(CandidateBoard& b, int k) {
+bool NakedSubset(CandidateBoard& b, int k, Quiet* quiet) {
     for (int unit = 0; unit < 27; ++unit) {
+        if (Unchanged(quiet, b.UnitChangedAt(unit), unit)) {
+            continue;
+        }
         int cells[9], n = 0, open = 0;
+        std::uint16_t masks[9];
         for (int cell : kUnitTables.units[unit]) {
             if (!b.IsOpen(cell)) {
                 continue;
             }
             ++open;
-            const int count = std::popcount(b.Candidates(cell));
+            const int count = BitCount9(b.Candidates(cell));
             if (count >= 2 && count <= k) {
+                masks[n] = b.Candidates(cell);
                 cells[n++] = cell;
             }
         }
         if (n < k || open <= k) {
             continue;
         }
-        const bool found = ForEachCombination(n, k, [&](const int* chosen) {
+        const bool found = ForEachTightCombination(masks, n, k, [&](const int* chosen) {
             std::uint16_t digits = 0;
             for (int i = 0; i < k; ++i) {
                 digits |= b.Candidates(cells[chosen[i]]);
             }
-            if (std::popcount(digits) != k) {
+            if (BitCount9(digits) != k) {
                 return false;
             }
             bool changed = false;
@@ -211,17 +258,20 @@ bool NakedSubset(CandidateBoard& b, int k) {
             return true;
         }
     }
-    return false;
+    return FoundNothing(quiet, b, 27);
 }
 
 // k digits of a unit that fit only in the same k cells: those cells keep only them.
-bool HiddenSubset(CandidateBoard& b, int k) {
+bool HiddenSubset(CandidateBoard& b, int k, Quiet* quiet) {
     for (int unit = 0; unit < 27; ++unit) {
+        if (Unchanged(quiet, b.UnitChangedAt(unit), unit)) {
+            continue;
+        }
         int digits[9], n = 0;
         std::uint16_t positions[10];
         for (int digit = 1; digit <= 9; ++digit) {
             const std::uint16_t pos = PositionsIn(b, unit, digit);
-            const int count = std::popcount(pos);
+            const int count = BitCount9(pos);
             if (count >= 2 && count <= k) {
                 positions[n] = pos;
                 digits[n++] = digit;
@@ -230,13 +280,13 @@ bool HiddenSubset(CandidateBoard& b, int k) {
         if (n < k) {
             continue;
         }
-        const bool found = ForEachCombination(n, k, [&](const int* chosen) {
+        const bool found = ForEachTightCombination(positions, n, k, [&](const int* chosen) {
             std::uint16_t cellsMask = 0, keep = 0;
             for (int i = 0; i < k; ++i) {
                 cellsMask |= positions[chosen[i]];
                 keep |= Bit(digits[chosen[i]]);
             }
-            if (std::popcount(cellsMask) != k) {
+            if (BitCount9(cellsMask) != k) {
                 return false;
             }
             bool changed = false;
@@ -256,13 +306,16 @@ bool HiddenSubset(CandidateBoard& b, int k) {
             return true;
         }
     }
-    return false;
+    return FoundNothing(quiet, b, 27);
 }
 
 // X-wing (k = 2), swordfish (3), jellyfish (4): k rows whose places for a digit lie in k
 // columns clear those columns elsewhere; and the same with rows and columns swapped.
-bool Fish(CandidateBoard& b, int k) {
+bool Fish(CandidateBoard& b, int k, Quiet* quiet) {
     for (int digit = 1; digit <= 9; ++digit) {
+        if (Unchanged(quiet, b.DigitChangedAt(digit), digit - 1)) {
+            continue;
+        }
         for (int orientation = 0; orientation < 2; ++orientation) {
             const int baseUnit = orientation == 0 ? 0 : 9;
             const int coverUnit = orientation == 0 ? 9 : 0;
@@ -270,7 +323,7 @@ bool Fish(CandidateBoard& b, int k) {
             std::uint16_t positions[9];
             for (int i = 0; i < 9; ++i) {
                 const std::uint16_t pos = PositionsIn(b, baseUnit + i, digit);
-                const int count = std::popcount(pos);
+                const int count = BitCount9(pos);
                 if (count >= 2 && count <= k) {
                     positions[n] = pos;
                     lines[n++] = i;
@@ -279,14 +332,14 @@ bool Fish(CandidateBoard& b, int k) {
             if (n < k) {
                 continue;
             }
-            const bool found = ForEachCombination(n, k, [&](const int* chosen) {
+            const bool found = ForEachTightCombination(positions, n, k, [&](const int* chosen) {
                 std::uint16_t cover = 0;
                 CellSet base;
                 for (int i = 0; i < k; ++i) {
                     cover |= positions[chosen[i]];
                     base |= kUnitTables.unitSet[baseUnit + lines[chosen[i]]];
                 }
-                if (std::popcount(cover) != k) {
+                if (BitCount9(cover) != k) {
                     return false;
                 }
                 CellSet targets;
@@ -300,30 +353,39 @@ bool Fish(CandidateBoard& b, int k) {
             }
         }
     }
-    return false;
+    return FoundNothing(quiet, b, 9);
 }
 
 // Pivot {a,b} with pincers {a,c} and {b,c} it sees: c leaves every cell seeing both pincers.
 bool XYWing(CandidateBoard& b) {
-    for (int pivot = 0; pivot < 81; ++pivot) {
-        const std::uint16_t pc = b.Candidates(pivot);
-        if (std::popcount(pc) != 2) {
-            continue;
+    CellSet pairs;
+    for (int cell = 0; cell < 81; ++cell) {
+        if (BitCount9(b.Candidates(cell)) == 2) {
+            pairs.Add(cell);
         }
-        for (int pa : kUnitTables.peers[pivot]) {
+    }
+    for (CellSet pivots = pairs; !pivots.Empty();) {
+        const int pivot = pivots.PopFirst();
+        const std::uint16_t pc = b.Candidates(pivot);
+        const CellSet wings = kUnitTables.peerSet[pivot] & pairs;
+        for (CellSet as = wings; !as.Empty();) {
+            const int pa = as.PopFirst();
             const std::uint16_t ac = b.Candidates(pa);
-            if (std::popcount(ac) != 2 || std::popcount(static_cast<std::uint16_t>(ac & pc)) != 1) {
+            if (BitCount9(ac & pc) != 1) {
                 continue;
             }
             const std::uint16_t c = ac & ~pc;
             const std::uint16_t wantB = static_cast<std::uint16_t>((pc & ~ac) | c);
-            for (int pb : kUnitTables.peers[pivot]) {
+            const CellSet withC = b.CellsWith(DigitOf(c));
+            for (CellSet bs = wings; !bs.Empty();) {
+                const int pb = bs.PopFirst();
                 if (pb == pa || b.Candidates(pb) != wantB) {
                     continue;
                 }
-                CellSet targets = kUnitTables.peerSet[pa] & kUnitTables.peerSet[pb];
+                CellSet targets = kUnitTables.peerSet[pa] & kUnitTables.peerSet[pb] & withC;
                 targets.Remove(pivot);
-                if (EliminateFrom(b, targets, DigitOf(c))) {
+                if (!targets.Empty()) {
+                    EliminateFrom(b, targets, DigitOf(c));
                     return true;
                 }
             }
@@ -334,19 +396,28 @@ bool XYWing(CandidateBoard& b) {
 
 // Pivot {x,y,z} with pincers {x,z} and {y,z} it sees: z leaves every cell seeing all three.
 bool XYZWing(CandidateBoard& b) {
+    CellSet pairs;
+    for (int cell = 0; cell < 81; ++cell) {
+        if (BitCount9(b.Candidates(cell)) == 2) {
+            pairs.Add(cell);
+        }
+    }
     for (int pivot = 0; pivot < 81; ++pivot) {
         const std::uint16_t pc = b.Candidates(pivot);
-        if (std::popcount(pc) != 3) {
+        if (BitCount9(pc) != 3) {
             continue;
         }
-        for (int pa : kUnitTables.peers[pivot]) {
+        const CellSet wings = kUnitTables.peerSet[pivot] & pairs;
+        for (CellSet as = wings; !as.Empty();) {
+            const int pa = as.PopFirst();
             const std::uint16_t ac = b.Candidates(pa);
-            if (std::popcount(ac) != 2 || (ac & ~pc)) {
+            if (ac & ~pc) {
                 continue;
             }
-            for (int pb : kUnitTables.peers[pivot]) {
+            for (CellSet bs = wings; !bs.Empty();) {
+                const int pb = bs.PopFirst();
                 const std::uint16_t bc = b.Candidates(pb);
-                if (pb <= pa || std::popcount(bc) != 2 || (bc & ~pc) || (ac | bc) != pc) {
+                if (pb <= pa || (bc & ~pc) || (ac | bc) != pc) {
                     continue;
                 }
                 const std::uint16_t z = ac & bc;
@@ -374,11 +445,10 @@ void BuildLinks(const CandidateBoard& b, int digit, DigitLinks& links) {
         links.strong[cell] = CellSet{};
     }
     for (int unit = 0; unit < 27; ++unit) {
-        const CellSet in = links.cells & kUnitTables.unitSet[unit];
-        if (in.Count() == 2) {
-            CellSet pair = in;
-            const int x = pair.PopFirst();
-            const int y = pair.First();
+        const std::uint16_t pos = b.Positions(unit, digit);
+        if (BitCount9(pos) == 2) {
+            const int x = kUnitTables.units[unit][std::countr_zero(pos)];
+            const int y = kUnitTables.units[unit][15 - std::countl_zero(pos)];
             links.strong[x].Add(y);
             links.strong[y].Add(x);
         }
@@ -395,9 +465,12 @@ CellSet SeenBy(CellSet cells) {
 
 // Two-colours the strong-link clusters of a digit. A colour with two cells that see each
 // other is false everywhere; a cell seeing both colours of a cluster loses the digit.
-bool SimpleColouring(CandidateBoard& b) {
+bool SimpleColouring(CandidateBoard& b, Quiet* quiet) {
     DigitLinks links;
     for (int digit = 1; digit <= 9; ++digit) {
+        if (Unchanged(quiet, b.DigitChangedAt(digit), digit - 1)) {
+            continue;
+        }
         BuildLinks(b, digit, links);
         CellSet done;
         for (CellSet starts = links.cells; !starts.Empty();) {
@@ -435,15 +508,18 @@ bool SimpleColouring(CandidateBoard& b) {
             }
         }
     }
-    return false;
+    return FoundNothing(quiet, b, 9);
 }
 
 // Single-digit chains alternating strong and weak links, both ends strong: if the start
 // lacks the digit, every cell reached after a strong link has it, so a cell seeing the
 // start and such an end loses the digit.
-bool XChain(CandidateBoard& b) {
+bool XChain(CandidateBoard& b, Quiet* quiet) {
     DigitLinks links;
     for (int digit = 1; digit <= 9; ++digit) {
+        if (Unchanged(quiet, b.DigitChangedAt(digit), digit - 1)) {
+            continue;
+        }
         BuildLinks(b, digit, links);
         for (CellSet starts = links.cells; !starts.Empty();) {
             const int start = starts.PopFirst();
@@ -474,7 +550,7 @@ bool XChain(CandidateBoard& b) {
             }
         }
     }
-    return false;
+    return FoundNothing(quiet, b, 9);
 }
 
 // Chains of two-candidate cells, each linked to the next by a shared digit: if the start
@@ -482,7 +558,7 @@ bool XChain(CandidateBoard& b) {
 bool XYChain(CandidateBoard& b) {
     CellSet pairs;
     for (int cell = 0; cell < 81; ++cell) {
-        if (std::popcount(b.Candidates(cell)) == 2) {
+        if (BitCount9(b.Candidates(cell)) == 2) {
             pairs.Add(cell);
         }
     }
@@ -533,48 +609,53 @@ bool XYChain(CandidateBoard& b) {
     return false;
 }
 
-}  // namespace
-
-bool Grader::Apply(CandidateBoard& board, Technique technique) {
+// One step of one technique; `quiet` (may be null) remembers where it found nothing.
+bool Run(CandidateBoard& board, Technique technique, Quiet* quiet) {
     switch (technique) {
         case Technique::HiddenSingle:
             return HiddenSingles(board);
         case Technique::NakedSingle:
             return NakedSingles(board);
         case Technique::Pointing:
-            return Pointing(board);
+            return Pointing(board, quiet);
         case Technique::BoxLineReduction:
-            return BoxLineReduction(board);
+            return BoxLineReduction(board, quiet);
         case Technique::NakedPair:
-            return NakedSubset(board, 2);
+            return NakedSubset(board, 2, quiet);
         case Technique::HiddenPair:
-            return HiddenSubset(board, 2);
+            return HiddenSubset(board, 2, quiet);
         case Technique::NakedTriple:
-            return NakedSubset(board, 3);
+            return NakedSubset(board, 3, quiet);
         case Technique::HiddenTriple:
-            return HiddenSubset(board, 3);
+            return HiddenSubset(board, 3, quiet);
         case Technique::XWing:
-            return Fish(board, 2);
+            return Fish(board, 2, quiet);
         case Technique::XYWing:
             return XYWing(board);
         case Technique::XYZWing:
             return XYZWing(board);
         case Technique::NakedQuad:
-            return NakedSubset(board, 4);
+            return NakedSubset(board, 4, quiet);
         case Technique::HiddenQuad:
-            return HiddenSubset(board, 4);
+            return HiddenSubset(board, 4, quiet);
         case Technique::Swordfish:
-            return Fish(board, 3);
+            return Fish(board, 3, quiet);
         case Technique::Jellyfish:
-            return Fish(board, 4);
+            return Fish(board, 4, quiet);
         case Technique::SimpleColouring:
-            return SimpleColouring(board);
+            return SimpleColouring(board, quiet);
         case Technique::XChain:
-            return XChain(board);
+            return XChain(board, quiet);
         case Technique::XYChain:
             return XYChain(board);
     }
     return false;
+}
+
+}  // namespace
+
+bool Grader::Apply(CandidateBoard& board, Technique technique) {
+    return Run(board, technique, nullptr);
 }
 
 GradeResult Grader::Grade(const Grid& puzzle, Difficulty ceiling) {
@@ -585,10 +666,11 @@ GradeResult Grader::Grade(const Grid& puzzle, Difficulty ceiling) {
         ++usable;
     }
     int hardest = -1;
+    Quiet quiet[kTechniqueCount] = {};
     while (!board.Broken() && !board.Solved()) {
         int used = -1;
         for (int i = 0; i < usable; ++i) {
-            if (Apply(board, kAllTechniques[i])) {
+            if (Run(board, kAllTechniques[i], &quiet[i])) {
                 used = i;
                 break;
             }
