@@ -177,8 +177,10 @@ std::optional<ThemeColorType> TextRole(const Color& c) {
 }  // namespace
 
 void MenusKit::ThemeSubtree(GameObject* root) {
-    // The mascot keeps its own colours (white eyes are not a surface).
-    if (root == nullptr || root->GetComponent<SkeletonGraphic>() != nullptr) {
+    // The mascot keeps its own colours (white eyes are not a surface), and so do the theme
+    // choice's swatches, which show the themes themselves.
+    if (root == nullptr || root->GetComponent<SkeletonGraphic>() != nullptr ||
+        root->name.ends_with(kFixedColours)) {
         return;
     }
     if (root->GetComponent<ThemeColorObject>() == nullptr) {

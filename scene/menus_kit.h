@@ -53,6 +53,9 @@ public:
     // Runs `call` on a click of `object` (pointer handlers added when missing).
     static void OnClick(platform::GameObject* object, std::function<void()> call);
 
+    // Objects whose name ends with this keep their colours, their subtree included.
+    static constexpr std::string_view kFixedColours = "_Swatch";
+
     // Gives every image and label under `root` that has no colour role yet the role of its
     // light-theme colour (surfaces, background, accent, soft accent, lines, text, muted
     // text), so the theme repaints it; other colours (gold, hearts) and the mascot stay.

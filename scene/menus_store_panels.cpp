@@ -106,6 +106,9 @@ LeaderboardsScreen* MenusStorePanels::Leaderboards(GameObject* content) {
         M::LinkRow(list, n + "_" + b.id, "leaderboard", *b.label,
                    [screen, click = b.click] { (screen->*click)(); });
     }
+    GameObject* note = M::Label(content, n + "_Note", MenusTexts::ServiceText, 32.0f, K::kMuted);
+    note->rect.Place({0.5f, 0.0f}, {900.0f, 140.0f}, {0.0f, 120.0f});
+    note->text->bestFit = false;
     return screen;
 }
 

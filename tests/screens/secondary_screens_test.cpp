@@ -178,3 +178,22 @@ TEST_F(MenusThemeTest, ThemeSwitchRepaintsTheMenusButNotTheMascot) {
 }
 
 }  // namespace
+
+namespace {
+
+using ThemeSwatchTest = MenusScene_;
+
+TEST_F(ThemeSwatchTest, SwatchesShowTheirThemeWhicheverThemeIsActive) {
+    Build();
+    driver->Frames(1);
+    platform::GameObject* white = Find("Dialog_4_Theme_Content_Theme0_Swatch");
+    ASSERT_NE(white, nullptr);
+    const platform::Color before = white->image->color;
+    themes->SwitchTheme(4);
+    driver->Seconds(0.5f);
+    flow().ActivateDialog(DialogNumber::ThemeChoice);
+    driver->Seconds(1.0f);
+    EXPECT_EQ(white->image->color, before);
+}
+
+}  // namespace
