@@ -17,6 +17,7 @@
 #include "screens/sudoku_settings_controller.h"
 #include "widgets/lights_animator.h"
 #include "widgets/mascot_builder.h"
+#include "widgets/simple_button_animation.h"
 #include "widgets/skeleton_graphic.h"
 #include "widgets/spine_animation_controller.h"
 
@@ -160,17 +161,19 @@ SplashScreen* MenusHomePanels::Splash(GameObject* content, SpineAnimationControl
     GameObject* privacy = K::Label(content, n + "_PrivacyText", "", 30.0f, white.WithAlpha(0.85f));
     privacy->rect.Place({0.5f, 0.0f}, {940.0f, 90.0f}, {0.0f, 180.0f});
     splash->privacyTextOBJ = privacy;
-    GameObject* privacyButton = M::Button(
-        content, n + "_PrivacyButton", MenusTexts::PrivacyPolicy, "policy", M::Style::Text,
-        {520.0f, 100.0f},
-        M::FlowCall([](UIScreenFlow& f) { f.ActivateDialog(DialogNumber::PrivacyNotice); }));
-    privacyButton->rect.anchorMin = privacyButton->rect.anchorMax = {0.5f, 0.0f};
-    privacyButton->rect.anchoredPosition = {0.0f, 95.0f};
-    for (const auto& child : privacyButton->children()) {
-        if (child->text) {
-            child->text->color = white;
-        }
-    }
+    // White on the splash's accent, whatever the theme's text colours.
+    GameObject* privacyButton = K::Object(content, n + "_PrivacyButton");
+    privacyButton->rect.Place({0.5f, 0.0f}, {520.0f, 100.0f}, {0.0f, 95.0f});
+    privacyButton->AddImage().color = Color::Clear();
+    GameObject* policyIcon =
+        K::Icon(privacyButton, n + "_PrivacyButton_Icon", "policy", 46.0f, white);
+    policyIcon->rect.Place({0.5f, 0.5f}, {60.0f, 60.0f}, {-170.0f, 0.0f});
+    GameObject* policyLabel = M::Label(privacyButton, n + "_PrivacyButton_Label",
+                                       MenusTexts::PrivacyPolicy, 42.0f, white, "semibold");
+    policyLabel->rect.Place({0.5f, 0.5f}, {340.0f, 80.0f}, {30.0f, 0.0f});
+    M::OnClick(privacyButton,
+               M::FlowCall([](UIScreenFlow& f) { f.ActivateDialog(DialogNumber::PrivacyNotice); }));
+    privacyButton->AddComponent<SimpleButtonAnimation>();
     splash->privacyButtonOBJ = privacyButton;
     return splash;
 }
