@@ -34,6 +34,12 @@ void MainMenuScreen::OnEnable() {
     });
 }
 
+void MainMenuScreen::OnDisable() {
+    // Left within the second: the gift waits for the next showing instead of opening over
+    // another screen, and the exit time is kept for it.
+    CancelInvoke(kDailyCall);
+}
+
 void MainMenuScreen::DelaySetupFirstTime() {
     SetupContinueButton();
 }

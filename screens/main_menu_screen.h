@@ -27,6 +27,7 @@ public:
     platform::GameObject* dailyNotifIco = nullptr;
 
     void OnEnable() override;
+    void OnDisable() override;
 
     // Shows continue or new game by whether a saved game exists.
     void DelaySetupFirstTime();

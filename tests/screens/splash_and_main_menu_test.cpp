@@ -160,6 +160,21 @@ INSTANTIATE_TEST_SUITE_P(Days, WelcomeBackTest,
                                            AwayCase{10.0, true, false},
                                            AwayCase{-4.0, false, false}));
 
+TEST_F(MainMenuTest, LeavingTheMenuWithinTheSecondKeepsTheGiftForTheNextShowing) {
+    Build();
+    StoredMoment::Store(MainMenuScreen::kExitTimeKey, StoredMoment::LocalNow().AddDays(-4.0));
+    driver->Seconds(5.05f);  // the splash asks for the main menu
+    driver->Seconds(0.5f);
+    flow().ActivateScreen(ScreenNumber::Statistics);
+    driver->Seconds(2.0f);
+    EXPECT_FALSE(Visible("Dialog_9_WelcomeBack"));
+    EXPECT_TRUE(PlayerPrefs::HasKey(MainMenuScreen::kExitTimeKey));
+    flow().ActivateScreen(ScreenNumber::MainMenu);
+    driver->Seconds(2.0f);
+    EXPECT_TRUE(Visible("Dialog_9_WelcomeBack"));
+    EXPECT_FALSE(PlayerPrefs::HasKey(MainMenuScreen::kExitTimeKey));
+}
+
 TEST_F(MainMenuTest, NoStoredExitTimeOrABadOneOpensNothing) {
     Build();
     PlayerPrefs::SetString(MainMenuScreen::kExitTimeKey, "not a moment");
