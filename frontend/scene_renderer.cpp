@@ -27,27 +27,27 @@ SDL_Color ToSdl(Color c, float alpha) {
 }
 
 // Keeps the part of a convex polygon where nx * x + ny * y <= d.
-template <class V>
-std::vector<V> ClipHalfPlane(const std::vector<V>& in, float nx, float ny, float d) {
-    std::vector<V> out;
-    if (in.empty()) {
-        return out;
+template <class P>
+void ClipHalfPlane(P& p, float nx, float ny, float d) {
+    if (p.n == 0) {
+        return;
     }
-    for (std::size_t i = 0; i < in.size(); ++i) {
-        const V& a = in[i];
-        const V& b = in[(i + 1) % in.size()];
+    P out;
+    for (int i = 0; i < p.n; ++i) {
+        const auto& a = p.v[static_cast<std::size_t>(i)];
+        const auto& b = p.v[static_cast<std::size_t>((i + 1) % p.n)];
         float da = nx * a.x + ny * a.y - d;
         float db = nx * b.x + ny * b.y - d;
-        if (da <= 0) {
-            out.push_back(a);
+        if (da <= 0 && out.n < P::kMax) {
+            out.v[static_cast<std::size_t>(out.n++)] = a;
         }
-        if ((da < 0 && db > 0) || (da > 0 && db < 0)) {
+        if (((da < 0 && db > 0) || (da > 0 && db < 0)) && out.n < P::kMax) {
             float t = da / (da - db);
-            out.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.u + (b.u - a.u) * t,
-                           a.v + (b.v - a.v) * t});
+            out.v[static_cast<std::size_t>(out.n++)] = {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t,
+                                                         a.u + (b.u - a.u) * t, a.v + (b.v - a.v) * t};
         }
     }
-    return out;
+    p = out;
 }
 
 float AxisScale(const Affine2D& m, bool yAxis) {
@@ -65,12 +65,14 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontSet& fonts)
     : renderer_(renderer), fonts_(fonts), shapes_(renderer), texts_(renderer, fonts) {
     vertices_.reserve(4096);
     indices_.reserve(8192);
+    polygons_.reserve(64);
 }
 
 SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::Draw(const platform::Scene& scene, const Letterbox& view) {
     stats_ = {};
+    slotCursor_ = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
     SDL_RenderClear(renderer_);
@@ -81,11 +83,13 @@ void SceneRenderer::Draw(const platform::Scene& scene, const Letterbox& view) {
     PushClip(canvas);
     const GameObject* root = scene.root();
     if (root != nullptr) {
-        DrawTree(*root, view.CanvasToPixelTransform(), 1.0f);
+        DrawTree(*root, view.CanvasToPixelTransform(), scene.canvasSize(), {0, 0}, true, 1.0f);
     }
     Flush();
     PopClip();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    // Labels no longer drawn let go of their slots.
+    slots_.resize(std::min(slots_.size(), slotCursor_));
 }
 
 bool SceneRenderer::Capture(const platform::Scene& scene, int width, int height,
@@ -102,7 +106,11 @@ bool SceneRenderer::Capture(const platform::Scene& scene, int width, int height,
     bool ok = SDL_SetRenderTarget(renderer_, target) == 0;
     if (ok) {
         Letterbox view(scene.canvasSize(), width, height, width, height);
+        // The labels of another pixel size are other textures: keep the window's slots.
+        std::vector<TextSlot> kept;
+        kept.swap(slots_);
         Draw(scene, view);
+        slots_.swap(kept);
         rgba->assign(static_cast<std::size_t>(width) * height * 4, 0);
         ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba->data(),
                                   width * 4) == 0;
@@ -136,7 +144,27 @@ void SceneRenderer::PopClip() {
     SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back());
 }
 
-void SceneRenderer::DrawTree(const GameObject& object, const Affine2D& parent, float parentAlpha) {
+bool SceneRenderer::Visible(const RectF& r, const Affine2D& m) const {
+    if (clips_.empty()) {
+        return true;
+    }
+    const Vec2 p0 = m.Apply({r.x, r.y});
+    const Vec2 p1 = m.Apply({r.x + r.width, r.y});
+    const Vec2 p2 = m.Apply({r.x, r.y + r.height});
+    const Vec2 p3 = m.Apply({r.x + r.width, r.y + r.height});
+    // One pixel of slack for the soft edges.
+    const float x0 = std::min({p0.x, p1.x, p2.x, p3.x}) - 1.0f;
+    const float x1 = std::max({p0.x, p1.x, p2.x, p3.x}) + 1.0f;
+    const float y0 = std::min({p0.y, p1.y, p2.y, p3.y}) - 1.0f;
+    const float y1 = std::max({p0.y, p1.y, p2.y, p3.y}) + 1.0f;
+    const SDL_Rect& c = clips_.back();
+    return c.w > 0 && c.h > 0 && x1 > static_cast<float>(c.x) &&
+           x0 < static_cast<float>(c.x + c.w) && y1 > static_cast<float>(c.y) &&
+           y0 < static_cast<float>(c.y + c.h);
+}
+
+void SceneRenderer::DrawTree(const GameObject& object, const Affine2D& parent, Vec2 parentSize,
+                             Vec2 parentPivot, bool root, float parentAlpha) {
     if (!object.activeSelf() || object.pendingDestroy()) {
         return;
     }
@@ -147,20 +175,58 @@ void SceneRenderer::DrawTree(const GameObject& object, const Affine2D& parent, f
     if (alpha <= 0.002f) {
         return;
     }
-    const Affine2D m = parent * object.LocalToParent();
-    ++stats_.objects;
-    if (object.image && object.image->enabled) {
-        DrawImage(object, *object.image, m, alpha);
+    // GameObject::Size and LocalToParent from the parent's size, known from the walk down,
+    // instead of walking up to the root for every object.
+    const platform::RectTransform& t = object.rect;
+    const Vec2 size{parentSize.x * (t.anchorMax.x - t.anchorMin.x) + t.sizeDelta.x,
+                    parentSize.y * (t.anchorMax.y - t.anchorMin.y) + t.sizeDelta.y};
+    Vec2 position;
+    if (root) {
+        position = {t.pivot.x * size.x, t.pivot.y * size.y};
+    } else {
+        const Vec2 ref{t.anchorMin.x + (t.anchorMax.x - t.anchorMin.x) * t.pivot.x,
+                       t.anchorMin.y + (t.anchorMax.y - t.anchorMin.y) * t.pivot.y};
+        position = Vec2{-parentPivot.x * parentSize.x, -parentPivot.y * parentSize.y} +
+                   parentSize * ref + t.anchoredPosition;
     }
-    if (object.text && object.text->enabled && !object.text->text.empty()) {
-        DrawText(object, *object.text, m, alpha);
+    Affine2D local = Affine2D::Translation(position);
+    if (!root && t.rotation != 0.0f) {
+        local = local * Affine2D::Rotation(t.rotation);
+    }
+    if (t.localScale.x != 1.0f || t.localScale.y != 1.0f) {
+        local = local * Affine2D::Scale({t.localScale.x, t.localScale.y});
+    }
+    const Affine2D m = parent * local;
+    const RectF rect{-t.pivot.x * size.x, -t.pivot.y * size.y, size.x, size.y};
+    ++stats_.objects;
+    const bool hasImage = object.image && object.image->enabled;
+    const bool hasText = object.text && object.text->enabled && !object.text->text.empty();
+    if ((hasImage || hasText) && Visible(rect, m)) {
+        if (hasImage) {
+            DrawImage(object, *object.image, rect, m, alpha);
+        }
+        if (hasText) {
+            const platform::Text& text = *object.text;
+            Label label;
+            label.text = text.text;
+            label.font = &text.font;
+            label.fontSize = text.fontSize;
+            label.minFontSize = text.minFontSize;
+            label.lineSpacing = text.lineSpacing;
+            label.alignment = text.alignment;
+            label.wrap = text.wrap;
+            label.bestFit = text.bestFit;
+            label.rightToLeft = text.rightToLeft;
+            label.color = text.color;
+            DrawLabel(object, label, rect, m, alpha);
+        }
     }
     if (object.childCount() == 0) {
         return;
     }
     bool clipped = false;
     if (object.clipChildren) {
-        RectF r = object.LocalRect();
+        RectF r = rect;
         Vec2 corners[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.width, r.y}),
                            m.Apply({r.x, r.y + r.height}), m.Apply({r.x + r.width, r.y + r.height})};
         float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
@@ -170,14 +236,14 @@ void SceneRenderer::DrawTree(const GameObject& object, const Affine2D& parent, f
             y0 = std::min(y0, c.y);
             y1 = std::max(y1, c.y);
         }
-        SDL_Rect rect{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
-        rect.w = static_cast<int>(std::ceil(x1)) - rect.x;
-        rect.h = static_cast<int>(std::ceil(y1)) - rect.y;
-        PushClip(rect);
+        SDL_Rect clip{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
+        clip.w = static_cast<int>(std::ceil(x1)) - clip.x;
+        clip.h = static_cast<int>(std::ceil(y1)) - clip.y;
+        PushClip(clip);
         clipped = true;
     }
     for (const auto& child : object.children()) {
-        DrawTree(*child, m, alpha);
+        DrawTree(*child, m, size, t.pivot, false, alpha);
     }
     if (clipped) {
         PopClip();
@@ -185,13 +251,16 @@ void SceneRenderer::DrawTree(const GameObject& object, const Affine2D& parent, f
 }
 
 void SceneRenderer::DrawImage(const GameObject& object, const platform::Image& image,
-                              const Affine2D& m, float alpha) {
-    const RectF rect = object.LocalRect();
+                              const RectF& rect, const Affine2D& m, float alpha) {
     if (rect.width <= 0 || rect.height <= 0) {
         return;
     }
-    if (image.sprite.rfind("icon:", 0) == 0) {
-        DrawIcon(object, image.sprite.substr(5), image.color, m, alpha);
+    if (image.sprite.size() > 5 && image.sprite.compare(0, 5, "icon:") == 0) {
+        Label icon;
+        icon.text = std::string_view(image.sprite).substr(5);
+        icon.color = image.color;
+        icon.fontSize = std::min(rect.width, rect.height);
+        DrawLabel(object, icon, rect, m, alpha);
         return;
     }
     const float sx = AxisScale(m, false);
@@ -233,14 +302,38 @@ void SceneRenderer::DrawShape(const RectF& rect, float radiusPx, float borderPx,
     }
     int radius = static_cast<int>(std::lround(radiusPx));
     int border = borderPx > 0.0f ? std::max(1, static_cast<int>(std::lround(borderPx))) : 0;
+    const SDL_Color sdlColor = ToSdl(color, 1.0f);
+    if (sdlColor.a == 0) {
+        return;
+    }
+    if (copyRectangles_ && radius == 0 && border == 0 && AxisAligned(m) &&
+        (image.fillMethod == FillMethod::None || image.fillAmount >= 1.0f)) {
+        // A plain rectangle: one fill to whole pixels (the software renderer's fastest path)
+        // instead of nine soft-edged pieces.
+        Vec2 a = m.Apply({rect.x, rect.y + rect.height});
+        Vec2 b = m.Apply({rect.x + rect.width, rect.y});
+        SDL_Rect dst{static_cast<int>(std::lround(a.x)), static_cast<int>(std::lround(a.y)), 0, 0};
+        dst.w = static_cast<int>(std::lround(b.x)) - dst.x;
+        dst.h = static_cast<int>(std::lround(b.y)) - dst.y;
+        if (dst.w <= 0 || dst.h <= 0) {
+            return;
+        }
+        Flush();
+        SDL_SetRenderDrawBlendMode(renderer_, sdlColor.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, sdlColor.r, sdlColor.g, sdlColor.b, sdlColor.a);
+        SDL_RenderFillRect(renderer_, &dst);
+        ++stats_.drawCalls;
+        return;
+    }
     const ShapeCache::Shape* shape = shapes_.Get(radius, border);
     if (shape == nullptr) {
         return;
     }
-    std::vector<Polygon> polygons;
-    NineSlice(*shape, rect, sx, sy, &polygons);
-    ClipFill(image, rect, &polygons);
-    Emit(shape->texture, polygons, m, ToSdl(color, 1.0f), border > 0 ? 0 : 255);
+    polygons_.clear();
+    NineSlice(*shape, rect, sx, sy, &polygons_);
+    ClipFill(image, rect, &polygons_);
+    Emit(shape->texture, shape->side, shape->side, polygons_.data(),
+         static_cast<int>(polygons_.size()), m, sdlColor, border > 0 ? 0 : 255);
 }
 
 void SceneRenderer::NineSlice(const ShapeCache::Shape& shape, const RectF& rect, float sx, float sy,
@@ -252,9 +345,13 @@ void SceneRenderer::NineSlice(const ShapeCache::Shape& shape, const RectF& rect,
         float a, b;    // local coordinates
         float ta, tb;  // texture coordinates
     };
+    struct Spans {
+        Span s[3];
+        int n = 0;
+    };
     // Spans along one axis, from the low texture edge (left / top) to the high one.
     auto spans = [&](float lo, float hi, float pxPerUnit, bool flip) {
-        std::vector<Span> s;
+        Spans s;
         const float sizePx = (hi - lo) * pxPerUnit;
         const float u = 1.0f / pxPerUnit;  // local units per pixel
         // flip: the texture's low edge is at the local high coordinate (y up, v down).
@@ -262,27 +359,32 @@ void SceneRenderer::NineSlice(const ShapeCache::Shape& shape, const RectF& rect,
             return flip ? hi - fromLowEdgePx * u : lo + fromLowEdgePx * u;
         };
         if (sizePx >= 2 * corner) {
-            s.push_back({at(-pad), at(corner), 0.0f, (pad + corner) / n});
+            s.s[s.n++] = {at(-pad), at(corner), 0.0f, (pad + corner) / n};
             if (sizePx > 2 * corner) {
                 float mid = (pad + corner + 0.5f) / n;
-                s.push_back({at(corner), at(sizePx - corner), mid, mid});
+                s.s[s.n++] = {at(corner), at(sizePx - corner), mid, mid};
             }
-            s.push_back({at(sizePx - corner), at(sizePx + pad), (pad + corner + 1) / n, 1.0f});
+            s.s[s.n++] = {at(sizePx - corner), at(sizePx + pad), (pad + corner + 1) / n, 1.0f};
         } else {
             float half = sizePx * 0.5f;
-            s.push_back({at(-pad), at(half), 0.0f, (pad + half) / n});
-            s.push_back({at(half), at(sizePx + pad), 1.0f - (pad + half) / n, 1.0f});
+            s.s[s.n++] = {at(-pad), at(half), 0.0f, (pad + half) / n};
+            s.s[s.n++] = {at(half), at(sizePx + pad), 1.0f - (pad + half) / n, 1.0f};
         }
         return s;
     };
-    std::vector<Span> columns = spans(rect.x, rect.x + rect.width, sx, false);
-    std::vector<Span> rows = spans(rect.y, rect.y + rect.height, sy, true);
-    for (const Span& r : rows) {
-        for (const Span& c : columns) {
-            out->push_back({{c.a, r.a, c.ta, r.ta},
-                            {c.b, r.a, c.tb, r.ta},
-                            {c.b, r.b, c.tb, r.tb},
-                            {c.a, r.b, c.ta, r.tb}});
+    const Spans columns = spans(rect.x, rect.x + rect.width, sx, false);
+    const Spans rows = spans(rect.y, rect.y + rect.height, sy, true);
+    for (int ri = 0; ri < rows.n; ++ri) {
+        const Span& r = rows.s[ri];
+        for (int ci = 0; ci < columns.n; ++ci) {
+            const Span& c = columns.s[ci];
+            Polygon p;
+            p.v[0] = {c.a, r.a, c.ta, r.ta};
+            p.v[1] = {c.b, r.a, c.tb, r.ta};
+            p.v[2] = {c.b, r.b, c.tb, r.tb};
+            p.v[3] = {c.a, r.b, c.ta, r.tb};
+            p.n = 4;
+            out->push_back(p);
         }
     }
 }
@@ -299,7 +401,7 @@ void SceneRenderer::ClipFill(const platform::Image& image, const RectF& rect,
     }
     auto clipAll = [polygons](float nx, float ny, float d) {
         for (Polygon& p : *polygons) {
-            p = ClipHalfPlane(p, nx, ny, d);
+            ClipHalfPlane(p, nx, ny, d);
         }
     };
     if (image.fillMethod == FillMethod::Horizontal) {
@@ -331,39 +433,41 @@ void SceneRenderer::ClipFill(const platform::Image& image, const RectF& rect,
         float s = std::sin(r);
         return Vec2{start.x * c - start.y * s, start.x * s + start.y * c};
     };
-    std::vector<Polygon> result;
+    const std::size_t pieces = polygons->size();
     for (float a0 = 0.0f; a0 < sweep - 1e-3f; a0 += 90.0f) {
         float a1 = std::min(sweep, a0 + 90.0f);
         Vec2 d0 = direction(a0);
         Vec2 d1 = direction(a1);
-        for (const Polygon& p : *polygons) {
-            Polygon q = p;
+        for (std::size_t i = 0; i < pieces; ++i) {
+            Polygon q = (*polygons)[i];
             // Points q with cross(d0, q - c) on the sweep side and cross(d1, q - c) behind it.
             float s0 = image.fillClockwise ? 1.0f : -1.0f;
             // cross(d, q) = d.x * q.y - d.y * q.x  ->  normal (-d.y, d.x)
-            q = ClipHalfPlane(q, s0 * -d0.y, s0 * d0.x, s0 * (-d0.y * centre.x + d0.x * centre.y));
-            q = ClipHalfPlane(q, -s0 * -d1.y, -s0 * d1.x, -s0 * (-d1.y * centre.x + d1.x * centre.y));
-            if (q.size() >= 3) {
-                result.push_back(std::move(q));
+            ClipHalfPlane(q, s0 * -d0.y, s0 * d0.x, s0 * (-d0.y * centre.x + d0.x * centre.y));
+            ClipHalfPlane(q, -s0 * -d1.y, -s0 * d1.x, -s0 * (-d1.y * centre.x + d1.x * centre.y));
+            if (q.n >= 3) {
+                polygons->push_back(q);
             }
         }
     }
-    *polygons = std::move(result);
+    polygons->erase(polygons->begin(), polygons->begin() + static_cast<std::ptrdiff_t>(pieces));
 }
 
-void SceneRenderer::Emit(SDL_Texture* texture, const std::vector<Polygon>& polygons,
-                         const Affine2D& m, SDL_Color color, int centreCoverage) {
+void SceneRenderer::Emit(SDL_Texture* texture, int textureW, int textureH, const Polygon* polygons,
+                         int count, const Affine2D& m, SDL_Color color, int centreCoverage) {
     if (color.a == 0) {
         return;
     }
     if (vertices_.size() > 60000) {
         Flush();
     }
-    for (const Polygon& p : polygons) {
-        if (p.size() < 3) {
+    const bool axisAligned = copyRectangles_ && AxisAligned(m);
+    for (int pi = 0; pi < count; ++pi) {
+        const Polygon& p = polygons[pi];
+        if (p.n < 3) {
             continue;
         }
-        if (copyRectangles_ && CopyRectangle(texture, p, m, color, centreCoverage)) {
+        if (axisAligned && CopyRectangle(texture, textureW, textureH, p, m, color, centreCoverage)) {
             continue;
         }
         if (texture != batchTexture_) {
@@ -371,11 +475,12 @@ void SceneRenderer::Emit(SDL_Texture* texture, const std::vector<Polygon>& polyg
             batchTexture_ = texture;
         }
         const int base = static_cast<int>(vertices_.size());
-        for (const Vertex& v : p) {
+        for (int i = 0; i < p.n; ++i) {
+            const Vertex& v = p.v[static_cast<std::size_t>(i)];
             Vec2 s = m.Apply({v.x, v.y});
             vertices_.push_back({{s.x, s.y}, color, {v.u, v.v}});
         }
-        for (int i = 1; i + 1 < static_cast<int>(p.size()); ++i) {
+        for (int i = 1; i + 1 < p.n; ++i) {
             indices_.push_back(base);
             indices_.push_back(base + i);
             indices_.push_back(base + i + 1);
@@ -383,24 +488,21 @@ void SceneRenderer::Emit(SDL_Texture* texture, const std::vector<Polygon>& polyg
     }
 }
 
-bool SceneRenderer::CopyRectangle(SDL_Texture* texture, const Polygon& p, const Affine2D& m,
-                                  SDL_Color color, int centreCoverage) {
-    if (p.size() != 4 || !AxisAligned(m)) {
+bool SceneRenderer::CopyRectangle(SDL_Texture* texture, int tw, int th, const Polygon& p,
+                                  const Affine2D& m, SDL_Color color, int centreCoverage) {
+    if (p.n != 4) {
         return false;
     }
     // Corners 0 and 2 span the rectangle when the edges run along the axes.
-    const Vertex& a = p[0];
-    const Vertex& c = p[2];
-    const bool rect = (p[1].x == c.x && p[1].y == a.y && p[3].x == a.x && p[3].y == c.y &&
-                       p[1].u == c.u && p[1].v == a.v && p[3].u == a.u && p[3].v == c.v) ||
-                      (p[1].x == a.x && p[1].y == c.y && p[3].x == c.x && p[3].y == a.y &&
-                       p[1].u == a.u && p[1].v == c.v && p[3].u == c.u && p[3].v == a.v);
-    if (!rect) {
-        return false;
-    }
-    int tw = 0;
-    int th = 0;
-    if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) {
+    const Vertex& a = p.v[0];
+    const Vertex& c = p.v[2];
+    const Vertex& b = p.v[1];
+    const Vertex& d = p.v[3];
+    const bool rect = (b.x == c.x && b.y == a.y && d.x == a.x && d.y == c.y && b.u == c.u &&
+                       b.v == a.v && d.u == a.u && d.v == c.v) ||
+                      (b.x == a.x && b.y == c.y && d.x == c.x && d.y == a.y && b.u == a.u &&
+                       b.v == c.v && d.u == c.u && d.v == a.v);
+    if (!rect || tw <= 0 || th <= 0) {
         return false;
     }
     Vec2 pa = m.Apply({a.x, a.y});
@@ -460,56 +562,114 @@ void SceneRenderer::Flush() {
     indices_.clear();
 }
 
-void SceneRenderer::DrawIcon(const GameObject& object, const std::string& name, Color color,
-                             const Affine2D& m, float alpha) {
-    platform::Text icon;
-    icon.text = name;
-    icon.font = "icons";
-    icon.color = color;
-    icon.wrap = false;
-    RectF r = object.LocalRect();
-    icon.fontSize = std::min(r.width, r.height);
-    DrawText(object, icon, m, alpha);
+SceneRenderer::TextSlot* SceneRenderer::FindSlot(const GameObject& object, bool icon) {
+    // Frames draw the same labels in the same order: the slot at the cursor is the one, or a
+    // few ahead of it when labels before it went away.
+    constexpr std::size_t kLookAhead = 4;
+    const std::size_t at = slotCursor_;
+    for (std::size_t i = at; i < slots_.size() && i <= at + kLookAhead; ++i) {
+        if (slots_[i].object == &object && slots_[i].icon == icon) {
+            slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(at),
+                         slots_.begin() + static_cast<std::ptrdiff_t>(i));
+            ++slotCursor_;
+            return &slots_[at];
+        }
+    }
+    // A new label here (or one that came back): a fresh slot.
+    TextSlot fresh;
+    fresh.object = &object;
+    fresh.icon = icon;
+    slots_.insert(slots_.begin() + static_cast<std::ptrdiff_t>(at), std::move(fresh));
+    ++slotCursor_;
+    return &slots_[at];
 }
 
-void SceneRenderer::DrawText(const GameObject& object, const platform::Text& text,
-                             const Affine2D& m, float alpha) {
-    if (text.color.a * alpha <= 0.002f) {
+bool SceneRenderer::SlotMatches(const TextSlot& slot, const Label& label, float sy, int widthPx,
+                                int heightPx) const {
+    return slot.entry != nullptr && slot.generation == texts_.generation() && slot.sy == sy &&
+           slot.widthPx == widthPx && slot.heightPx == heightPx &&
+           slot.fontSize == label.fontSize && slot.minFontSize == label.minFontSize &&
+           slot.lineSpacing == label.lineSpacing &&
+           slot.alignment == static_cast<int>(label.alignment) && slot.wrap == label.wrap &&
+           slot.bestFit == label.bestFit && slot.rightToLeft == label.rightToLeft &&
+           (label.font == nullptr ? slot.font.empty() : slot.font == *label.font) &&
+           std::string_view(slot.text) == label.text;
+}
+
+void SceneRenderer::DrawLabel(const GameObject& object, const Label& label, const RectF& rect,
+                              const Affine2D& m, float alpha) {
+    if (label.color.a * alpha <= 0.002f) {
         return;
     }
-    const RectF rect = object.LocalRect();
     const float sx = AxisScale(m, false);
     const float sy = AxisScale(m, true);
     if (sx < kEpsilon || sy < kEpsilon) {
         return;
     }
     ++stats_.texts;
-    using platform::TextAlign;
-    const int column = static_cast<int>(text.alignment) % 3;  // 0 left, 1 centre, 2 right
-    const int row = static_cast<int>(text.alignment) / 3;     // 0 upper, 1 middle, 2 lower
-    int hAlign = column;
-    if (text.rightToLeft && column != 1) {
-        hAlign = 2 - column;
+    const bool icon = label.font == nullptr;
+    const int widthPx = static_cast<int>(std::floor(rect.width * sx));
+    const int heightPx = static_cast<int>(std::floor(rect.height * sy));
+    const SDL_Color color = ToSdl(label.color, alpha);
+    TextSlot& slot = *FindSlot(object, icon);
+    // The software renderer blends a label baked in its colour several times faster than a
+    // tinted one; a colour that is still changing is tinted, so a fade makes no textures.
+    const bool steady = slot.lastColor.r == color.r && slot.lastColor.g == color.g &&
+                        slot.lastColor.b == color.b;
+    slot.steadyFrames = steady ? slot.steadyFrames + 1 : 0;
+    slot.lastColor = color;
+    const std::uint32_t tint =
+        copyRectangles_ && slot.steadyFrames >= 2
+            ? (static_cast<std::uint32_t>(color.r) << 16) | (static_cast<std::uint32_t>(color.g) << 8) | color.b
+            : 0xFFFFFFu;
+    if (SlotMatches(slot, label, sy, widthPx, heightPx) && slot.tint == tint) {
+        texts_.Touch(slot.entry);
+    } else {
+        ++stats_.textLookups;
+        const int column = static_cast<int>(label.alignment) % 3;  // 0 left, 1 centre, 2 right
+        int hAlign = column;
+        if (label.rightToLeft && column != 1) {
+            hAlign = 2 - column;
+        }
+        TextRequest request;
+        request.text.assign(label.text);
+        request.role = icon ? FontRole::Icons : FontSet::RoleFromName(*label.font);
+        request.pixelSize = std::max(1, static_cast<int>(std::lround(label.fontSize * sy)));
+        request.wrapWidth = label.wrap && request.role != FontRole::Icons ? std::max(1, widthPx) : 0;
+        request.rightToLeft = label.rightToLeft;
+        request.lineSpacingPercent =
+            std::clamp(static_cast<int>(std::lround(label.lineSpacing * 100)), 10, 1000);
+        request.align = static_cast<HorizontalAlign>(hAlign);
+        request.tint = tint;
+        if (label.bestFit) {
+            int minPx = std::max(1, static_cast<int>(std::lround(label.minFontSize * sy)));
+            request.pixelSize = texts_.FitSize(request, widthPx, heightPx, minPx);
+        }
+        slot.entry = texts_.Get(request);
+        slot.generation = texts_.generation();
+        slot.text.assign(label.text);
+        slot.font = icon ? std::string() : *label.font;
+        slot.fontSize = label.fontSize;
+        slot.minFontSize = label.minFontSize;
+        slot.lineSpacing = label.lineSpacing;
+        slot.alignment = static_cast<int>(label.alignment);
+        slot.wrap = label.wrap;
+        slot.bestFit = label.bestFit;
+        slot.rightToLeft = label.rightToLeft;
+        slot.sy = sy;
+        slot.widthPx = widthPx;
+        slot.heightPx = heightPx;
+        slot.hAlign = hAlign;
+        slot.tint = tint;
+        if (slot.entry == nullptr) {
+            // Nothing to draw (an unknown icon, blank text): remembered as such until it changes.
+            slot.entry = nullptr;
+            return;
+        }
     }
-    TextRequest request;
-    request.text = text.text;
-    request.role = FontSet::RoleFromName(text.font);
-    request.pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * sy)));
-    request.wrapWidth = text.wrap && request.role != FontRole::Icons
-                            ? std::max(1, static_cast<int>(std::floor(rect.width * sx)))
-                            : 0;
-    request.rightToLeft = text.rightToLeft;
-    request.lineSpacingPercent = std::clamp(static_cast<int>(std::lround(text.lineSpacing * 100)), 10, 1000);
-    request.align = static_cast<HorizontalAlign>(hAlign);
-    if (text.bestFit) {
-        int minPx = std::max(1, static_cast<int>(std::lround(text.minFontSize * sy)));
-        request.pixelSize = texts_.FitSize(request, static_cast<int>(std::floor(rect.width * sx)),
-                                           static_cast<int>(std::floor(rect.height * sy)), minPx);
-    }
-    const TextCache::Entry* entry = texts_.Get(request);
-    if (entry == nullptr) {
-        return;
-    }
+    const TextCache::Entry* entry = slot.entry;
+    const int hAlign = slot.hAlign;
+    const int row = static_cast<int>(label.alignment) / 3;  // 0 upper, 1 middle, 2 lower
     // The block's size in local units, placed in the rectangle by the alignment.
     const float contentW = static_cast<float>(entry->width - 2 * entry->marginX) / sx;
     const float blockH = static_cast<float>(entry->height) / sy;
@@ -527,20 +687,25 @@ void SceneRenderer::DrawText(const GameObject& object, const platform::Text& tex
         top = rect.y + blockH;
     }
     const float w = static_cast<float>(entry->width) / sx;
-    Polygon quad{{left, top, 0, 0}, {left + w, top, 1, 0}, {left + w, top - blockH, 1, 1},
-                 {left, top - blockH, 0, 1}};
+    Polygon quad;
+    quad.n = 4;
     Affine2D draw = m;
     if (AxisAligned(m)) {
         // Whole pixels keep the glyphs as crisp as they were rasterized.
         Vec2 p = m.Apply({left, top});
-        Vec2 snapped{std::round(p.x), std::round(p.y)};
-        draw = Affine2D::Translation(snapped);
-        quad = {{0, 0, 0, 0},
-                {static_cast<float>(entry->width), 0, 1, 0},
-                {static_cast<float>(entry->width), static_cast<float>(entry->height), 1, 1},
-                {0, static_cast<float>(entry->height), 0, 1}};
+        draw = Affine2D::Translation({std::round(p.x), std::round(p.y)});
+        const float ew = static_cast<float>(entry->width);
+        const float eh = static_cast<float>(entry->height);
+        quad.v = {Vertex{0, 0, 0, 0}, Vertex{ew, 0, 1, 0}, Vertex{ew, eh, 1, 1}, Vertex{0, eh, 0, 1}};
+    } else {
+        quad.v = {Vertex{left, top, 0, 0}, Vertex{left + w, top, 1, 0},
+                  Vertex{left + w, top - blockH, 1, 1}, Vertex{left, top - blockH, 0, 1}};
     }
-    Emit(entry->texture, {quad}, draw, ToSdl(text.color, alpha));
+    SDL_Color drawColor = color;
+    if (tint != 0xFFFFFFu) {
+        drawColor.r = drawColor.g = drawColor.b = 255;  // the colour is in the texture
+    }
+    Emit(entry->texture, entry->width, entry->height, &quad, 1, draw, drawColor);
 }
 
 }  // namespace frontend

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <SDL.h>
@@ -12,6 +15,7 @@
 #include "frontend/text_cache.h"
 #include "platform/color.h"
 #include "platform/geometry.h"
+#include "platform/text.h"
 
 namespace platform {
 class GameObject;
@@ -27,7 +31,8 @@ namespace frontend {
 // vertical or radial), icons, and labels through the text cache. Opacity groups multiply the
 // alpha of their subtree; clipChildren clips the subtree to the object's rectangle. Every shape
 // is textured geometry, so rotation and scale come for free; consecutive pieces that share a
-// texture are sent in one call.
+// texture are sent in one call. Each object's transform is built from its parent's in one walk
+// down the tree; pieces outside the clip are skipped.
 class SceneRenderer {
 public:
     struct Stats {
@@ -35,6 +40,7 @@ public:
         int images = 0;
         int texts = 0;
         int drawCalls = 0;
+        int textLookups = 0;  // labels that missed their remembered slot this frame
     };
 
     SceneRenderer(SDL_Renderer* renderer, FontSet& fonts);
@@ -62,16 +68,51 @@ private:
     struct Vertex {
         float x, y, u, v;
     };
-    using Polygon = std::vector<Vertex>;
+    // A convex piece: a nine-slice quad, or what a fill amount leaves of one.
+    struct Polygon {
+        static constexpr int kMax = 10;
+        std::array<Vertex, kMax> v;
+        int n = 0;
+    };
+    // A drawn label remembered in draw order, so a frame that draws the same labels as the
+    // last one finds each texture without building a request or hashing the text.
+    struct TextSlot {
+        const platform::GameObject* object = nullptr;
+        bool icon = false;
+        std::string text;
+        std::string font;
+        float fontSize = 0, minFontSize = 0, lineSpacing = 0;
+        int alignment = 0;
+        bool wrap = false, bestFit = false, rightToLeft = false;
+        float sy = 0;
+        int widthPx = 0, heightPx = 0;
+        TextCache::Entry* entry = nullptr;
+        std::uint64_t generation = 0;
+        int hAlign = 0;
+        std::uint32_t tint = 0xFFFFFFu;
+        SDL_Color lastColor{0, 0, 0, 0};
+        int steadyFrames = 0;
+    };
+    // One label to draw: the text (an icon's name for icons) and how it is set.
+    struct Label {
+        std::string_view text;
+        const std::string* font = nullptr;  // nullptr: the icon face
+        float fontSize = 0, minFontSize = 0, lineSpacing = 1;
+        platform::TextAlign alignment = platform::TextAlign::MiddleCenter;
+        bool wrap = false, bestFit = false, rightToLeft = false;
+        platform::Color color;
+    };
 
     void DrawTree(const platform::GameObject& object, const platform::Affine2D& parent,
+                  platform::Vec2 parentSize, platform::Vec2 parentPivot, bool root,
                   float parentAlpha);
     void DrawImage(const platform::GameObject& object, const platform::Image& image,
-                   const platform::Affine2D& m, float alpha);
-    void DrawIcon(const platform::GameObject& object, const std::string& name,
-                  platform::Color color, const platform::Affine2D& m, float alpha);
-    void DrawText(const platform::GameObject& object, const platform::Text& text,
-                  const platform::Affine2D& m, float alpha);
+                   const platform::RectF& rect, const platform::Affine2D& m, float alpha);
+    void DrawLabel(const platform::GameObject& object, const Label& label,
+                   const platform::RectF& rect, const platform::Affine2D& m, float alpha);
+    TextSlot* FindSlot(const platform::GameObject& object, bool icon);
+    bool SlotMatches(const TextSlot& slot, const Label& label, float sy, int widthPx,
+                     int heightPx) const;
     void DrawShape(const platform::RectF& rect, float radiusPx, float borderPx,
                    platform::Color color, const platform::Image& image,
                    const platform::Affine2D& m, float sx, float sy);
@@ -81,11 +122,13 @@ private:
                   std::vector<Polygon>* polygons) const;
     // centreCoverage: what the texture's stretchable middle texel holds (255 for a filled
     // shape, 0 for a ring, -1 when not a shape), so a copy of only that texel can be a fill.
-    void Emit(SDL_Texture* texture, const std::vector<Polygon>& polygons,
+    void Emit(SDL_Texture* texture, int textureW, int textureH, const Polygon* polygons, int count,
               const platform::Affine2D& m, SDL_Color color, int centreCoverage = -1);
     void Flush();
-    bool CopyRectangle(SDL_Texture* texture, const Polygon& polygon, const platform::Affine2D& m,
-                       SDL_Color color, int centreCoverage);
+    bool CopyRectangle(SDL_Texture* texture, int tw, int th, const Polygon& polygon,
+                       const platform::Affine2D& m, SDL_Color color, int centreCoverage);
+    // Pixel bounds of a local rectangle; false when none of it is inside the current clip.
+    bool Visible(const platform::RectF& rect, const platform::Affine2D& m) const;
     void PushClip(const SDL_Rect& rect);
     void PopClip();
 
@@ -100,6 +143,9 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<SDL_Rect> clips_;
+    std::vector<Polygon> polygons_;
+    std::vector<TextSlot> slots_;
+    std::size_t slotCursor_ = 0;
 };
 
 }  // namespace frontend

@@ -20,9 +20,10 @@ void TextCache::Clear() {
     entries_.clear();
     fits_.clear();
     bytes_ = 0;
+    ++generation_;
 }
 
-const TextCache::Entry* TextCache::Get(const TextRequest& request) {
+TextCache::Entry* TextCache::Get(const TextRequest& request) {
     if (auto it = entries_.find(request); it != entries_.end()) {
         it->second.lastFrame = frame_;
         return it->second.texture != nullptr ? &it->second : nullptr;
@@ -34,7 +35,7 @@ const TextCache::Entry* TextCache::Get(const TextRequest& request) {
     if (!bitmap.empty()) {
         std::vector<Uint32> pixels(bitmap.alpha.size());
         for (std::size_t i = 0; i < pixels.size(); ++i) {
-            pixels[i] = (static_cast<Uint32>(bitmap.alpha[i]) << 24) | 0x00FFFFFFu;
+            pixels[i] = (static_cast<Uint32>(bitmap.alpha[i]) << 24) | (request.tint & 0x00FFFFFFu);
         }
         entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                           SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
@@ -71,6 +72,7 @@ void TextCache::EndFrame() {
     if (bytes_ <= kBudgetBytes && entries_.size() <= kBudgetEntries) {
         return;
     }
+    bool dropped = false;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastFrame > kKeepFrames) {
             if (it->second.texture != nullptr) {
@@ -78,9 +80,13 @@ void TextCache::EndFrame() {
             }
             bytes_ -= it->second.bytes;
             it = entries_.erase(it);
+            dropped = true;
         } else {
             ++it;
         }
+    }
+    if (dropped) {
+        ++generation_;
     }
 }
 

@@ -31,8 +31,11 @@ public:
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    // nullptr for an empty text (nothing to draw).
-    const Entry* Get(const TextRequest& request);
+    // nullptr for an empty text (nothing to draw). The entry stays valid while generation()
+    // is unchanged; Touch keeps it alive without a lookup.
+    Entry* Get(const TextRequest& request);
+    void Touch(Entry* entry) const { entry->lastFrame = frame_; }
+    std::uint64_t generation() const { return generation_; }
     // Best-fit size, remembered per request and box.
     int FitSize(const TextRequest& request, int width, int height, int minSize);
     // Call once per frame: ages entries and trims the cache when over budget.
@@ -71,6 +74,7 @@ private:
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 1;
     std::uint64_t rasterized_ = 0;
+    std::uint64_t generation_ = 0;  // bumped whenever entries are dropped
 };
 
 }  // namespace frontend

@@ -22,6 +22,7 @@ std::size_t TextRequestHash::operator()(const TextRequest& r) const {
     mix(static_cast<std::size_t>(r.rightToLeft));
     mix(static_cast<std::size_t>(r.lineSpacingPercent));
     mix(static_cast<std::size_t>(r.align));
+    mix(static_cast<std::size_t>(r.tint));
     return h;
 }
 

@@ -20,6 +20,9 @@ struct TextRequest {
     bool rightToLeft = false;
     int lineSpacingPercent = 100;
     HorizontalAlign align = HorizontalAlign::Center;
+    // 0xRRGGBB baked into the texture (white by default, tinted when drawn). The software
+    // renderer blends untinted pixels with its fast path only, so steady labels are baked.
+    std::uint32_t tint = 0xFFFFFFu;
 
     bool operator==(const TextRequest&) const = default;
 };

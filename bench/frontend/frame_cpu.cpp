@@ -3,10 +3,21 @@
 // 600 times; the main thread's CPU time, with the default renderer and with SDL's software
 // renderer. A GL driver that draws on the CPU (llvmpipe) works in threads of its own; the
 // process's CPU time per frame is printed beside it.
+//
+// SUDOKU_BENCH_RENDERER=default|software measures one renderer only, SUDOKU_BENCH_FRAMES
+// changes the count. Under callgrind (--instr-atstart=no) only the measured frames are counted:
+//   valgrind --tool=callgrind --instr-atstart=no bench_frame_cpu
+// gives the instructions of SUDOKU_BENCH_FRAMES frames.
 #include <time.h>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define SUDOKU_BENCH_CALLGRIND 1
+#endif
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -54,14 +65,24 @@ bool Measure(bool software, const char* suffix) {
     for (int i = 0; i < 10; ++i) {
         app.Frame(1.0f / 60);  // the notes' textures are made here, not measured
     }
+    int frames = 600;
+    if (const char* n = std::getenv("SUDOKU_BENCH_FRAMES")) {
+        frames = std::max(1, std::atoi(n));
+    }
     std::vector<double> thread, process;
-    for (int i = 0; i < 600; ++i) {
+#ifdef SUDOKU_BENCH_CALLGRIND
+    CALLGRIND_START_INSTRUMENTATION;
+#endif
+    for (int i = 0; i < frames; ++i) {
         double t0 = Now(CLOCK_THREAD_CPUTIME_ID);
         double p0 = Now(CLOCK_PROCESS_CPUTIME_ID);
         app.Frame(1.0f / 60);
         thread.push_back(Now(CLOCK_THREAD_CPUTIME_ID) - t0);
         process.push_back(Now(CLOCK_PROCESS_CPUTIME_ID) - p0);
     }
+#ifdef SUDOKU_BENCH_CALLGRIND
+    CALLGRIND_STOP_INSTRUMENTATION;
+#endif
     std::printf("# renderer %s, %d objects, %d draw calls a frame\n", app.window()->rendererName().c_str(),
                 app.renderer()->stats().objects, app.renderer()->stats().drawCalls);
     std::printf("frame_cpu_median_ms%s: %.3f ms\n", suffix, Percentile(thread, 0.5));
@@ -75,7 +96,15 @@ bool Measure(bool software, const char* suffix) {
 
 int main() {
     std::filesystem::path dir = bench::PrivateDataFolder("frame-cpu");
-    bool ok = Measure(false, "") && Measure(true, "_software");
+    const char* only = std::getenv("SUDOKU_BENCH_RENDERER");
+    const std::string which = only != nullptr ? only : "";
+    bool ok = true;
+    if (which.empty() || which == "default") {
+        ok = ok && Measure(false, "");
+    }
+    if (ok && (which.empty() || which == "software")) {
+        ok = Measure(true, "_software");
+    }
     std::filesystem::remove_all(dir);
     return ok ? 0 : 1;
 }
