@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/audio_clip_loader.h"
 #include "audio/music_controller.h"
 #include "audio/sound_catalog.h"
 #include "audio/sound_controller.h"
@@ -48,7 +49,7 @@ AudioSceneBuilder::Result AudioSceneBuilder::Build(GameObject& parent) {
         Music entry;
         entry.musicName = std::string(name);
         entry.clip =
-            AddSource(*musicObject, std::string(name), SoundSynthesizer::MakeMusic(track), true);
+            AddSource(*musicObject, std::string(name), SoundSynthesizer::FindMusic(track), true);
         entry.volume = 1.0f;
         result.music->music.push_back(std::move(entry));
     }
@@ -67,13 +68,18 @@ AudioSceneBuilder::Result AudioSceneBuilder::Build(GameObject& parent) {
         entry.stopSameSound = spec.stopSameSound;
         entry.soundVolume = spec.soundVolume;
         entry.clip =
-            AddSource(*soundObject, Numbered(n, spec.name), SoundSynthesizer::MakeSound(n), false);
+            AddSource(*soundObject, Numbered(n, spec.name), SoundSynthesizer::FindSound(n), false);
         entry.hasVariations = spec.variations > 0;
         for (int v = 0; v < spec.variations; ++v) {
             entry.variations.push_back(AddSource(*soundObject, Numbered(n, spec.name, v),
-                                                 SoundSynthesizer::MakeSound(n, v), false));
+                                                 SoundSynthesizer::FindSound(n, v), false));
         }
         result.sound->sounds.push_back(std::move(entry));
     }
+
+    // Nothing is synthesized here: the first frame needs no audio. Clips made earlier in this
+    // process are in place already; the loader makes the rest from the first frame on.
+    result.loader = parent.AddChild("AudioClipLoader")->AddComponent<AudioClipLoader>();
+    result.sound->clipLoader = result.loader;
     return result;
 }

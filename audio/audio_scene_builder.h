@@ -2,17 +2,19 @@
 
 #include "platform/game_object.h"
 
+class AudioClipLoader;
 class MusicController;
 class SoundController;
 
 // Builds the audio part of the game scene: "MusicController" with one looping source per
-// track and "SoundController" with one source per sound (and per variation), their clips made
-// by the synthesizer.
+// track, "SoundController" with one source per sound (and per variation), and
+// "AudioClipLoader", which gives them the synthesizer's clips after the first frame.
 class AudioSceneBuilder {
 public:
     struct Result {
         MusicController* music = nullptr;
         SoundController* sound = nullptr;
+        AudioClipLoader* loader = nullptr;
     };
     static Result Build(platform::GameObject& parent);
 

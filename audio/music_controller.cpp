@@ -81,12 +81,33 @@ void MusicController::SetVolumeForTracks() {
 }
 
 void MusicController::PlayMusic(int sound) {
-    if (Music* m = Track(sound, "PlayMusic")) {
-        m->clip->Play();
+    Music* m = Track(sound, "PlayMusic");
+    if (m == nullptr) {
+        return;
     }
+    if (!m->clip->clip) {
+        waiting_.resize(std::max(waiting_.size(), music.size()));
+        waiting_[static_cast<std::size_t>(sound)] = true;
+        return;
+    }
+    m->clip->Play();
+}
+
+void MusicController::TrackReady(int track) {
+    if (!IsWaitingForClip(track)) {
+        return;
+    }
+    waiting_[static_cast<std::size_t>(track)] = false;
+    PlayMusic(track);
+}
+
+bool MusicController::IsWaitingForClip(int track) const {
+    return track >= 0 && track < static_cast<int>(waiting_.size()) &&
+           waiting_[static_cast<std::size_t>(track)];
 }
 
 void MusicController::StopMusic() {
+    waiting_.assign(waiting_.size(), false);
     for (Music& m : music) {
         if (m.clip != nullptr && m.clip->isPlaying()) {
             m.clip->Stop();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "audio/music.h"
 #include "platform/component.h"
@@ -20,7 +21,8 @@ public:
     void OnDestroy() override;
 
     void SetVolumeForTracks();
-    // Starts track `sound` from its beginning.
+    // Starts track `sound` from its beginning; a track whose clip is still being made
+    // starts when it arrives (TrackReady).
     void PlayMusic(int sound);
     void StopMusic();
     // Mutes (false) or unmutes every track and stores "Music" = active.
@@ -33,9 +35,15 @@ public:
     void PlayMusic_FadeOut(int track, float fadeoutSpeed, float fadeValue);
 
     bool IsMusicOn() const;
+    // The clip of `track` has just been given to its audio source: a track that was asked to
+    // play meanwhile starts now, at the volume its fade has reached.
+    void TrackReady(int track);
+    bool IsWaitingForClip(int track) const;
 
 private:
     Music* Track(int track, std::string_view operation);
     platform::Task Music_FadeIn(int track, float fadeInSpeed, bool fadeFromZero);
     platform::Task Music_FadeOut(int track, float fadeoutSpeed, float target);
+
+    std::vector<bool> waiting_;  // by track: asked to play before its clip was there
 };

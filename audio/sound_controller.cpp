@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/audio_clip_loader.h"
 #include "persistence/player_prefs.h"
 #include "platform/log.h"
 #include "platform/services.h"
@@ -75,6 +76,10 @@ void SoundController::PlaySound(int sound) {
         StopOneSound(entry.soundToStop);
     } else if (entry.stopSameSound) {
         StopIfPlaying(entry.clip);
+    }
+
+    if (clipLoader != nullptr) {
+        clipLoader->PrepareSound(sound);
     }
 
     if (entry.hasVariations) {

@@ -6,6 +6,8 @@
 #include "audio/sounds.h"
 #include "platform/component.h"
 
+class AudioClipLoader;
+
 // Plays the short sound effects by their number in the sound list.
 class SoundController : public platform::Component {
 public:
@@ -16,6 +18,9 @@ public:
     // Re-applies the configured volumes whenever the app regains focus.
     bool soundTesting = false;
     SoundsFinal sounds;
+    // Makes a sound's clip on its first play when it is not ready yet; none for scenes whose
+    // sources come with their clips.
+    AudioClipLoader* clipLoader = nullptr;
 
     void Awake() override;
     void Start() override;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <map>
 #include <mutex>
 #include <numbers>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -827,7 +829,8 @@ constexpr Song kGameSong{
     .arpLevel = 0.12f,
 };
 
-std::shared_ptr<const platform::AudioClip> MakeSong(const Song& song) {
+// Gives up (nullptr) once `stop` is requested: a scene closing mid-track is not held up by it.
+std::shared_ptr<const platform::AudioClip> MakeSong(const Song& song, const std::stop_token& stop) {
     const float beat = 60.0f / song.bpm;
     const float bar = 4.0f * beat;
     Mix m(8.0f * bar, true, kMusicRate);
@@ -837,6 +840,9 @@ std::shared_ptr<const platform::AudioClip> MakeSong(const Song& song) {
         const auto& chord = song.chords[static_cast<std::size_t>(b)];
         // The pad swells in and lets go into the next bar; the loop wraps its tail.
         for (float n : chord) {
+            if (stop.stop_requested()) {
+                return nullptr;
+            }
             m.Tone(t0, bar + 1.2f, F(n), 0.12f, Wave::Pad,
                    {.attack = 0.9f, .decay = 0.0f, .release = 1.4f});
         }
@@ -861,6 +867,9 @@ std::shared_ptr<const platform::AudioClip> MakeSong(const Song& song) {
                    {.attack = 0.004f, .decay = 0.35f, .release = 0.3f});
         }
     }
+    if (stop.stop_requested()) {
+        return nullptr;
+    }
     m.LoopEcho(0.75f * beat, 0.35f, 0.3f);
     m.LoopLowPass(5000.0f);
     return m.Finish(song.name, kMusicPeak);
@@ -871,12 +880,14 @@ std::shared_ptr<const platform::AudioClip> MakeSong(const Song& song) {
 namespace {
 
 // Clips are made once per process and shared: every scene built afterwards (each test, each
-// reload) gets them at no cost. The mutex only matters if a tool builds clips off the main
-// thread.
+// reload) gets them at no cost. The lock guards only the lists, never the synthesis, so a tap
+// on the main thread is never kept waiting behind a track being made on the loader's thread.
+// Two threads making the same clip at once both finish; the first to arrive is the one kept.
 struct ClipCache {
     std::mutex mutex;
     std::map<std::pair<int, int>, std::shared_ptr<const platform::AudioClip>> sounds;
     std::array<std::shared_ptr<const platform::AudioClip>, kMusicTrackCount> music;
+    std::atomic<int> made{0};
 };
 
 ClipCache& Cache() {
@@ -884,34 +895,83 @@ ClipCache& Cache() {
     return cache;
 }
 
+bool IsSound(int number, int variation) {
+    if (number < 0 || number >= kSoundCount || variation < 0) {
+        return false;
+    }
+    return variation == 0 || variation < SoundCatalog::Entries()[number].variations;
+}
+
+// Keeps the first clip stored under `slot` and returns it.
+std::shared_ptr<const platform::AudioClip> Keep(std::shared_ptr<const platform::AudioClip>& slot,
+                                                std::shared_ptr<const platform::AudioClip> made) {
+    if (!slot) {
+        slot = std::move(made);
+    }
+    return slot;
+}
+
 }  // namespace
 
 std::shared_ptr<const platform::AudioClip> SoundSynthesizer::MakeSound(int number, int variation) {
-    if (number < 0 || number >= kSoundCount || variation < 0) {
+    if (std::shared_ptr<const platform::AudioClip> clip = FindSound(number, variation)) {
+        return clip;
+    }
+    if (!IsSound(number, variation)) {
         return nullptr;
     }
-    const int variations = SoundCatalog::Entries()[number].variations;
-    if (variation > 0 && variation >= variations) {
+    std::shared_ptr<const platform::AudioClip> made = MakeEffect(number, variation);
+    ClipCache& cache = Cache();
+    cache.made.fetch_add(1, std::memory_order_relaxed);
+    std::lock_guard lock(cache.mutex);
+    return Keep(cache.sounds[{number, variation}], std::move(made));
+}
+
+std::shared_ptr<const platform::AudioClip> SoundSynthesizer::MakeMusic(int track,
+                                                                       std::stop_token stop) {
+    if (std::shared_ptr<const platform::AudioClip> clip = FindMusic(track)) {
+        return clip;
+    }
+    if (track < 0 || track >= kMusicTrackCount) {
+        return nullptr;
+    }
+    std::shared_ptr<const platform::AudioClip> made =
+        MakeSong(track == static_cast<int>(MusicTrack::Menu) ? kMenuSong : kGameSong, stop);
+    if (!made) {
+        return nullptr;
+    }
+    ClipCache& cache = Cache();
+    cache.made.fetch_add(1, std::memory_order_relaxed);
+    std::lock_guard lock(cache.mutex);
+    return Keep(cache.music[static_cast<std::size_t>(track)], std::move(made));
+}
+
+std::shared_ptr<const platform::AudioClip> SoundSynthesizer::FindSound(int number, int variation) {
+    if (!IsSound(number, variation)) {
         return nullptr;
     }
     ClipCache& cache = Cache();
     std::lock_guard lock(cache.mutex);
-    auto& clip = cache.sounds[{number, variation}];
-    if (!clip) {
-        clip = MakeEffect(number, variation);
-    }
-    return clip;
+    auto it = cache.sounds.find({number, variation});
+    return it != cache.sounds.end() ? it->second : nullptr;
 }
 
-std::shared_ptr<const platform::AudioClip> SoundSynthesizer::MakeMusic(int track) {
+std::shared_ptr<const platform::AudioClip> SoundSynthesizer::FindMusic(int track) {
     if (track < 0 || track >= kMusicTrackCount) {
         return nullptr;
     }
     ClipCache& cache = Cache();
     std::lock_guard lock(cache.mutex);
-    auto& clip = cache.music[static_cast<std::size_t>(track)];
-    if (!clip) {
-        clip = MakeSong(track == static_cast<int>(MusicTrack::Menu) ? kMenuSong : kGameSong);
-    }
-    return clip;
+    return cache.music[static_cast<std::size_t>(track)];
+}
+
+int SoundSynthesizer::ClipsMade() {
+    return Cache().made.load(std::memory_order_relaxed);
+}
+
+void SoundSynthesizer::ForgetClips() {
+    ClipCache& cache = Cache();
+    std::lock_guard lock(cache.mutex);
+    cache.sounds.clear();
+    cache.music = {};
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/audio_clip_loader.h"
 #include "audio/audio_scene_builder.h"
 #include "audio/music_controller.h"
 #include "audio/sound_catalog.h"
@@ -49,6 +50,7 @@ protected:
         Constants::ResetToDefaults();
         PlayerPrefs::ResetRegistrationList();
         Log::Clear();
+        AudioClipLoader::mode = AudioClipLoader::Mode::Manual;
         auto out = std::make_unique<RecordingAudioOutput>();
         output = out.get();
         platform::Services::SetAudio(std::move(out));
@@ -58,6 +60,7 @@ protected:
     void TearDown() override {
         driver.reset();
         scene.reset();
+        AudioClipLoader::mode = AudioClipLoader::Mode::Worker;
         platform::Services::ResetToDefaults();
     }
 
@@ -337,6 +340,13 @@ TEST_F(AudioTest, TheBuiltSceneHasEveryNumberedSoundAndBothTracks) {
     AudioSceneBuilder::Result built = AudioSceneBuilder::Build(*scene->root());
     ASSERT_NE(built.music, nullptr);
     ASSERT_NE(built.sound, nullptr);
+    ASSERT_NE(built.loader, nullptr);
+    // The clips come after the scene is built, from the first frame on: made here at once.
+    driver->Frames(1);
+    while (built.loader->RunNext()) {
+    }
+    driver->Frames(1);
+    EXPECT_TRUE(built.loader->AllReady());
     EXPECT_EQ(SoundController::_instance, built.sound);
     ASSERT_EQ(built.sound->sounds.size(), static_cast<std::size_t>(kSoundCount));
     for (int n = 0; n < kSoundCount; ++n) {
