@@ -5,8 +5,8 @@ class Scene;
 }
 
 // Builds the game scene in code: the game-wide parts (settings record, themes, sound and
-// music, saved games, statistics, localized texts) and the gameplay screen, which opens on
-// the saved ordinary game when there is one and on a new Easy game otherwise.
+// music, saved games, statistics, localized texts), every full screen and dialog with the
+// screen flow, the menus' content and the gameplay screen. The splash is shown first.
 class GameSceneBuilder {
 public:
     static void Build(platform::Scene& scene);
