@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <stop_token>
 #include <string>
+#include <thread>
 
 #include "audio/sound_catalog.h"
 #include "audio/sound_number.h"
@@ -156,6 +158,51 @@ TEST(SynthesizedClips, MusicTracksAreCalmSeamlessLoops) {
         // Calm: nowhere a sudden burst far above the average level.
         EXPECT_LT(f.peak / f.rms, 8.0);
     }
+}
+
+TEST(SynthesizedClips, EachClipIsMadeOnceAndSharedAlsoAcrossThreads) {
+    SoundSynthesizer::ForgetClips();
+    EXPECT_EQ(SoundSynthesizer::FindSound(5), nullptr) << "finding never makes";
+    EXPECT_EQ(SoundSynthesizer::FindMusic(0), nullptr);
+    const int before = SoundSynthesizer::ClipsMade();
+    auto tap = SoundSynthesizer::MakeSound(5);
+    EXPECT_EQ(SoundSynthesizer::MakeSound(5), tap);
+    EXPECT_EQ(SoundSynthesizer::FindSound(5), tap);
+    EXPECT_EQ(SoundSynthesizer::ClipsMade(), before + 1);
+    EXPECT_EQ(SoundSynthesizer::FindSound(10, 3), nullptr);
+
+    // Two threads asking at once get one and the same clip, whoever finishes first.
+    std::shared_ptr<const AudioClip> a;
+    std::shared_ptr<const AudioClip> b;
+    {
+        std::jthread first([&] { a = SoundSynthesizer::MakeSound(11); });
+        std::jthread second([&] { b = SoundSynthesizer::MakeSound(11); });
+    }
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(SoundSynthesizer::FindSound(11), a);
+
+    // Forgotten clips stay valid for whoever holds them; the next request makes a new one
+    // with the same sound.
+    SoundSynthesizer::ForgetClips();
+    auto again = SoundSynthesizer::MakeSound(5);
+    EXPECT_NE(again, tap);
+    EXPECT_EQ(again->samples, tap->samples);
+}
+
+TEST(SynthesizedClips, ATrackStoppedWhileBeingMadeIsNotKept) {
+    SoundSynthesizer::ForgetClips();
+    std::stop_source stop;
+    stop.request_stop();
+    const int before = SoundSynthesizer::ClipsMade();
+    EXPECT_EQ(SoundSynthesizer::MakeMusic(0, stop.get_token()), nullptr);
+    EXPECT_EQ(SoundSynthesizer::FindMusic(0), nullptr);
+    EXPECT_EQ(SoundSynthesizer::ClipsMade(), before);
+    // Made in full the next time.
+    auto menu = SoundSynthesizer::MakeMusic(0);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->name, "MenuMusic");
+    EXPECT_EQ(SoundSynthesizer::FindMusic(0), menu);
 }
 
 }  // namespace
