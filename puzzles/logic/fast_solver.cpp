@@ -159,33 +159,33 @@ bool Propagate(State& s, std::uint32_t dirty) {
             }
             s.words[i] = w;
             const std::uint32_t taken = kTables.takenColumns[columns];
-            if (taken) {
-                if (s.words[j1] & taken) {
-                    s.words[j1] &= ~taken;
-                    dirty |= 1u << j1;
-                }
-                if (s.words[j2] & taken) {
-                    s.words[j2] &= ~taken;
-                    dirty |= 1u << j2;
-                }
+            {
+                const std::uint32_t before1 = s.words[j1], after1 = before1 & ~taken;
+                const std::uint32_t before2 = s.words[j2], after2 = before2 & ~taken;
+                dirty |= (static_cast<std::uint32_t>(after1 != before1) << j1) |
+                         (static_cast<std::uint32_t>(after2 != before2) << j2);
+                s.words[j1] = after1;
+                s.words[j2] = after2;
             }
             // A row with one cell left places the digit there: no other digit keeps it.
             std::uint32_t placed = 0;
             for (int r = 0; r < 3; ++r) {
                 const std::uint32_t row = (w >> (9 * r)) & kRow;
-                if ((row & (row - 1)) == 0) {
-                    placed |= row << (9 * r);
-                }
+                placed |= ((row & (row - 1)) == 0 ? row : 0u) << (9 * r);
             }
             placed &= s.unsolved[b];
             if (placed) {
+                // Every digit of the band loses the placed cells, this one keeps them; the
+                // loop has no branches, which matters more here than the few extra stores.
                 s.unsolved[b] &= ~placed;
                 for (int j = b; j < 27; j += 3) {
-                    if (j != i && (s.words[j] & placed)) {
-                        s.words[j] &= ~placed;
-                        dirty |= 1u << j;
-                    }
+                    const std::uint32_t before = s.words[j];
+                    const std::uint32_t after = before & ~placed;
+                    dirty |= static_cast<std::uint32_t>(after != before) << j;
+                    s.words[j] = after;
                 }
+                s.words[i] = w;
+                dirty &= ~(1u << i);
             }
         }
         // Cells with one candidate left (naked singles) and cells with none.
@@ -299,6 +299,64 @@ void Explore(State& s, Search& search) {
     }
 }
 
+// Puts the givens on a fresh state in one pass per digit; false when two equal givens share
+// a row, column or box (or a value is out of range). The propagation that follows revisits
+// every word, so nothing is queued here.
+bool Start(const Grid& puzzle, State& s) {
+    std::uint32_t given[3] = {0, 0, 0};
+    std::uint32_t cells[9][3] = {};
+    for (int cell = 0; cell < 81; ++cell) {
+        const int v = puzzle[cell];
+        if (v == 0) {
+            continue;
+        }
+        if (v > 9) {
+            return false;
+        }
+        const int b = cell / 27;
+        const std::uint32_t bit = 1u << (cell % 27);
+        given[b] |= bit;
+        cells[v - 1][b] |= bit;
+    }
+    for (int d = 0; d < 9; ++d) {
+        std::uint32_t columns = 0;
+        for (int b = 0; b < 3; ++b) {
+            const std::uint32_t p = cells[d][b];
+            const std::uint32_t folded = (p | (p >> 9) | (p >> 18)) & kRow;
+            if (columns & folded) {
+                return false;
+            }
+            columns |= folded;
+        }
+        const std::uint32_t columnMask = columns * 0x40201u;
+        for (int b = 0; b < 3; ++b) {
+            const std::uint32_t p = cells[d][b];
+            std::uint32_t seen = columnMask | given[b];
+            for (int k = 0; k < 3; ++k) {
+                const std::uint32_t row = (p >> (9 * k)) & kRow;
+                const std::uint32_t box = p & (0x1C0E07u << (3 * k));
+                if ((row & (row - 1)) || (box & (box - 1))) {
+                    return false;
+                }
+                seen |= row ? kRow << (9 * k) : 0;
+                seen |= box ? 0x1C0E07u << (3 * k) : 0;
+            }
+            s.words[3 * d + b] = (kBand & ~seen) | p;
+        }
+    }
+    s.unsolved[0] = s.unsolved[1] = s.unsolved[2] = kBand;
+    return true;
+}
+
+int Count(State& s, int limit, Grid* solution) {
+    Search search{limit, 0, 0, solution};
+    if (Propagate(s, 0x7FFFFFF)) {
+        Explore(s, search);
+    }
+    lastGuesses = search.guesses;
+    return search.count;
+}
+
 }  // namespace
 
 int FastSolver::CountSolutions(const Grid& puzzle, int limit, Grid* solution) {
@@ -306,39 +364,11 @@ int FastSolver::CountSolutions(const Grid& puzzle, int limit, Grid* solution) {
         return 0;
     }
     State s;
-    for (auto& w : s.words) {
-        w = kBand;
+    if (!Start(puzzle, s)) {
+        lastGuesses = 0;
+        return 0;
     }
-    s.unsolved[0] = s.unsolved[1] = s.unsolved[2] = kBand;
-    std::uint32_t dirty = 0;
-    for (int cell = 0; cell < 81; ++cell) {
-        const int v = puzzle[cell];
-        if (v == 0) {
-            continue;
-        }
-        if (v > 9) {
-            return 0;
-        }
-        const int b = cell / 27, p = cell % 27;
-        const int j = (v - 1) * 3 + b;
-        // A given whose cell an earlier given already ruled out is a clash.
-        if (!(s.words[j] & (1u << p))) {
-            lastGuesses = 0;
-            return 0;
-        }
-        dirty |= Place(s, b, p, j);
-        // Column of the given in the other two bands.
-        const std::uint32_t col = (1u << (p % 9)) * 0x40201u;
-        s.words[(v - 1) * 3 + kOtherBand1[b]] &= ~col;
-        s.words[(v - 1) * 3 + kOtherBand2[b]] &= ~col;
-        dirty |= (1u << ((v - 1) * 3 + kOtherBand1[b])) | (1u << ((v - 1) * 3 + kOtherBand2[b]));
-    }
-    Search search{limit, 0, 0, solution};
-    if (Propagate(s, dirty | 0x7FFFFFF)) {
-        Explore(s, search);
-    }
-    lastGuesses = search.guesses;
-    return search.count;
+    return Count(s, limit, solution);
 }
 
 long FastSolver::LastGuessCount() {
