@@ -74,11 +74,14 @@ void SceneRenderer::Draw(const platform::Scene& scene, const Letterbox& view) {
     stats_ = {};
     slotCursor_ = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
-    SDL_RenderClear(renderer_);
     RectF vp = view.viewport();
     SDL_Rect canvas{static_cast<int>(std::lround(vp.x)), static_cast<int>(std::lround(vp.y)),
                     static_cast<int>(std::lround(vp.width)), static_cast<int>(std::lround(vp.height))};
+    // The clear waits for the first piece: a screen whose background covers the canvas
+    // needs only the bars cleared (a whole-window fill less on the software renderer).
+    SDL_GetRendererOutputSize(renderer_, &outputW_, &outputH_);
+    canvas_ = canvas;
+    clearPending_ = true;
     clips_.clear();
     PushClip(canvas);
     const GameObject* root = scene.root();
@@ -86,6 +89,7 @@ void SceneRenderer::Draw(const platform::Scene& scene, const Letterbox& view) {
         DrawTree(*root, view.CanvasToPixelTransform(), scene.canvasSize(), {0, 0}, true, 1.0f);
     }
     Flush();
+    ClearIfPending();
     PopClip();
     SDL_RenderSetClipRect(renderer_, nullptr);
     // Labels no longer drawn let go of their slots.
@@ -121,6 +125,35 @@ bool SceneRenderer::Capture(const platform::Scene& scene, int width, int height,
 }
 
 void SceneRenderer::EndFrame() { texts_.EndFrame(); }
+
+void SceneRenderer::ClearIfPending(const SDL_Rect* opaqueCover) {
+    if (!clearPending_) {
+        return;
+    }
+    clearPending_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
+    const SDL_Rect& c = canvas_;
+    const bool covered = opaqueCover != nullptr && opaqueCover->x <= c.x && opaqueCover->y <= c.y &&
+                         opaqueCover->x + opaqueCover->w >= c.x + c.w &&
+                         opaqueCover->y + opaqueCover->h >= c.y + c.h;
+    if (!covered) {
+        SDL_RenderClear(renderer_);
+    } else {
+        // Only the letterbox bars around the canvas.
+        const SDL_Rect bars[4] = {{0, 0, outputW_, c.y},
+                                  {0, c.y + c.h, outputW_, outputH_ - c.y - c.h},
+                                  {0, c.y, c.x, c.h},
+                                  {c.x + c.w, c.y, outputW_ - c.x - c.w, c.h}};
+        for (const SDL_Rect& bar : bars) {
+            if (bar.w > 0 && bar.h > 0) {
+                SDL_RenderFillRect(renderer_, &bar);
+            }
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back());
+}
 
 void SceneRenderer::PushClip(const SDL_Rect& rect) {
     SDL_Rect clip = rect;
@@ -319,6 +352,12 @@ void SceneRenderer::DrawShape(const RectF& rect, float radiusPx, float borderPx,
             return;
         }
         Flush();
+        if (clearPending_) {
+            SDL_Rect shown;
+            const SDL_Rect& clip = clips_.back();
+            const bool whole = sdlColor.a == 255 && SDL_IntersectRect(&dst, &clip, &shown) == SDL_TRUE;
+            ClearIfPending(whole ? &shown : nullptr);
+        }
         SDL_SetRenderDrawBlendMode(renderer_, sdlColor.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, sdlColor.r, sdlColor.g, sdlColor.b, sdlColor.a);
         SDL_RenderFillRect(renderer_, &dst);
@@ -534,6 +573,7 @@ bool SceneRenderer::CopyRectangle(SDL_Texture* texture, int tw, int th, const Po
     src.w = std::min(src.w, tw - src.x);
     src.h = std::min(src.h, th - src.y);
     Flush();
+    ClearIfPending();
     if (centreCoverage >= 0 && src.w == 1 && src.h == 1 && u0 == u1 && v0 == v1) {
         // Only the middle texel, stretched: a plain fill (or nothing inside a ring).
         if (centreCoverage > 0) {
@@ -553,6 +593,7 @@ bool SceneRenderer::CopyRectangle(SDL_Texture* texture, int tw, int th, const Po
 
 void SceneRenderer::Flush() {
     if (!indices_.empty()) {
+        ClearIfPending();
         SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(),
                            static_cast<int>(vertices_.size()), indices_.data(),
                            static_cast<int>(indices_.size()));

@@ -131,6 +131,9 @@ private:
     bool Visible(const platform::RectF& rect, const platform::Affine2D& m) const;
     void PushClip(const SDL_Rect& rect);
     void PopClip();
+    // Clears the window before the first piece of a frame; only the bars when that piece is
+    // an opaque fill covering the canvas.
+    void ClearIfPending(const SDL_Rect* opaqueCover = nullptr);
 
     SDL_Renderer* renderer_;
     FontSet& fonts_;
@@ -146,6 +149,10 @@ private:
     std::vector<Polygon> polygons_;
     std::vector<TextSlot> slots_;
     std::size_t slotCursor_ = 0;
+    bool clearPending_ = false;
+    SDL_Rect canvas_{0, 0, 0, 0};
+    int outputW_ = 0;
+    int outputH_ = 0;
 };
 
 }  // namespace frontend

@@ -10,7 +10,48 @@
 #include <filesystem>
 #include <string>
 
+#include "frontend/sdl_app.h"
+#include "platform/game_object.h"
+#include "platform/scene.h"
+
 namespace bench {
+
+// Frames of game time at 60 a second.
+inline void Play(frontend::SdlApp& app, float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
+        app.Frame(1.0f / 60);
+    }
+}
+
+// A click on the centre of an active object, as a player's would be; false if it is not shown.
+inline bool Tap(frontend::SdlApp& app, const std::string& name) {
+    platform::GameObject* o = app.scene()->Find(name);
+    if (o == nullptr) {
+        return false;
+    }
+    platform::Vec2 p = o->WorldCenter();
+    app.input().MouseMove(p);
+    app.input().MouseButton(0, true, p);
+    app.Frame(1.0f / 60);
+    app.input().MouseButton(0, false, p);
+    app.Frame(1.0f / 60);
+    return true;
+}
+
+// From the splash through the main menu's new game and the easy level to the board, as a
+// player on a fresh install goes.
+inline bool OpenBoard(frontend::SdlApp& app) {
+    Play(app, 7.0f);
+    if (!Tap(app, "FullScreen_0_MainMenu_Content_NewGameActiveButton")) {
+        return false;
+    }
+    Play(app, 1.5f);
+    if (!Tap(app, "Dialog_5_NewGame_Content_EasyButton")) {
+        return false;
+    }
+    Play(app, 3.0f);
+    return app.scene()->Find("Field_0") != nullptr;
+}
 
 inline std::filesystem::path PrivateDataFolder(const std::string& name) {
     std::filesystem::path dir = std::filesystem::temp_directory_path() /

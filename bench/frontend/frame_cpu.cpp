@@ -58,8 +58,9 @@ bool Measure(bool software, const char* suffix) {
         std::fprintf(stderr, "bench_frame_cpu: the game did not start (%d)\n", *stop);
         return false;
     }
-    for (int i = 0; i < 30; ++i) {
-        app.Frame(1.0f / 60);
+    if (!bench::OpenBoard(app)) {
+        std::fprintf(stderr, "bench_frame_cpu: the board did not open\n");
+        return false;
     }
     FillBoard(app.scene()->root());
     for (int i = 0; i < 10; ++i) {

@@ -38,6 +38,9 @@ int Play(bool cjk, bool software) {
     if (app.Start(std::move(options))) {
         return 1;
     }
+    if (!bench::OpenBoard(app)) {
+        return 4;
+    }
     if (cjk) {
         AddLabel(*app.scene(), "数独 · 新游戏 · 继续 · 每日挑战", 60);
         AddLabel(*app.scene(), "スドク 日本語 · 한국어 스도쿠", 140);
