@@ -172,6 +172,13 @@ int CountNear(const Shot& shot, const Box& b, int hex, int tolerance) {
     return n;
 }
 
+// The road from the splash to a new easy game.
+constexpr float kSplashSeconds = 7.0f;
+constexpr const char* kNewGameButton = "FullScreen_0_MainMenu_Content_NewGameActiveButton";
+constexpr float kDialogSeconds = 1.5f;
+constexpr const char* kEasyButton = "Dialog_5_NewGame_Content_EasyButton";
+constexpr float kBoardSeconds = 3.0f;
+
 class PlayedGame : public GameRun, public ::testing::WithParamInterface<const char*> {};
 
 std::string DigitText(platform::GameObject* cell) {
@@ -221,7 +228,12 @@ TEST_P(PlayedGame, KeyboardAndMouseMovesShowOnTheScreenshot) {
     platform::Scene layout;
     SdlApp::BuildGameScene(layout);
     platform::SceneDriver driver(layout);
-    driver.Seconds(3.0f);
+    // A fresh install: the splash, then the main menu's new game and the easy level.
+    driver.Seconds(kSplashSeconds);
+    ASSERT_NE(driver.Tap(kNewGameButton), nullptr) << "the main menu after the splash";
+    driver.Seconds(kDialogSeconds);
+    ASSERT_NE(driver.Tap(kEasyButton), nullptr) << "the level dialog";
+    driver.Seconds(kBoardSeconds);
     int empty = -1;
     for (int i = 0; i < 72 && empty < 0; ++i) {
         if (DigitText(layout.Find("Field_" + std::to_string(i))).empty() &&
@@ -245,30 +257,45 @@ TEST_P(PlayedGame, KeyboardAndMouseMovesShowOnTheScreenshot) {
     const int plainColour = Hex(CellColour(layout.Find("Field_" + std::to_string((empty + 40) % 81))));
     Box a = ScreenBox(layout, first);
     Box b = ScreenBox(layout, second);
-    // A row whose first four cells are plain (no selection or same-number shading), to
-    // compare a line inside a box with the line where two boxes meet.
+    // In one row, two plain cells side by side inside a box and two plain cells on either
+    // side of a box edge (no selection or same-number shading), to compare the thin line
+    // between cells with the thick one where boxes meet.
+    auto plain = [&](int r, int c) {
+        return Hex(CellColour(layout.Find("Field_" + std::to_string(r * 9 + c)))) == plainColour;
+    };
     int plainRow = -1;
-    int startColumn = 0;
+    int inside = -1;  // the line right of this column is inside a box
+    int edge = -1;    // the line right of this column is where two boxes meet
     for (int r = 0; r < 9 && plainRow < 0; ++r) {
-        for (int c0 : {0, 3}) {
-            bool plain = true;
-            for (int c = c0; c < c0 + 4; ++c) {
-                plain = plain && Hex(CellColour(layout.Find("Field_" + std::to_string(r * 9 + c)))) == plainColour;
+        int a = -1;
+        int b = -1;
+        for (int c = 0; c + 1 < 9; ++c) {
+            if (!plain(r, c) || !plain(r, c + 1)) {
+                continue;
             }
-            if (plain && plainRow < 0) {
-                plainRow = r;
-                startColumn = c0;
+            if (c % 3 == 2 && b < 0) {
+                b = c;
+            } else if (c % 3 != 2 && a < 0) {
+                a = c;
             }
+        }
+        if (a >= 0 && b >= 0) {
+            plainRow = r;
+            inside = a;
+            edge = b;
         }
     }
     ASSERT_GE(plainRow, 0);
-    // The line right of startColumn is inside a box; right of startColumn + 2 two boxes meet.
-    Box col0 = ScreenBox(layout, "Field_" + std::to_string(plainRow * 9 + startColumn));
-    Box col2 = ScreenBox(layout, "Field_" + std::to_string(plainRow * 9 + startColumn + 2));
+    Box col0 = ScreenBox(layout, "Field_" + std::to_string(plainRow * 9 + inside));
+    Box col2 = ScreenBox(layout, "Field_" + std::to_string(plainRow * 9 + edge));
 
     fs::path shotPath = dir / "board.png";
     std::ostringstream script;
-    script << "wait 3\n"
+    script << "wait " << kSplashSeconds << "\n"
+           << "tap " << kNewGameButton << "\n"
+           << "wait " << kDialogSeconds << "\n"
+           << "tap " << kEasyButton << "\n"
+           << "wait " << kBoardSeconds << "\n"
            << "tap " << first << "\n"  // the mouse selects the cell
            << "key 4\n"                // the keyboard enters a digit
            << "key Down\n"
