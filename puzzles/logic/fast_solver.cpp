@@ -114,6 +114,7 @@ struct Search {
     int count;
     long guesses;
     Grid* solution;
+    Grid* second;
 };
 
 thread_local long lastGuesses = 0;
@@ -251,6 +252,8 @@ void Explore(State& s, Search& search) {
     if (!(s.unsolved[0] | s.unsolved[1] | s.unsolved[2])) {
         if (search.count == 0 && search.solution) {
             Record(s, *search.solution);
+        } else if (search.count == 1 && search.second) {
+            Record(s, *search.second);
         }
         ++search.count;
         return;
@@ -348,8 +351,8 @@ bool Start(const Grid& puzzle, State& s) {
     return true;
 }
 
-int Count(State& s, int limit, Grid* solution) {
-    Search search{limit, 0, 0, solution};
+int Count(State& s, int limit, Grid* solution, Grid* second) {
+    Search search{limit, 0, 0, solution, second};
     if (Propagate(s, 0x7FFFFFF)) {
         Explore(s, search);
     }
@@ -360,6 +363,10 @@ int Count(State& s, int limit, Grid* solution) {
 }  // namespace
 
 int FastSolver::CountSolutions(const Grid& puzzle, int limit, Grid* solution) {
+    return CountSolutions(puzzle, limit, solution, nullptr);
+}
+
+int FastSolver::CountSolutions(const Grid& puzzle, int limit, Grid* solution, Grid* second) {
     if (limit <= 0) {
         return 0;
     }
@@ -368,7 +375,7 @@ int FastSolver::CountSolutions(const Grid& puzzle, int limit, Grid* solution) {
         lastGuesses = 0;
         return 0;
     }
-    return Count(s, limit, solution);
+    return Count(s, limit, solution, second);
 }
 
 long FastSolver::LastGuessCount() {

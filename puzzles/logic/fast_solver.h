@@ -13,6 +13,8 @@ public:
     // When `solution` is given it receives the first solution found. A puzzle whose givens
     // already clash has no solution.
     static int CountSolutions(const Grid& puzzle, int limit, Grid* solution = nullptr);
+    // As above; `second` (when given) receives the second solution found, if there is one.
+    static int CountSolutions(const Grid& puzzle, int limit, Grid* solution, Grid* second);
 
     // True and the solution when the puzzle has at least one.
     static bool Solve(const Grid& puzzle, Grid& solution) {

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <thread>
 
+#include "puzzles/logic/cell_set.h"
 #include "puzzles/logic/fast_solver.h"
 #include "puzzles/logic/grader.h"
 
@@ -30,6 +31,53 @@ Grid FillGrid(Random& random) {
     }
 }
 
+// Sets of cells that a puzzle of this attempt's grid must keep a clue in: each is where a
+// second solution, once found, differs from the grid. A puzzle with no clue in one of them
+// has that second solution too, so it is turned down without a search. The grid stays the
+// same for the whole attempt, retries included, and the same sets come up again and again.
+class Unavoidables {
+public:
+    explicit Unavoidables(const Grid& solution) : solution_(solution) {}
+
+    // True when `puzzle` (a subset of the grid's digits) has exactly one solution.
+    bool Unique(const Grid& puzzle) {
+        CellSet clues;
+        for (int cell = 0; cell < 81; ++cell) {
+            if (puzzle[cell] != 0) {
+                clues.Add(cell);
+            }
+        }
+        for (int i = 0; i < count_; ++i) {
+            if ((sets_[i] & clues).Empty()) {
+                return false;
+            }
+        }
+        Grid first, second;
+        const int found = FastSolver::CountSolutions(puzzle, 2, &first, &second);
+        if (found < 2) {
+            return found == 1;
+        }
+        const Grid& other = first == solution_ ? second : first;
+        CellSet differs;
+        for (int cell = 0; cell < 81; ++cell) {
+            if (other[cell] != solution_[cell]) {
+                differs.Add(cell);
+            }
+        }
+        sets_[next_] = differs;
+        next_ = (next_ + 1) % kCapacity;
+        count_ = count_ < kCapacity ? count_ + 1 : kCapacity;
+        return false;
+    }
+
+private:
+    static constexpr int kCapacity = 128;
+    const Grid& solution_;
+    CellSet sets_[kCapacity];
+    int count_ = 0;
+    int next_ = 0;
+};
+
 // Removes mirrored clue pairs in random order, keeping a removal only while the puzzle stays
 // unique and the grader still solves it within the target level; at the end the puzzle must
 // grade exactly at the target, else the attempt is dropped. The first pairs go without a
@@ -40,6 +88,7 @@ bool TryGenerate(Difficulty target, Random& random, GeneratedPuzzle& out) {
     constexpr int kRetries = 10;
     constexpr int kPutBack = 4;
     const Grid solution = FillGrid(random);
+    Unavoidables unavoidables(solution);
     Grid puzzle = solution;
     int order[41];
     for (int i = 0; i < 41; ++i) {
@@ -77,7 +126,7 @@ bool TryGenerate(Difficulty target, Random& random, GeneratedPuzzle& out) {
         // Above singles, the solver rules out a second solution far faster than the grader
         // gets stuck on a puzzle that has one.
         GradeResult grade;
-        if (target == Difficulty::Easy || FastSolver::CountSolutions(puzzle, 2) == 1) {
+        if (target == Difficulty::Easy || unavoidables.Unique(puzzle)) {
             grade = Grader::Grade(puzzle, target);
         }
         if (grade.solved) {
@@ -116,7 +165,7 @@ bool TryGenerate(Difficulty target, Random& random, GeneratedPuzzle& out) {
             puzzle[cell] = 0;
             puzzle[mirror] = 0;
             GradeResult grade;
-            if (FastSolver::CountSolutions(puzzle, 2) == 1) {
+            if (unavoidables.Unique(puzzle)) {
                 grade = Grader::Grade(puzzle, target);
             }
             if (grade.solved) {
