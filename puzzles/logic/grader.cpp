@@ -51,9 +51,12 @@ bool EliminateFrom(CandidateBoard& b, CellSet cells, int digit) {
     return changed;
 }
 
-bool HiddenSingles(CandidateBoard& b) {
+bool HiddenSingles(CandidateBoard& b, Quiet* quiet) {
     bool placed = false;
     for (int u = 0; u < 27; ++u) {
+        if (Unchanged(quiet, b.UnitChangedAt(u), u)) {
+            continue;
+        }
         const std::uint16_t given = b.PlacedIn(u);
         // Every digit not yet placed in the unit needs a place left; the singles found are
         // those at the start of the unit's turn.
@@ -69,6 +72,13 @@ bool HiddenSingles(CandidateBoard& b) {
             if ((pos & (pos - 1)) == 0) {
                 singles |= static_cast<std::uint16_t>(1u << d);
             }
+        }
+        if (!singles) {
+            // Nothing here until the unit changes (placements later in this sweep count).
+            if (quiet) {
+                quiet->since[u] = b.ChangeCount() + 1;
+            }
+            continue;
         }
         for (; singles; singles &= static_cast<std::uint16_t>(singles - 1)) {
             const int digit = std::countr_zero(singles) + 1;
@@ -86,13 +96,24 @@ bool HiddenSingles(CandidateBoard& b) {
     return placed;
 }
 
-bool NakedSingles(CandidateBoard& b) {
+bool NakedSingles(CandidateBoard& b, Quiet* quiet) {
     bool placed = false;
-    for (int cell = 0; cell < 81; ++cell) {
-        const std::uint16_t c = b.Candidates(cell);
-        if (b.IsOpen(cell) && c != 0 && (c & (c - 1)) == 0) {
-            b.Place(cell, DigitOf(c));
-            placed = true;
+    // Row by row, so a row that has not changed since it held no single is passed over.
+    for (int row = 0; row < 9; ++row) {
+        if (Unchanged(quiet, b.UnitChangedAt(row), row)) {
+            continue;
+        }
+        bool found = false;
+        for (int cell = 9 * row; cell < 9 * row + 9; ++cell) {
+            const std::uint16_t c = b.Candidates(cell);
+            if (b.IsOpen(cell) && c != 0 && (c & (c - 1)) == 0) {
+                b.Place(cell, DigitOf(c));
+                found = true;
+            }
+        }
+        placed |= found;
+        if (!found && quiet) {
+            quiet->since[row] = b.ChangeCount() + 1;
         }
     }
     return placed;
@@ -613,9 +634,9 @@ bool XYChain(CandidateBoard& b) {
 bool Run(CandidateBoard& board, Technique technique, Quiet* quiet) {
     switch (technique) {
         case Technique::HiddenSingle:
-            return HiddenSingles(board);
+            return HiddenSingles(board, quiet);
         case Technique::NakedSingle:
-            return NakedSingles(board);
+            return NakedSingles(board, quiet);
         case Technique::Pointing:
             return Pointing(board, quiet);
         case Technique::BoxLineReduction:
