@@ -47,12 +47,15 @@ void AudioClipLoader::OnDestroy() {
 
 void AudioClipLoader::Start() {
     PlanJobs();
-    if (mode == Mode::Worker && !jobs_.empty()) {
-        worker_ = std::jthread([this](std::stop_token stop) { Work(stop); });
-    }
 }
 
 void AudioClipLoader::Update() {
+    // The thread starts once the first frame is out, so it never competes with it for a core.
+    if (!firstFrameDone_) {
+        firstFrameDone_ = true;
+    } else if (mode == Mode::Worker && !worker_.joinable() && !jobs_.empty()) {
+        worker_ = std::jthread([this](std::stop_token stop) { Work(stop); });
+    }
     HandOver();
 }
 

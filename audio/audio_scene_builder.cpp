@@ -78,7 +78,7 @@ AudioSceneBuilder::Result AudioSceneBuilder::Build(GameObject& parent) {
     }
 
     // Nothing is synthesized here: the first frame needs no audio. Clips made earlier in this
-    // process are in place already; the loader makes the rest from the first frame on.
+    // process are in place already; the loader makes the rest once the first frame is out.
     result.loader = parent.AddChild("AudioClipLoader")->AddComponent<AudioClipLoader>();
     result.sound->clipLoader = result.loader;
     return result;

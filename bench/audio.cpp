@@ -52,8 +52,9 @@ void ColdStart() {
     const Clock::time_point builtAt = Clock::now();
     driver.Frames(1);
     const Clock::time_point firstFrame = Clock::now();
+    driver.Frames(1);
 
-    // A tap on the first frame, while the thread is busy with the menu track.
+    // A tap on the second frame, while the thread is busy with the menu track.
     const Clock::time_point tap = Clock::now();
     built.sound->PlaySound(SoundNumber::CellTap);
     const Clock::time_point tapped = Clock::now();

@@ -119,12 +119,11 @@ TEST_F(ClipLoaderTest, BuildingTheSceneAndItsFirstFrameSynthesizeNothing) {
         EXPECT_EQ(sources, ClipsOfTheScene() + 1) << "a varied sound's main source shares take 0";
         EXPECT_FALSE(built.loader->AllReady());
         EXPECT_EQ(built.sound->clipLoader, built.loader);
-        if (mode == AudioClipLoader::Mode::Manual) {
-            // The first frame plays nothing yet, so it makes nothing either.
-            driver->Frames(1);
-            EXPECT_EQ(SoundSynthesizer::ClipsMade(), before);
-            EXPECT_TRUE(output->played.empty());
-        }
+        // The first frame plays nothing yet, so it makes nothing either; the thread starts
+        // after it.
+        driver->Frames(1);
+        EXPECT_EQ(SoundSynthesizer::ClipsMade(), before);
+        EXPECT_TRUE(output->played.empty());
     }
 }
 
@@ -249,9 +248,9 @@ TEST_F(ClipLoaderTest, TheWorkerThreadMakesEveryClipAndIsJoinedWithTheScene) {
     AudioClipLoader::mode = AudioClipLoader::Mode::Worker;
     // Closed while the thread is on the first track: closing waits for it and nothing leaks.
     NewScene();
-    driver->Frames(1);
+    driver->Frames(2);
     NewScene();
-    driver->Frames(1);
+    driver->Frames(2);
     // A tap at once, while the thread works: made here, beside it.
     built.sound->PlaySound(SoundNumber::CellTap);
     EXPECT_EQ(Plays("CellTap"), 1);
