@@ -1,6 +1,66 @@
 #include "frontend/game_window.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+
 namespace frontend {
+
+namespace {
+
+// The GL renderer string of the current context ("" without one).
+std::string CurrentGlRenderer() {
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    if (SDL_GL_GetCurrentContext() == nullptr) {
+        return {};
+    }
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+    return name != nullptr ? reinterpret_cast<const char*>(name) : "";
+}
+
+bool IsGlRenderer(const std::string& name) { return name.rfind("opengl", 0) == 0; }
+
+}  // namespace
+
+bool GameWindow::IsSoftwareGl(const std::string& glRenderer) {
+    std::string lower(glRenderer);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* word : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "swiftshader"}) {
+        if (lower.find(word) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string GameWindow::SoftwareOnlyReason() {
+    const char* always = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+    if (always != nullptr && *always != '\0' && std::string(always) != "0") {
+        return "LIBGL_ALWAYS_SOFTWARE is set";
+    }
+    if (const char* gallium = std::getenv("GALLIUM_DRIVER")) {
+        if (IsSoftwareGl(gallium)) {
+            return std::string("GALLIUM_DRIVER is ") + gallium;
+        }
+    }
+#ifdef __linux__
+    // Mesa drives a GPU through /dev/dri; the proprietary NVIDIA driver through /dev/nvidia0.
+    std::error_code ec;
+    bool device = std::filesystem::exists("/dev/nvidia0", ec);
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string name = entry.path().filename().string();
+        device = device || name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0;
+    }
+    if (!device) {
+        return "no GPU device (/dev/dri), so OpenGL would be a software rasterizer";
+    }
+#endif
+    return {};
+}
 
 std::unique_ptr<GameWindow> GameWindow::Open(const Options& options, std::string* error) {
     std::unique_ptr<GameWindow> w(new GameWindow());
@@ -13,7 +73,12 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Options& options, std::string
     }
     SDL_SetWindowMinimumSize(w->window_, 270, 480);
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    const bool software = options.softwareRenderer || (driver != nullptr && SDL_strcasecmp(driver, "software") == 0);
+    const bool chosen = driver != nullptr && *driver != '\0';
+    bool software = options.softwareRenderer || (chosen && SDL_strcasecmp(driver, "software") == 0);
+    if (!software && !chosen) {
+        w->softwareReason_ = SoftwareOnlyReason();
+        software = !w->softwareReason_.empty();
+    }
     if (software) {
         // Otherwise SDL presents the software picture through an OpenGL context of its own,
         // which loads the whole GL driver for nothing.
@@ -23,6 +88,17 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Options& options, std::string
         w->renderer_ = SDL_CreateRenderer(w->window_, -1,
                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
                                               SDL_RENDERER_TARGETTEXTURE);
+        SDL_RendererInfo info{};
+        if (w->renderer_ != nullptr && !chosen && SDL_GetRendererInfo(w->renderer_, &info) == 0 &&
+            info.name != nullptr && IsGlRenderer(info.name)) {
+            const std::string gl = CurrentGlRenderer();
+            if (IsSoftwareGl(gl)) {
+                // A GPU device, but GL still runs on the CPU (no driver for it).
+                SDL_DestroyRenderer(w->renderer_);
+                w->renderer_ = nullptr;
+                w->softwareReason_ = "OpenGL here is " + gl + ", a software rasterizer";
+            }
+        }
     }
     if (w->renderer_ == nullptr) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

@@ -141,7 +141,8 @@ std::optional<int> SdlApp::Start(Options options) {
     }
     renderer_ = std::make_unique<SceneRenderer>(window_->renderer(), *fonts_);
     renderer_->SetCopyRectangles(window_->rendererName() == "software");
-    Log::Debug("Renderer: " + window_->rendererName() + (window_->vsync() ? " (vsync)" : ""));
+    Log::Debug("Renderer: " + window_->rendererName() + (window_->vsync() ? " (vsync)" : "") +
+               (window_->softwareReason().empty() ? "" : "; " + window_->softwareReason()));
 
     scene_ = std::make_unique<platform::Scene>();
     input_.SetScene(scene_.get());

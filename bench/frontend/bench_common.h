@@ -42,6 +42,10 @@ inline bool Tap(frontend::SdlApp& app, const std::string& name) {
 // player on a fresh install goes.
 inline bool OpenBoard(frontend::SdlApp& app) {
     Play(app, 7.0f);
+    if (Tap(app, "FullScreen_0_MainMenu_Content_ContinueButton")) {
+        Play(app, 3.0f);  // a game saved by an earlier run
+        return app.scene()->Find("Field_0") != nullptr;
+    }
     if (!Tap(app, "FullScreen_0_MainMenu_Content_NewGameActiveButton")) {
         return false;
     }

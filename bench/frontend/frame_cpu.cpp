@@ -1,11 +1,11 @@
 // frame_cpu_median_ms / frame_cpu_p99_ms: the CPU time of one whole frame (input, update,
 // drawing, present) of the gameplay screen with the board full of digits and notes, redrawn
-// 600 times; the main thread's CPU time, with the default renderer and with SDL's software
-// renderer. A GL driver that draws on the CPU (llvmpipe) works in threads of its own; the
-// process's CPU time per frame is printed beside it.
-//
-// SUDOKU_BENCH_RENDERER=default|software measures one renderer only, SUDOKU_BENCH_FRAMES
-// changes the count. Under callgrind (--instr-atstart=no) only the measured frames are counted:
+// 600 times; the main thread's CPU time. The default renderer is whichever the game picks on
+// this machine (SDL's software renderer where OpenGL is only a CPU rasterizer); the software
+// and OpenGL renderers are printed beside it, their names as suffixes. A GL driver that draws
+// on the CPU (llvmpipe) works in threads of its own; the process's CPU time per frame is
+// printed beside it. SUDOKU_BENCH_RENDERER=default|software|opengl measures one renderer
+// only, SUDOKU_BENCH_FRAMES changes the count. Under callgrind (--instr-atstart=no) only the measured frames are counted:
 //   valgrind --tool=callgrind --instr-atstart=no bench_frame_cpu
 // gives the instructions of SUDOKU_BENCH_FRAMES frames.
 #include <time.h>
@@ -50,10 +50,18 @@ double Percentile(std::vector<double> v, double p) {
     return v[std::min(v.size() - 1, static_cast<std::size_t>(p * (v.size() - 1) + 0.5))];
 }
 
-bool Measure(bool software, const char* suffix) {
+// mode: "default" (what the game picks on this machine), "software" or "opengl".
+bool Measure(const std::string& mode) {
+    const std::string suffix = mode == "default" ? "" : "_" + mode;
+    std::filesystem::path dir = bench::PrivateDataFolder("frame-cpu" + suffix);
     frontend::SdlApp app;
     frontend::SdlApp::Options options;
-    options.softwareRenderer = software;
+    options.softwareRenderer = mode == "software";
+    if (mode == "opengl") {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    } else {
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    }
     if (std::optional<int> stop = app.Start(std::move(options))) {
         std::fprintf(stderr, "bench_frame_cpu: the game did not start (%d)\n", *stop);
         return false;
@@ -86,26 +94,23 @@ bool Measure(bool software, const char* suffix) {
 #endif
     std::printf("# renderer %s, %d objects, %d draw calls a frame\n", app.window()->rendererName().c_str(),
                 app.renderer()->stats().objects, app.renderer()->stats().drawCalls);
-    std::printf("frame_cpu_median_ms%s: %.3f ms\n", suffix, Percentile(thread, 0.5));
-    std::printf("frame_cpu_p99_ms%s: %.3f ms\n", suffix, Percentile(thread, 0.99));
-    std::printf("frame_process_cpu_median_ms%s: %.3f ms\n", suffix, Percentile(process, 0.5));
+    std::printf("frame_cpu_median_ms%s: %.3f ms\n", suffix.c_str(), Percentile(thread, 0.5));
+    std::printf("frame_cpu_p99_ms%s: %.3f ms\n", suffix.c_str(), Percentile(thread, 0.99));
+    std::printf("frame_process_cpu_median_ms%s: %.3f ms\n", suffix.c_str(), Percentile(process, 0.5));
     app.Shutdown();
+    std::filesystem::remove_all(dir);
     return true;
 }
 
 }  // namespace
 
 int main() {
-    std::filesystem::path dir = bench::PrivateDataFolder("frame-cpu");
     const char* only = std::getenv("SUDOKU_BENCH_RENDERER");
-    const std::string which = only != nullptr ? only : "";
     bool ok = true;
-    if (which.empty() || which == "default") {
-        ok = ok && Measure(false, "");
+    for (const char* mode : {"default", "software", "opengl"}) {
+        if (ok && (only == nullptr || std::string(only) == mode)) {
+            ok = Measure(mode);
+        }
     }
-    if (ok && (which.empty() || which == "software")) {
-        ok = Measure(true, "_software");
-    }
-    std::filesystem::remove_all(dir);
     return ok ? 0 : 1;
 }

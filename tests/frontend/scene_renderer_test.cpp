@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "frontend/scene_renderer.h"
@@ -177,6 +179,69 @@ TEST_P(RendererTest, CaptureDrawsTheCanvasOffScreen) {
     // Canvas (60, 60) at half scale, y down: (30, 70).
     EXPECT_EQ(rgba[(70 * 100 + 30) * 4], 255);
     EXPECT_EQ(rgba[(10 * 100 + 90) * 4], 0);
+}
+
+// Labels are remembered from frame to frame in draw order. Whatever changes between frames
+// (text, colour, size, a label before it going away, a new one coming), the frame must show
+// what a renderer drawing the scene for the first time shows.
+TEST_P(RendererTest, RememberedLabelsFollowEveryChange) {
+    auto label = [&](const std::string& name, Vec2 centre, const std::string& text) {
+        GameObject* o = scene->CreateObject(name);
+        o->rect.Place({0, 0}, {90, 50}, centre);
+        auto& t = o->AddText();
+        t.text = text;
+        t.fontSize = 40;
+        t.color = Color{1, 1, 0, 1};
+        return o;
+    };
+    GameObject* first = label("First", {50, 160}, "12");
+    GameObject* second = label("Second", {150, 160}, "34");
+    GameObject* third = label("Third", {100, 60}, "56");
+    GameObject* icon = scene->CreateObject("Icon");
+    icon->rect.Place({0, 0}, {50, 50}, {150, 100});
+    icon->AddImage().sprite = "icon:undo";
+    auto fresh = [&] {
+        SceneRenderer other(sdl, *fonts);
+        other.SetCopyRectangles(GetParam());
+        scene->RunFrame(0.016f);
+        Letterbox view({kSize, kSize}, kSize, kSize, kSize, kSize);
+        other.Draw(*scene, view);
+        std::vector<std::uint8_t> out(kSize * kSize * 4, 0);
+        EXPECT_EQ(SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ABGR8888, out.data(), kSize * 4), 0);
+        return out;
+    };
+    auto differences = [&](const std::vector<std::uint8_t>& want) {
+        int n = 0;
+        for (std::size_t i = 0; i < want.size(); ++i) {
+            n += std::abs(static_cast<int>(want[i]) - static_cast<int>(pixels[i])) > 3;
+        }
+        return n;
+    };
+    for (int i = 0; i < 4; ++i) {
+        Draw();  // steady: labels settle in their slots (and colours, on the software path)
+    }
+    EXPECT_EQ(renderer->stats().textLookups, 0) << "a steady frame finds every label in its slot";
+    const std::vector<std::uint8_t> steady = pixels;
+    EXPECT_EQ(differences(fresh()), 0);
+
+    const std::vector<std::function<void()>> changes = {
+        [&] { first->text->text = "78"; },
+        [&] { second->text->color = Color{0, 1, 1, 1}; },
+        [&] { third->text->fontSize = 24; },
+        [&] { first->SetActive(false); },
+        [&] { first->SetActive(true); },
+        [&] { icon->image->sprite = "icon:check"; },
+        [&] { second->text->text = "34"; second->text->color = Color{1, 1, 0, 1}; },
+    };
+    for (std::size_t c = 0; c < changes.size(); ++c) {
+        changes[c]();
+        Draw();
+        EXPECT_EQ(differences(fresh()), 0) << "change " << c << ", first frame";
+        Draw();
+        Draw();
+        EXPECT_EQ(differences(fresh()), 0) << "change " << c << ", settled";
+    }
+    EXPECT_GT(differences(steady), 100) << "the changes show";
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, RendererTest, ::testing::Values(false, true),
