@@ -31,13 +31,14 @@ Grid FillGrid(Random& random) {
     }
 }
 
-// Sets of cells that a puzzle of this attempt's grid must keep a clue in: each is where a
-// second solution, once found, differs from the grid. A puzzle with no clue in one of them
-// has that second solution too, so it is turned down without a search. The grid stays the
-// same for the whole attempt, retries included, and the same sets come up again and again.
+// Sets of cells that a puzzle of this attempt's grid must keep a clue in, or it has a second
+// solution: turned down without a search. Two kinds: the sets where two digits can swap
+// places (worked out from the grid at the start), and the cells where a second solution,
+// once the solver finds one, differs from the grid. The grid stays the same for the whole
+// attempt, retries included, and the same sets come up again and again.
 class Unavoidables {
 public:
-    explicit Unavoidables(const Grid& solution) : solution_(solution) {}
+    explicit Unavoidables(const Grid& solution) : solution_(solution) { FindSwaps(); }
 
     // True when `puzzle` (a subset of the grid's digits) has exactly one solution.
     bool Unique(const Grid& puzzle) {
@@ -45,6 +46,11 @@ public:
         for (int cell = 0; cell < 81; ++cell) {
             if (puzzle[cell] != 0) {
                 clues.Add(cell);
+            }
+        }
+        for (int i = 0; i < swapCount_; ++i) {
+            if ((swaps_[i] & clues).Empty()) {
+                return false;
             }
         }
         for (int i = 0; i < count_; ++i) {
@@ -71,8 +77,61 @@ public:
     }
 
 private:
+    // For each pair of digits a, b: the 18 cells holding them. A set of those cells can
+    // trade a for b when it holds both or neither of the pair's cells in every row, column
+    // and box; the smallest such sets are the groups that these three pairings link.
+    void FindSwaps() {
+        for (int a = 1; a <= 9; ++a) {
+            for (int b = a + 1; b <= 9; ++b) {
+                int cells[18], n = 0;
+                for (int cell = 0; cell < 81; ++cell) {
+                    if (solution_[cell] == a || solution_[cell] == b) {
+                        cells[n++] = cell;
+                    }
+                }
+                int group[18];
+                for (int i = 0; i < 18; ++i) {
+                    group[i] = i;
+                }
+                auto find = [&](int i) {
+                    while (group[i] != i) {
+                        i = group[i] = group[group[i]];
+                    }
+                    return i;
+                };
+                for (int i = 0; i < 18; ++i) {
+                    for (int j = i + 1; j < 18; ++j) {
+                        const int ci = cells[i], cj = cells[j];
+                        const bool sameRow = ci / 9 == cj / 9, sameColumn = ci % 9 == cj % 9;
+                        const bool sameBox = (ci / 27 == cj / 27) && ((ci % 9) / 3 == (cj % 9) / 3);
+                        if (sameRow || sameColumn || sameBox) {
+                            group[find(i)] = find(j);
+                        }
+                    }
+                }
+                for (int root = 0; root < 18; ++root) {
+                    if (find(root) != root) {
+                        continue;
+                    }
+                    CellSet set;
+                    for (int i = 0; i < 18; ++i) {
+                        if (find(i) == root) {
+                            set.Add(cells[i]);
+                        }
+                    }
+                    if (swapCount_ < kMaxSwaps) {
+                        swaps_[swapCount_++] = set;
+                    }
+                }
+            }
+        }
+    }
+
     static constexpr int kCapacity = 128;
+    static constexpr int kMaxSwaps = 36 * 9;
     const Grid& solution_;
+    CellSet swaps_[kMaxSwaps];
+    int swapCount_ = 0;
     CellSet sets_[kCapacity];
     int count_ = 0;
     int next_ = 0;
