@@ -4,18 +4,23 @@
 #include <string>
 
 #include "economy/reward_text.h"
+#include "localization/interface_texts.h"
 #include "navigation/ui_screen_flow.h"
 #include "persistence/stored_moment.h"
 #include "platform/game_object.h"
 #include "records/constants.h"
 
 namespace {
-// English until the interface file carries day and month names.
-constexpr std::array<const char*, 7> kDays{"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                           "Thursday", "Friday", "Saturday"};
-constexpr std::array<const char*, 12> kMonths{"January",   "February", "March",    "April",
-                                              "May",       "June",     "July",     "August",
-                                              "September", "October",  "November", "December"};
+// Day and month names in the current language.
+constexpr std::array<InterfaceTextId, 7> kDays{
+    InterfaceTextId::Sunday,    InterfaceTextId::Monday,   InterfaceTextId::Tuesday,
+    InterfaceTextId::Wednesday, InterfaceTextId::Thursday, InterfaceTextId::Friday,
+    InterfaceTextId::Saturday};
+constexpr std::array<InterfaceTextId, 12> kMonths{
+    InterfaceTextId::January, InterfaceTextId::February, InterfaceTextId::March,
+    InterfaceTextId::April,   InterfaceTextId::May,      InterfaceTextId::June,
+    InterfaceTextId::July,    InterfaceTextId::August,   InterfaceTextId::September,
+    InterfaceTextId::October, InterfaceTextId::November, InterfaceTextId::December};
 }  // namespace
 
 void DailyPuzzleScreen::OnEnable() {
@@ -24,9 +29,9 @@ void DailyPuzzleScreen::OnEnable() {
     }
     if (dateTXT != nullptr && dateTXT->text) {
         platform::DateTime today = StoredMoment::LocalNow();
-        std::string date = kDays[static_cast<size_t>(today.DayOfWeek() % 7)];
+        std::string date = InterfaceTexts::Text(kDays[static_cast<size_t>(today.DayOfWeek() % 7)]);
         date.append(", ").append(std::to_string(today.Day())).append(" ");
-        date.append(kMonths[static_cast<size_t>((today.Month() + 11) % 12)]);
+        date.append(InterfaceTexts::Text(kMonths[static_cast<size_t>((today.Month() + 11) % 12)]));
         dateTXT->text->text = date;
     }
 }

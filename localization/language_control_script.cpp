@@ -1,11 +1,16 @@
 #include "localization/language_control_script.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 
+#include "localization/interface_texts.h"
 #include "localization/localized_text_file.h"
+#include "localization/scriptable_text.h"
 #include "persistence/player_prefs.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/resources.h"
 #include "platform/services.h"
 
 using platform::Log;
@@ -30,8 +35,105 @@ const char* Describe(LocalizedTextFile::Status status) {
 
 void LanguageControlScript::Awake() {
     _instance = this;
+    if (allUITexts.empty()) {
+        for (ScriptableText& record : InterfaceTexts::All()) {
+            allUITexts.push_back(&record);
+        }
+    }
     if (gameObject() != nullptr) {
         gameObject()->dontDestroyOnLoad = true;
+    }
+}
+
+void LanguageControlScript::Start() {
+    LocaliseOnStart();
+}
+
+void LanguageControlScript::LocaliseOnStart() {
+    LocalizeAllTexts(PlayerPrefs::GetString(kLanguageKey, kDefaultLanguage));
+}
+
+bool LanguageControlScript::CheckLanguageForFont(std::string_view current) {
+    static constexpr std::string_view kSpecial[] = {
+        "Arapski", "Japanski", "Kineski", "Koreanski", "Ruski", "Vijetnamski", "Ukrainski"};
+    return std::find(std::begin(kSpecial), std::end(kSpecial), current) == std::end(kSpecial);
+}
+
+const std::string& LanguageControlScript::GetBoldStandardFont() const {
+    return activeFont == standardFont ? boldStandardFont : activeFont;
+}
+
+const std::string& LanguageControlScript::GetSemiBoldStandardFont() const {
+    return activeFont == standardFont ? standardSemiBoldFont : activeFont;
+}
+
+void LanguageControlScript::SaveTheOriginal() {
+    for (ScriptableText* record : allUITexts) {
+        if (record != nullptr) {
+            record->SaveOriginal();
+        }
+    }
+}
+
+void LanguageControlScript::LocalizeAllTexts(const std::string& language) {
+    currentLanguage = language;
+    if (language == kThaiLanguage) {
+        activeFont = thaiFont;
+    } else if (CheckLanguageForFont(language)) {
+        activeFont = standardFont;
+    } else {
+        activeFont = specialFont;
+    }
+    LocalizeLanguageUI(language);
+}
+
+void LanguageControlScript::LocalizeLanguageUI(const std::string& language) {
+    const std::string english(kDefaultLanguage);
+    std::optional<std::string> content =
+        platform::Resources::LoadText(pathToLocalizationUI + language);
+    asset1 = content.value_or(std::string());
+    LocalizedTextFile::Contents texts;
+    if (content) {
+        texts = LocalizedTextFile::Parse(asset1);
+    } else {
+        texts.status = LocalizedTextFile::Status::MissingFile;
+    }
+    if (texts.status != LocalizedTextFile::Status::Ok) {
+        Log::Error("LanguageControlScript: interface file of " + language + ": " +
+                   Describe(texts.status));
+    }
+    // English fills what the language lacks.
+    LocalizedTextFile::Contents fallback;
+    if (language != english) {
+        fallback = LocalizedTextFile::All(pathToLocalizationUI + english);
+        if (fallback.status != LocalizedTextFile::Status::Ok) {
+            Log::Error("LanguageControlScript: interface file of " + english + ": " +
+                       Describe(fallback.status));
+        }
+    }
+    int missing = 0;
+    std::string firstMissing;
+    for (ScriptableText* record : allUITexts) {
+        if (record == nullptr) {
+            continue;
+        }
+        const std::int32_t number = record->numberInXml;
+        const auto at = static_cast<size_t>(number);
+        if (number >= 0 && at < texts.texts.size()) {
+            record->SetData(number, texts.texts[at]);
+        } else {
+            if (missing++ == 0) {
+                firstMissing = std::to_string(number);
+            }
+            if (number >= 0 && at < fallback.texts.size()) {
+                record->SetData(number, fallback.texts[at]);
+            }
+        }
+        record->Refresh();
+    }
+    if (missing > 0 && texts.status == LocalizedTextFile::Status::Ok) {
+        Log::Error("LanguageControlScript: interface file of " + language + " lacks " +
+                   std::to_string(missing) + " texts, the first " + firstMissing);
     }
 }
 

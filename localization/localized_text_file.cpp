@@ -49,3 +49,28 @@ LocalizedTextFile::Lookup LocalizedTextFile::TextAt(std::string_view path, int i
     result.text = InnerText(found);
     return result;
 }
+
+LocalizedTextFile::Contents LocalizedTextFile::All(std::string_view path) {
+    std::optional<std::string> content = platform::Resources::LoadText(path);
+    if (!content) {
+        Contents result;
+        result.status = Status::MissingFile;
+        return result;
+    }
+    return Parse(*content);
+}
+
+LocalizedTextFile::Contents LocalizedTextFile::Parse(std::string_view content) {
+    Contents result;
+    pugi::xml_document document;
+    pugi::xml_parse_result parsed = document.load_buffer(content.data(), content.size());
+    pugi::xml_node root = document.first_child();
+    if (!parsed || !root) {
+        result.status = Status::BadXml;
+        return result;
+    }
+    for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling()) {
+        result.texts.push_back(InnerText(child));
+    }
+    return result;
+}

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A localized text file: one XML document whose root's children are the texts, numbered from
 // 0 in document order. Element names and attributes carry no meaning.
@@ -16,8 +17,17 @@ public:
         int textCount = 0;  // texts in the file (when it parsed)
     };
 
+    struct Contents {
+        Status status = Status::Ok;  // Ok, MissingFile or BadXml
+        std::vector<std::string> texts;
+    };
+
     // Loads and parses resource `path`, then takes text `index`.
     static Lookup TextAt(std::string_view path, int index);
+    // Loads and parses resource `path` once and gives every text in order.
+    static Contents All(std::string_view path);
+    // Every text of a file's content.
+    static Contents Parse(std::string_view content);
 
     LocalizedTextFile() = delete;
 };

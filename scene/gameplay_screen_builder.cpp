@@ -13,6 +13,8 @@
 #include "gameplay/keyboard_controller.h"
 #include "gameplay/number_selection.h"
 #include "gameplay/solution_listener.h"
+#include "localization/interface_texts.h"
+#include "localization/text_to_localize.h"
 #include "navigation/screen_number.h"
 #include "navigation/ui_screen_flow.h"
 #include "platform/game_object.h"
@@ -74,6 +76,16 @@ GameObject* Label(GameObject* parent, const std::string& name, const std::string
     label.alignment = align;
     label.wrap = false;
     Paint(object, role);
+    return object;
+}
+
+// A label that shows interface text `id` through its text record.
+GameObject* Label(GameObject* parent, const std::string& name, InterfaceTextId id, float fontSize,
+                  const char* font, Role role, Vec2 anchor, Vec2 size, Vec2 position = {},
+                  TextAlign align = TextAlign::MiddleCenter, Vec2 pivot = kCentre) {
+    GameObject* object = Label(parent, name, std::string(), fontSize, font, role, anchor, size,
+                               position, align, pivot);
+    TextToLocalize::Attach(object, InterfaceTexts::Record(id));
     return object;
 }
 
@@ -141,7 +153,7 @@ GameplayHUD* BuildHud(GameObject& controls, SudokuUserSettingsSO& settings,
     hud->scoreText =
         Label(hudObject, "HUD_Score", "0", 46.0f, "bold", Role::HeaderInfoGameplay, {0.0f, 0.5f},
               {200.0f, 56.0f}, {236.0f, -14.0f}, TextAlign::MiddleLeft, {0.0f, 0.5f});
-    Label(hud->scoreText, "HUD_ScoreCaption", "Score", 26.0f, "regular",
+    Label(hud->scoreText, "HUD_ScoreCaption", InterfaceTextId::Score, 26.0f, "regular",
           Role::GameplayUpperIconsText, {0.0f, 1.0f}, {200.0f, 32.0f}, {0.0f, 18.0f},
           TextAlign::MiddleLeft, {0.0f, 0.5f});
 
@@ -178,8 +190,8 @@ GameplayHUD* BuildHud(GameObject& controls, SudokuUserSettingsSO& settings,
 
     hud->skipTutorialButton = Shape(hudObject, "HUD_SkipTutorial", {1.0f, 0.5f}, {150.0f, 70.0f},
                                     {-110.0f, -6.0f}, Role::PrimaryButtonColor, 35.0f);
-    Label(hud->skipTutorialButton, "HUD_SkipTutorialLabel", "Skip", 32.0f, "semibold",
-          Role::PrimaryButtonText, kCentre, {150.0f, 70.0f});
+    Label(hud->skipTutorialButton, "HUD_SkipTutorialLabel", InterfaceTextId::SkipTutorial, 32.0f,
+          "semibold", Role::PrimaryButtonText, kCentre, {150.0f, 70.0f});
     hud->skipTutorialButton->SetActive(false);
 
     Shape(hudObject, "HUD_Divider", {0.5f, 0.0f}, {1000.0f, 2.0f}, {}, Role::HeaderLines, 0.0f);
@@ -196,7 +208,7 @@ struct BoosterParts {
 // One booster: a wide, see-through slot (the row overlaps them) with a round icon and its
 // name in the middle; only that middle takes presses.
 BoosterParts BoosterButton(GameObject* row, const std::string& name, const std::string& icon,
-                           const std::string& caption, std::function<void()> onClick,
+                           InterfaceTextId caption, std::function<void()> onClick,
                            bool highlighted = false) {
     BoosterParts parts;
     parts.button =
@@ -341,16 +353,15 @@ GameplayScreen GameplayScreenBuilder::Build(GameObject& boardParent, GameObject&
         Card(screen.mainBoard, "NotAllFieldsAreGood", {860.0f, 330.0f}, boardAt);
     Icon(screen.notAllFieldsAreGoodScreen, "NotAllFieldsAreGood_Icon", "info", 64.0f,
          Role::GameplayMistakes, {0.0f, 100.0f});
-    GameObject* notAllText =
-        Label(screen.notAllFieldsAreGoodScreen, "NotAllFieldsAreGood_Text",
-              "The board is full, but some numbers are wrong.\nThe red ones need another look.",
-              36.0f, "regular", Role::DialogInnerText, kCentre, {780.0f, 120.0f}, {0.0f, 10.0f});
+    GameObject* notAllText = Label(screen.notAllFieldsAreGoodScreen, "NotAllFieldsAreGood_Text",
+                                   InterfaceTextId::NotAllFieldsAreGood, 36.0f, "regular",
+                                   Role::DialogInnerText, kCentre, {780.0f, 120.0f}, {0.0f, 10.0f});
     notAllText->text->wrap = true;
     GameObject* notAllOk =
         Shape(screen.notAllFieldsAreGoodScreen, "NotAllFieldsAreGood_Ok", kCentre, {300.0f, 84.0f},
               {0.0f, -108.0f}, Role::PrimaryButtonColor, 42.0f);
-    Label(notAllOk, "NotAllFieldsAreGood_OkLabel", "OK", 36.0f, "semibold", Role::PrimaryButtonText,
-          kCentre, {300.0f, 84.0f});
+    Label(notAllOk, "NotAllFieldsAreGood_OkLabel", InterfaceTextId::Ok, 36.0f, "semibold",
+          Role::PrimaryButtonText, kCentre, {300.0f, 84.0f});
     GameObject* notAllPanel = screen.notAllFieldsAreGoodScreen;
     HitArea(notAllOk, "NotAllFieldsAreGood_OkButton",
             [notAllPanel] { notAllPanel->SetActive(false); });
@@ -361,8 +372,8 @@ GameplayScreen GameplayScreenBuilder::Build(GameObject& boardParent, GameObject&
         Shape(screen.mainBoard, "PausedCover", kCentre, {kBoardSize + 10.0f, kBoardSize + 10.0f},
               boardAt, Role::GameplayBackgroundColor, 6.0f, true);
     Icon(pausedCover, "PausedCover_Icon", "play_arrow", 160.0f, Role::GameplayIcons, {0.0f, 30.0f});
-    Label(pausedCover, "PausedCover_Text", "Paused", 44.0f, "semibold", Role::HeaderInfoGameplay,
-          kCentre, {600.0f, 60.0f}, {0.0f, -90.0f});
+    Label(pausedCover, "PausedCover_Text", InterfaceTextId::Paused, 44.0f, "semibold",
+          Role::HeaderInfoGameplay, kCentre, {600.0f, 60.0f}, {0.0f, -90.0f});
     HitArea(pausedCover, "PausedCover_Resume", [pausedCover] {
         Constants::gamePaused = false;
         pausedCover->SetActive(false);
@@ -393,21 +404,22 @@ GameplayScreen GameplayScreenBuilder::Build(GameObject& boardParent, GameObject&
     screen.boosters->userSettings = &settings;
     BoosterController* boosters = screen.boosters;
 
-    BoosterButton(row, "Booster_Undo", "undo", "Undo", [boosters] {
+    BoosterButton(row, "Booster_Undo", "undo", InterfaceTextId::Undo, [boosters] {
         PlaySound(SoundNumber::Undo);
         boosters->Undo();
     });
-    BoosterButton(row, "Booster_Erase", "backspace", "Erase", [boosters] {
+    BoosterButton(row, "Booster_Erase", "backspace", InterfaceTextId::Erase, [boosters] {
         PlaySound(SoundNumber::Eraser);
         boosters->Erase();
     });
     GameObject* notes = Placed(row, "Booster_Notes", kCentre, {kBoosterWidth, kBoosterRowHeight});
-    BoosterParts notesOff = BoosterButton(notes, "Booster_Notes_Off", "edit", "Notes", [boosters] {
-        PlaySound(SoundNumber::NotesModeOn);
-        boosters->ToggleNotes();
-    });
+    BoosterParts notesOff =
+        BoosterButton(notes, "Booster_Notes_Off", "edit", InterfaceTextId::Notes, [boosters] {
+            PlaySound(SoundNumber::NotesModeOn);
+            boosters->ToggleNotes();
+        });
     BoosterParts notesOn = BoosterButton(
-        notes, "Booster_Notes_On", "edit", "Notes: on",
+        notes, "Booster_Notes_On", "edit", InterfaceTextId::NotesOn,
         [boosters] {
             PlaySound(SoundNumber::NotesModeOff);
             boosters->ToggleNotes();
@@ -419,14 +431,16 @@ GameplayScreen GameplayScreenBuilder::Build(GameObject& boardParent, GameObject&
     screen.boosters->notesOnOBJ = notesOn.button;
     notesOn.button->SetActive(false);
 
-    BoosterParts hint = BoosterButton(row, "Booster_Hint", "lightbulb", "Hint", [boosters] {
-        PlaySound(SoundNumber::HintUsed);
-        boosters->Hint();
-    });
+    BoosterParts hint =
+        BoosterButton(row, "Booster_Hint", "lightbulb", InterfaceTextId::Hint, [boosters] {
+            PlaySound(SoundNumber::HintUsed);
+            boosters->Hint();
+        });
     screen.hintListener = hint.button->AddComponent<HintListener>();
     Badge(hint.button, "Booster_Hint", screen.hintListener);
-    BoosterParts solution = BoosterButton(row, "Booster_Solution", "auto_fix_high", "Solution",
-                                          [boosters] { boosters->Solution(); });
+    BoosterParts solution =
+        BoosterButton(row, "Booster_Solution", "auto_fix_high", InterfaceTextId::Solution,
+                      [boosters] { boosters->Solution(); });
     screen.solutionListener = solution.button->AddComponent<SolutionListener>();
     Badge(solution.button, "Booster_Solution", screen.solutionListener);
 
@@ -436,8 +450,8 @@ GameplayScreen GameplayScreenBuilder::Build(GameObject& boardParent, GameObject&
                                   {0.0f, kBoosterRowY + kBoosterRowHeight / 2.0f + 70.0f});
     Icon(screen.hintDialog, "HintDialog_Icon", "lightbulb", 48.0f, Role::GameplayIcons,
          {-360.0f, 0.0f});
-    Label(screen.hintDialog, "HintDialog_Text", "Select an empty or wrong cell for a hint", 34.0f,
-          "regular", Role::DialogInnerText, kCentre, {700.0f, 60.0f}, {30.0f, 0.0f});
+    Label(screen.hintDialog, "HintDialog_Text", InterfaceTextId::HintSelectCell, 34.0f, "regular",
+          Role::DialogInnerText, kCentre, {700.0f, 60.0f}, {30.0f, 0.0f});
     GameObject* hintPanel = screen.hintDialog;
     HitArea(screen.hintDialog, "HintDialog_Close", [hintPanel] { hintPanel->SetActive(false); });
     screen.hintDialog->SetActive(false);
@@ -464,17 +478,15 @@ GameplayScreen GameplayScreenBuilder::Build(GameObject& boardParent, GameObject&
 
 void GameplayScreenBuilder::BuildUseSolutionDialog(GameObject& content,
                                                    BoosterController& boosters) {
-    GameObject* text = Label(&content, "UseSolution_Text",
-                             "The solution fills in every missing number and ends this game.\n"
-                             "It counts as a win, with 1000 points taken off the score.",
-                             36.0f, "regular", Role::DialogInnerText, {0.5f, 1.0f},
-                             {900.0f, 160.0f}, {0.0f, -100.0f});
+    GameObject* text =
+        Label(&content, "UseSolution_Text", InterfaceTextId::UseSolutionText, 36.0f, "regular",
+              Role::DialogInnerText, {0.5f, 1.0f}, {900.0f, 160.0f}, {0.0f, -100.0f});
     text->text->wrap = true;
     BoosterController* target = &boosters;
     GameObject* use = Shape(&content, "UseSolution_Use", {0.5f, 1.0f}, {420.0f, 96.0f},
                             {0.0f, -260.0f}, Role::PrimaryButtonColor, 48.0f);
-    Label(use, "UseSolution_UseLabel", "Use solution", 38.0f, "semibold", Role::PrimaryButtonText,
-          kCentre, {420.0f, 96.0f});
+    Label(use, "UseSolution_UseLabel", InterfaceTextId::UseSolution, 38.0f, "semibold",
+          Role::PrimaryButtonText, kCentre, {420.0f, 96.0f});
     HitArea(use, "UseSolution_UseButton", [target] {
         if (UIScreenFlow* flow = Flow()) {
             flow->DeactivateDialog();
@@ -482,8 +494,8 @@ void GameplayScreenBuilder::BuildUseSolutionDialog(GameObject& content,
         target->UsedSolution();
     });
     GameObject* cancel =
-        Label(&content, "UseSolution_Cancel", "Not now", 34.0f, "regular", Role::DialogInnerText,
-              {0.5f, 1.0f}, {420.0f, 80.0f}, {0.0f, -370.0f});
+        Label(&content, "UseSolution_Cancel", InterfaceTextId::NotNow, 34.0f, "regular",
+              Role::DialogInnerText, {0.5f, 1.0f}, {420.0f, 80.0f}, {0.0f, -370.0f});
     HitArea(cancel, "UseSolution_CancelButton", [] {
         if (UIScreenFlow* flow = Flow()) {
             flow->DeactivateDialog();

@@ -38,16 +38,16 @@ SelectThemeScreen* MenusDialogPanels::Theme(GameObject* content) {
     const std::string n = content->name;
     auto* screen = content->AddComponent<SelectThemeScreen>();
     struct Swatch {
-        const MenusText* name;
+        InterfaceTextId name;
         Color background;
         Color accent;
     };
     const std::array<Swatch, 5> swatches = {{
-        {&MenusTexts::ThemeWhite, Color::FromHex(0xF3F5FA), Color::FromHex(0x3B6FE0)},
-        {&MenusTexts::ThemeBrown, Color::FromHex(0xF1E6D6), Color::FromHex(0x9A6B3F)},
-        {&MenusTexts::ThemePurple, Color::FromHex(0xEEE8FA), Color::FromHex(0x7E57C2)},
-        {&MenusTexts::ThemeDark, Color::FromHex(0x2B2F3A), Color::FromHex(0x6EA8FE)},
-        {&MenusTexts::ThemeBlack, Color::FromHex(0x000000), Color::FromHex(0xF5B700)},
+        {InterfaceTextId::ThemeWhite, Color::FromHex(0xF3F5FA), Color::FromHex(0x3B6FE0)},
+        {InterfaceTextId::ThemeBrown, Color::FromHex(0xF1E6D6), Color::FromHex(0x9A6B3F)},
+        {InterfaceTextId::ThemePurple, Color::FromHex(0xEEE8FA), Color::FromHex(0x7E57C2)},
+        {InterfaceTextId::ThemeDark, Color::FromHex(0x2B2F3A), Color::FromHex(0x6EA8FE)},
+        {InterfaceTextId::ThemeBlack, Color::FromHex(0x000000), Color::FromHex(0xF5B700)},
     }};
     GameObject* column = Column(content, n + "_List", 10.0f, 12.0f);
     for (int i = 0; i < static_cast<int>(swatches.size()); ++i) {
@@ -67,7 +67,7 @@ SelectThemeScreen* MenusDialogPanels::Theme(GameObject* content) {
         GameObject* dot = K::Box(swatch, rn + "_Accent", {0.5f, 0.5f}, {40.0f, 40.0f}, {},
                                  swatches[static_cast<size_t>(i)].accent, 20.0f);
         dot->image->sprite = "circle";
-        GameObject* label = M::Label(row, rn + "_Label", *swatches[static_cast<size_t>(i)].name,
+        GameObject* label = M::Label(row, rn + "_Label", swatches[static_cast<size_t>(i)].name,
                                      42.0f, K::kText, "semibold", platform::TextAlign::MiddleLeft);
         label->rect.Place({0.0f, 0.5f}, {560.0f, 70.0f}, {430.0f, 0.0f});
         GameObject* check = K::Icon(row, rn + "_Checkmark", "check_circle", 64.0f, K::kPrimary);
@@ -81,7 +81,8 @@ SelectThemeScreen* MenusDialogPanels::Theme(GameObject* content) {
 SocialNetworksScreen* MenusDialogPanels::SocialFollow(GameObject* content) {
     const std::string n = content->name;
     auto* screen = content->AddComponent<SocialNetworksScreen>();
-    GameObject* intro = M::Label(content, n + "_Text", MenusTexts::FollowText, 36.0f, K::kMuted);
+    GameObject* intro =
+        M::Label(content, n + "_Text", InterfaceTextId::FollowText, 36.0f, K::kMuted);
     intro->rect.Place({0.5f, 1.0f}, {880.0f, 60.0f}, {0.0f, -30.0f});
     struct Network {
         const char* name;
@@ -137,9 +138,9 @@ RateScreen* MenusDialogPanels::Rate(GameObject* content, int step) {
     auto* rate = content->AddComponent<RateScreen>();
     rate->rateLogOnEnable = "rate_dialog_" + std::to_string(step + 1) + "_shown";
     RateScreen* r = rate;
-    const MenusText* text = step == 0   ? &MenusTexts::Rate1Text
-                            : step == 1 ? &MenusTexts::Rate2Text
-                                        : &MenusTexts::Rate3Text;
+    InterfaceTextId text = step == 0   ? InterfaceTextId::Rate1Text
+                           : step == 1 ? InterfaceTextId::Rate2Text
+                                       : InterfaceTextId::Rate3Text;
     if (step == 1) {
         for (int s = 0; s < 5; ++s) {
             GameObject* star =
@@ -152,16 +153,16 @@ RateScreen* MenusDialogPanels::Rate(GameObject* content, int step) {
                                    step == 0 ? K::kDanger : K::kPrimary);
         icon->rect.Place({0.5f, 1.0f}, {160.0f, 160.0f}, {0.0f, -110.0f});
     }
-    GameObject* body = M::Label(content, n + "_Text", *text, 42.0f, K::kText);
+    GameObject* body = M::Label(content, n + "_Text", text, 42.0f, K::kText);
     body->rect.Place({0.5f, 1.0f}, {860.0f, 150.0f}, {0.0f, -290.0f});
     body->text->bestFit = false;
 
-    const MenusText* primaryLabel = step == 0   ? &MenusTexts::Yes
-                                    : step == 1 ? &MenusTexts::RateButton
-                                                : &MenusTexts::SendFeedback;
-    const MenusText* secondaryLabel = step == 0   ? &MenusTexts::NotReally
-                                      : step == 1 ? &MenusTexts::Later
-                                                  : &MenusTexts::NoThanks;
+    InterfaceTextId primaryLabel = step == 0   ? InterfaceTextId::Yes
+                                   : step == 1 ? InterfaceTextId::RateButton
+                                               : InterfaceTextId::SendFeedback;
+    InterfaceTextId secondaryLabel = step == 0   ? InterfaceTextId::NotReally
+                                     : step == 1 ? InterfaceTextId::Later
+                                                 : InterfaceTextId::NoThanks;
     std::function<void()> primary;
     std::function<void()> secondary;
     switch (step) {
@@ -206,10 +207,10 @@ RateScreen* MenusDialogPanels::Rate(GameObject* content, int step) {
             });
             break;
     }
-    At(M::Button(content, n + "_PrimaryButton", *primaryLabel, step == 1 ? "star" : "",
+    At(M::Button(content, n + "_PrimaryButton", primaryLabel, step == 1 ? "star" : "",
                  M::Style::Primary, {640.0f, 140.0f}, std::move(primary)),
        {0.5f, 0.0f}, {0.0f, 230.0f});
-    At(M::Button(content, n + "_SecondaryButton", *secondaryLabel, "", M::Style::Text,
+    At(M::Button(content, n + "_SecondaryButton", secondaryLabel, "", M::Style::Text,
                  {640.0f, 120.0f}, std::move(secondary)),
        {0.5f, 0.0f}, {0.0f, 80.0f});
     return rate;

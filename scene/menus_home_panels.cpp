@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 
+#include "localization/interface_texts.h"
 #include "navigation/dialog_number.h"
 #include "navigation/screen_number.h"
 #include "navigation/ui_screen_flow.h"
@@ -28,6 +29,15 @@ using K = ScreensUiKit;
 using M = MenusKit;
 
 namespace {
+
+// The loading text without its dots: the splash counts its own dots beside it.
+std::string LoadingWords() {
+    std::string words = InterfaceTexts::Text(InterfaceTextId::Loading);
+    if (const size_t dots = words.find("..."); dots != std::string::npos) {
+        words.erase(dots, 3);
+    }
+    return words;
+}
 
 void AddAvatar(SpineAnimationController& avatars, GameObject* object, CharacterLocations where,
                std::vector<std::string> poses, float idleAfter) {
@@ -82,10 +92,11 @@ SplashScreen* MenusHomePanels::Splash(GameObject* content, SpineAnimationControl
     AddAvatar(avatars, mascot->gameObject(), CharacterLocations::SplashScreen,
               {"wave", "jump", "dance"}, 2.0f);
 
-    GameObject* title = K::Label(content, n + "_Title", "Sudoku", 150.0f, white, "bold");
+    GameObject* title =
+        K::Label(content, n + "_Title", InterfaceTextId::AppTitle, 150.0f, white, "bold");
     title->rect.Place({0.5f, 0.0f}, {900.0f, 190.0f}, {0.0f, 870.0f});
     GameObject* tagline =
-        M::Label(content, n + "_Tagline", MenusTexts::Tagline, 46.0f, white.WithAlpha(0.85f));
+        M::Label(content, n + "_Tagline", InterfaceTextId::Tagline, 46.0f, white.WithAlpha(0.85f));
     tagline->rect.Place({0.5f, 0.0f}, {900.0f, 70.0f}, {0.0f, 760.0f});
 
     auto* splash = content->AddComponent<SplashScreen>();
@@ -94,13 +105,14 @@ SplashScreen* MenusHomePanels::Splash(GameObject* content, SpineAnimationControl
     GameObject* tips = K::Object(content, n + "_Tips");
     tips->rect.Place({0.5f, 0.0f}, {920.0f, 170.0f}, {0.0f, 580.0f});
     int tipIndex = 0;
-    for (const MenusText* tip : {&MenusTexts::Tip1, &MenusTexts::Tip2, &MenusTexts::Tip3}) {
+    for (InterfaceTextId tip :
+         {InterfaceTextId::Tip1, InterfaceTextId::Tip2, InterfaceTextId::Tip3}) {
         const std::string tn = n + "_Tip" + std::to_string(tipIndex++);
         GameObject* card =
             K::Box(tips, tn, {0.5f, 0.5f}, {920.0f, 170.0f}, {}, white.WithAlpha(0.14f), 40.0f);
         GameObject* icon = K::Icon(card, tn + "_Icon", "lightbulb", 60.0f, K::kGold);
         icon->rect.Place({0.0f, 0.5f}, {90.0f, 90.0f}, {75.0f, 0.0f});
-        GameObject* text = M::Label(card, tn + "_Text", *tip, 34.0f, white, "regular",
+        GameObject* text = M::Label(card, tn + "_Text", tip, 34.0f, white, "regular",
                                     platform::TextAlign::MiddleLeft);
         text->rect.Place({0.0f, 0.5f}, {760.0f, 150.0f}, {520.0f, 0.0f});
         text->text->bestFit = false;
@@ -109,7 +121,7 @@ SplashScreen* MenusHomePanels::Splash(GameObject* content, SpineAnimationControl
     splash->tipsHolder = tips;
 
     GameObject* agree =
-        M::Button(content, n + "_AgreeAndStart", MenusTexts::AgreeAndStart, "check",
+        M::Button(content, n + "_AgreeAndStart", InterfaceTextId::AgreeAndStart, "check",
                   M::Style::Secondary, {760.0f, 150.0f}, [splash] { splash->SetAgreementTXT(); });
     agree->rect.anchorMin = agree->rect.anchorMax = {0.5f, 0.0f};
     agree->rect.anchoredPosition = {0.0f, 420.0f};
@@ -120,7 +132,7 @@ SplashScreen* MenusHomePanels::Splash(GameObject* content, SpineAnimationControl
     GameObject* loading = K::Object(continueObj, n + "_Loading");
     loading->rect.Place({0.5f, 0.0f}, {600.0f, 80.0f}, {0.0f, 430.0f});
     GameObject* loadingText =
-        K::Label(loading, n + "_LoadingText", "Loading", 46.0f, white, "semibold");
+        K::Label(loading, n + "_LoadingText", LoadingWords(), 46.0f, white, "semibold");
     loadingText->rect.Place({0.5f, 0.5f}, {600.0f, 80.0f});
     GameObject* dots = K::Label(loading, n + "_Dots", "", 46.0f, white, "semibold",
                                 platform::TextAlign::MiddleLeft);
@@ -147,7 +159,7 @@ SplashScreen* MenusHomePanels::Splash(GameObject* content, SpineAnimationControl
     splash->animatedLoadingObj = bar;
 
     GameObject* tapToContinue =
-        M::Button(continueObj, n + "_TapToContinue", MenusTexts::TapToContinue, "touch_app",
+        M::Button(continueObj, n + "_TapToContinue", InterfaceTextId::TapToContinue, "touch_app",
                   M::Style::Secondary, {700.0f, 140.0f},
                   M::FlowCall([](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::MainMenu); }));
     tapToContinue->rect.anchorMin = tapToContinue->rect.anchorMax = {0.5f, 0.0f};
@@ -169,7 +181,7 @@ SplashScreen* MenusHomePanels::Splash(GameObject* content, SpineAnimationControl
         K::Icon(privacyButton, n + "_PrivacyButton_Icon", "policy", 46.0f, white);
     policyIcon->rect.Place({0.5f, 0.5f}, {60.0f, 60.0f}, {-170.0f, 0.0f});
     GameObject* policyLabel = M::Label(privacyButton, n + "_PrivacyButton_Label",
-                                       MenusTexts::PrivacyPolicy, 42.0f, white, "semibold");
+                                       InterfaceTextId::PrivacyPolicy, 42.0f, white, "semibold");
     policyLabel->rect.Place({0.5f, 0.5f}, {340.0f, 80.0f}, {30.0f, 0.0f});
     M::OnClick(privacyButton,
                M::FlowCall([](UIScreenFlow& f) { f.ActivateDialog(DialogNumber::PrivacyNotice); }));
@@ -239,14 +251,14 @@ MainMenuScreen* MenusHomePanels::MainMenu(GameObject* content, SpineAnimationCon
     GameObject* marker =
         Circle(dailyIconBg, n + "_DailyNotif", {1.0f, 1.0f}, 34.0f, {-14.0f, -14.0f}, K::kDanger);
     marker->SetActive(false);
-    GameObject* dailyTitle = M::Label(daily, n + "_DailyTitle", MenusTexts::DailyChallenge, 46.0f,
-                                      K::kText, "bold", platform::TextAlign::MiddleLeft);
+    GameObject* dailyTitle = M::Label(daily, n + "_DailyTitle", InterfaceTextId::DailyChallenge,
+                                      46.0f, K::kText, "bold", platform::TextAlign::MiddleLeft);
     dailyTitle->rect.Place({0.0f, 0.5f}, {480.0f, 64.0f}, {440.0f, 28.0f});
-    GameObject* dailySub = M::Label(daily, n + "_DailySubtitle", MenusTexts::DailySubtitle, 32.0f,
-                                    K::kMuted, "regular", platform::TextAlign::MiddleLeft);
+    GameObject* dailySub = M::Label(daily, n + "_DailySubtitle", InterfaceTextId::DailySubtitle,
+                                    32.0f, K::kMuted, "regular", platform::TextAlign::MiddleLeft);
     dailySub->rect.Place({0.0f, 0.5f}, {480.0f, 50.0f}, {440.0f, -30.0f});
     GameObject* dailyPlay = M::Button(
-        daily, n + "_DailyPlay", MenusTexts::Play, "play_arrow", M::Style::Primary,
+        daily, n + "_DailyPlay", InterfaceTextId::Play, "play_arrow", M::Style::Primary,
         {220.0f, 100.0f},
         M::FlowCall([](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::DailyPuzzle); }));
     Placed(dailyPlay, {1.0f, 0.5f}, {-150.0f, 0.0f});
@@ -262,8 +274,8 @@ MainMenuScreen* MenusHomePanels::MainMenu(GameObject* content, SpineAnimationCon
     menu->dailyNotifIco = marker;
 
     // Continue (with the saved game's time and difficulty) or new game.
-    GameObject* cont = M::Button(content, n + "_ContinueButton", MenusTexts::Continue, "play_arrow",
-                                 M::Style::Primary, {860.0f, 180.0f},
+    GameObject* cont = M::Button(content, n + "_ContinueButton", InterfaceTextId::Continue,
+                                 "play_arrow", M::Style::Primary, {860.0f, 180.0f},
                                  M::FlowCall([](UIScreenFlow& f) { f.ActivateGameplay(true); }));
     Placed(cont, {0.5f, 0.0f}, {0.0f, 560.0f});
     for (const auto& child : cont->children()) {
@@ -276,13 +288,13 @@ MainMenuScreen* MenusHomePanels::MainMenu(GameObject* content, SpineAnimationCon
     menu->continueTimerTXT = timer->text.get();
 
     GameObject* newPassive = M::Button(
-        content, n + "_NewGameButton", MenusTexts::NewGame, "add_circle", M::Style::Secondary,
+        content, n + "_NewGameButton", InterfaceTextId::NewGame, "add_circle", M::Style::Secondary,
         {860.0f, 150.0f},
         M::FlowCall([](UIScreenFlow& f) { f.ActivateDialog(DialogNumber::NewGameConfirm); }));
     Placed(newPassive, {0.5f, 0.0f}, {0.0f, 380.0f});
     menu->newGamePasiveButton = newPassive;
     GameObject* newActive =
-        M::Button(content, n + "_NewGameActiveButton", MenusTexts::NewGame, "add_circle",
+        M::Button(content, n + "_NewGameActiveButton", InterfaceTextId::NewGame, "add_circle",
                   M::Style::Primary, {860.0f, 180.0f},
                   M::FlowCall([](UIScreenFlow& f) { f.ActivateDialog(DialogNumber::NewGame); }));
     Placed(newActive, {0.5f, 0.0f}, {0.0f, 520.0f});
@@ -292,17 +304,17 @@ MainMenuScreen* MenusHomePanels::MainMenu(GameObject* content, SpineAnimationCon
     struct Link {
         const char* id;
         const char* icon;
-        const MenusText* label;
+        InterfaceTextId label;
         std::function<void(UIScreenFlow&)> call;
     };
     const Link links[] = {
-        {"Themes", "palette", &MenusTexts::Themes,
+        {"Themes", "palette", InterfaceTextId::Themes,
          [](UIScreenFlow& f) { f.ActivateDialog(DialogNumber::ThemeChoice); }},
-        {"HowToPlay", "help", &MenusTexts::HowToPlay,
+        {"HowToPlay", "help", InterfaceTextId::HowToPlay,
          [](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::HowToPlay); }},
-        {"Leaderboards", "leaderboard", &MenusTexts::Leaderboards,
+        {"Leaderboards", "leaderboard", InterfaceTextId::Leaderboards,
          [](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::Leaderboards); }},
-        {"Share", "share", &MenusTexts::Share, [](UIScreenFlow& f) { f.ShareTheGame(); }},
+        {"Share", "share", InterfaceTextId::Share, [](UIScreenFlow& f) { f.ShareTheGame(); }},
     };
     float x = -360.0f;
     for (const Link& link : links) {
@@ -310,7 +322,7 @@ MainMenuScreen* MenusHomePanels::MainMenu(GameObject* content, SpineAnimationCon
         GameObject* b = M::IconButton(content, ln, link.icon, K::kPrimary, M::FlowCall(link.call));
         b->rect.Place({0.5f, 0.0f}, {130.0f, 130.0f}, {x, 190.0f});
         b->image->color = K::kSurface;
-        GameObject* caption = M::Label(content, ln + "_Caption", *link.label, 30.0f, K::kMuted);
+        GameObject* caption = M::Label(content, ln + "_Caption", link.label, 30.0f, K::kMuted);
         caption->rect.Place({0.5f, 0.0f}, {240.0f, 50.0f}, {x, 90.0f});
         x += 240.0f;
     }
@@ -327,7 +339,7 @@ PauseScreen* MenusHomePanels::Pause(GameObject* content, SudokuUserSettingsSO& u
     Placed(card, {0.5f, 1.0f}, {0.0f, -200.0f});
     GameObject* icon = K::Icon(card, n + "_TimeIcon", "timer", 60.0f, K::kPrimary);
     icon->rect.Place({0.5f, 1.0f}, {90.0f, 90.0f}, {-90.0f, -65.0f});
-    GameObject* caption = M::Label(card, n + "_TimeLabel", MenusTexts::Time, 40.0f, K::kMuted,
+    GameObject* caption = M::Label(card, n + "_TimeLabel", InterfaceTextId::Time, 40.0f, K::kMuted,
                                    "semibold", platform::TextAlign::MiddleLeft);
     caption->rect.Place({0.5f, 1.0f}, {200.0f, 70.0f}, {50.0f, -65.0f});
     GameObject* time = K::Label(card, n + "_Timer", "00:00", 110.0f, K::kText, "bold");
@@ -336,35 +348,37 @@ PauseScreen* MenusHomePanels::Pause(GameObject* content, SudokuUserSettingsSO& u
 
     struct Action {
         const char* id;
-        const MenusText* label;
+        InterfaceTextId label;
         const char* icon;
         M::Style style;
         std::function<void(UIScreenFlow&)> call;
     };
     const Action actions[] = {
-        {"Resume", &MenusTexts::Resume, "play_arrow", M::Style::Primary,
+        {"Resume", InterfaceTextId::Resume, "play_arrow", M::Style::Primary,
          [](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::Gameplay); }},
-        {"Restart", &MenusTexts::Restart, "refresh", M::Style::Secondary,
+        {"Restart", InterfaceTextId::Restart, "refresh", M::Style::Secondary,
          [](UIScreenFlow& f) { f.ActivateDialog(DialogNumber::RestartConfirm); }},
-        {"Settings", &MenusTexts::Settings, "settings", M::Style::Secondary,
+        {"Settings", InterfaceTextId::Settings, "settings", M::Style::Secondary,
          [](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::Settings); }},
-        {"MainMenu", &MenusTexts::MainMenu, "home", M::Style::Secondary,
+        {"MainMenu", InterfaceTextId::MainMenu, "home", M::Style::Secondary,
          [](UIScreenFlow& f) { f.QuitCurrentGame(); }},
     };
     float y = -480.0f;
     for (const Action& a : actions) {
         const bool primary = a.style == M::Style::Primary;
-        GameObject* b = M::Button(content, n + "_" + a.id + "Button", *a.label, a.icon, a.style,
+        GameObject* b = M::Button(content, n + "_" + a.id + "Button", a.label, a.icon, a.style,
                                   {860.0f, primary ? 160.0f : 140.0f}, M::FlowCall(a.call));
         Placed(b, {0.5f, 1.0f}, {0.0f, y});
         y -= primary ? 175.0f : 160.0f;
     }
 
-    MenusSwitch music = M::SwitchRow(content, n + "_Music", "music_note", MenusTexts::Music,
-                                     nullptr, [&settings] { settings.ToggleMusic_PauseMenu(); });
+    MenusSwitch music =
+        M::SwitchRow(content, n + "_Music", "music_note", InterfaceTextId::Music, std::nullopt,
+                     [&settings] { settings.ToggleMusic_PauseMenu(); });
     Placed(music.row, {0.5f, 1.0f}, {0.0f, y - 50.0f});
-    MenusSwitch sound = M::SwitchRow(content, n + "_Sound", "volume_up", MenusTexts::Sound, nullptr,
-                                     [&settings] { settings.ToggleSound_PauseMenu(); });
+    MenusSwitch sound =
+        M::SwitchRow(content, n + "_Sound", "volume_up", InterfaceTextId::Sound, std::nullopt,
+                     [&settings] { settings.ToggleSound_PauseMenu(); });
     Placed(sound.row, {0.5f, 1.0f}, {0.0f, y - 190.0f});
     settings.pause_musicToggleActive = music.active;
     settings.pause_musicTogglePasive = music.passive;

@@ -14,23 +14,21 @@ using platform::GameObject;
 using platform::Vec2;
 using K = ScreensUiKit;
 
-void MenusKit::SetText(GameObject* label, const MenusText& entry) {
-    if (label != nullptr && label->text) {
-        label->text->text = std::string(entry.english);
-    }
+void MenusKit::SetText(GameObject* label, InterfaceTextId entry) {
+    K::Localize(label, entry);
 }
 
-GameObject* MenusKit::Label(GameObject* parent, std::string name, const MenusText& entry,
+GameObject* MenusKit::Label(GameObject* parent, std::string name, InterfaceTextId entry,
                             float fontSize, Color color, std::string_view font,
                             platform::TextAlign align) {
-    return K::Label(parent, std::move(name), entry.english, fontSize, color, font, align);
+    return K::Label(parent, std::move(name), entry, fontSize, color, font, align);
 }
 
-GameObject* MenusKit::Button(GameObject* parent, std::string name, const MenusText& entry,
+GameObject* MenusKit::Button(GameObject* parent, std::string name, InterfaceTextId entry,
                              std::string_view icon, Style style, Vec2 size,
                              std::function<void()> onClick) {
     GameObject* button =
-        K::Button(parent, std::move(name), entry.english, icon, style, size, std::move(onClick));
+        K::Button(parent, std::move(name), entry, icon, style, size, std::move(onClick));
     button->AddComponent<SimpleButtonAnimation>();
     return button;
 }
@@ -54,7 +52,7 @@ GameObject* MenusKit::Card(GameObject* parent, std::string name, Vec2 size, floa
     return card;
 }
 
-GameObject* MenusKit::Section(GameObject* list, std::string name, const MenusText& entry) {
+GameObject* MenusKit::Section(GameObject* list, std::string name, InterfaceTextId entry) {
     GameObject* row = K::Object(list, name);
     row->rect.sizeDelta = {980.0f, 90.0f};
     GameObject* label = Label(row, name + "_Label", entry, 36.0f, K::kMuted, "semibold",
@@ -66,8 +64,8 @@ GameObject* MenusKit::Section(GameObject* list, std::string name, const MenusTex
 namespace {
 
 GameObject* RowBase(GameObject* list, const std::string& name, std::string_view icon,
-                    const MenusText& label, const MenusText* hint) {
-    const float height = hint != nullptr ? 150.0f : 124.0f;
+                    InterfaceTextId label, std::optional<InterfaceTextId> hint) {
+    const float height = hint.has_value() ? 150.0f : 124.0f;
     GameObject* row = K::Object(list, name);
     row->rect.sizeDelta = {980.0f, height};
     platform::Image& image = row->AddImage();
@@ -77,8 +75,8 @@ GameObject* RowBase(GameObject* list, const std::string& name, std::string_view 
     i->rect.Place({0.0f, 0.5f}, {80.0f, 80.0f}, {70.0f, 0.0f});
     GameObject* l = MenusKit::Label(row, name + "_Label", label, 40.0f, K::kText, "semibold",
                                     platform::TextAlign::MiddleLeft);
-    l->rect.Place({0.0f, 0.5f}, {620.0f, 60.0f}, {440.0f, hint != nullptr ? 22.0f : 0.0f});
-    if (hint != nullptr) {
+    l->rect.Place({0.0f, 0.5f}, {620.0f, 60.0f}, {440.0f, hint.has_value() ? 22.0f : 0.0f});
+    if (hint.has_value()) {
         GameObject* h = MenusKit::Label(row, name + "_Hint", *hint, 30.0f, K::kMuted, "regular",
                                         platform::TextAlign::MiddleLeft);
         h->rect.Place({0.0f, 0.5f}, {620.0f, 44.0f}, {440.0f, -30.0f});
@@ -101,7 +99,7 @@ GameObject* SwitchLook(GameObject* row, const std::string& name, bool on) {
 }  // namespace
 
 MenusSwitch MenusKit::SwitchRow(GameObject* list, std::string name, std::string_view icon,
-                                const MenusText& label, const MenusText* hint,
+                                InterfaceTextId label, std::optional<InterfaceTextId> hint,
                                 std::function<void()> onToggle) {
     MenusSwitch s;
     s.row = RowBase(list, name, icon, label, hint);
@@ -113,8 +111,8 @@ MenusSwitch MenusKit::SwitchRow(GameObject* list, std::string name, std::string_
 }
 
 GameObject* MenusKit::LinkRow(GameObject* list, std::string name, std::string_view icon,
-                              const MenusText& label, std::function<void()> onClick) {
-    GameObject* row = RowBase(list, name, icon, label, nullptr);
+                              InterfaceTextId label, std::function<void()> onClick) {
+    GameObject* row = RowBase(list, name, icon, label, std::nullopt);
     GameObject* chevron = K::Icon(row, name + "_Chevron", "chevron_right", 56.0f, K::kMuted);
     chevron->rect.Place({1.0f, 0.5f}, {80.0f, 80.0f}, {-70.0f, 0.0f});
     OnClick(row, std::move(onClick));

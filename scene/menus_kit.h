@@ -1,14 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "localization/interface_text_id.h"
 #include "platform/color.h"
 #include "platform/geometry.h"
 #include "platform/text.h"
 #include "scene/menus_switch.h"
-#include "scene/menus_texts.h"
 #include "scene/screens_ui_kit.h"
 
 class UIScreenFlow;
@@ -17,21 +18,21 @@ namespace platform {
 class GameObject;
 }
 
-// The menus' building blocks on top of the screens' kit: labels from the menus' text table,
+// The menus' building blocks on top of the screens' kit: labels from the interface text records,
 // buttons that give press feedback, cards, section headings, switch rows and link rows.
 class MenusKit {
 public:
     using Style = ScreensUiKit::ButtonStyle;
 
-    // The text of `entry` on `label`.
-    static void SetText(platform::GameObject* label, const MenusText& entry);
+    // The text of `entry` on `label`, through its text record.
+    static void SetText(platform::GameObject* label, InterfaceTextId entry);
     static platform::GameObject* Label(
-        platform::GameObject* parent, std::string name, const MenusText& entry, float fontSize,
+        platform::GameObject* parent, std::string name, InterfaceTextId entry, float fontSize,
         platform::Color color = ScreensUiKit::kText, std::string_view font = "regular",
         platform::TextAlign align = platform::TextAlign::MiddleCenter);
     // A kit button with the press-and-release scale animation.
     static platform::GameObject* Button(platform::GameObject* parent, std::string name,
-                                        const MenusText& entry, std::string_view icon, Style style,
+                                        InterfaceTextId entry, std::string_view icon, Style style,
                                         platform::Vec2 size, std::function<void()> onClick);
     static platform::GameObject* IconButton(platform::GameObject* parent, std::string name,
                                             std::string_view icon, platform::Color color,
@@ -41,14 +42,15 @@ public:
                                       platform::Vec2 size, float radius = 36.0f);
     // A heading line in a list.
     static platform::GameObject* Section(platform::GameObject* list, std::string name,
-                                         const MenusText& entry);
+                                         InterfaceTextId entry);
     // A list row (980 wide): icon, label, optional hint under it, the switch on the right.
     static MenusSwitch SwitchRow(platform::GameObject* list, std::string name,
-                                 std::string_view icon, const MenusText& label,
-                                 const MenusText* hint, std::function<void()> onToggle);
+                                 std::string_view icon, InterfaceTextId label,
+                                 std::optional<InterfaceTextId> hint,
+                                 std::function<void()> onToggle);
     // A list row that opens something: icon, label, a chevron.
     static platform::GameObject* LinkRow(platform::GameObject* list, std::string name,
-                                         std::string_view icon, const MenusText& label,
+                                         std::string_view icon, InterfaceTextId label,
                                          std::function<void()> onClick);
     // Runs `call` on a click of `object` (pointer handlers added when missing).
     static void OnClick(platform::GameObject* object, std::function<void()> call);

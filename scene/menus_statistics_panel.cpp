@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "localization/interface_texts.h"
 #include "platform/game_object.h"
 #include "scene/menus_kit.h"
 #include "screens/vanity_screen.h"
@@ -18,24 +19,24 @@ namespace {
 struct Figure {
     const char* id;
     const char* icon;
-    const MenusText* label;
+    InterfaceTextId label;
     Color color;
     const char* initial;
 };
 
 const std::array<Figure, 7> kFigures = {{
-    {"GamesStarted", "grid_view", &MenusTexts::GamesStarted, K::kPrimary, "0"},
-    {"GamesWon", "emoji_events", &MenusTexts::GamesWon, K::kGold, "0"},
-    {"WinRate", "show_chart", &MenusTexts::WinRate, K::kSuccess, "0%"},
-    {"WinRateThisWeek", "date_range", &MenusTexts::WinRateThisWeek, K::kSuccess, "0%"},
-    {"WinStreak", "local_fire_department", &MenusTexts::WinStreak, K::kDanger, "0"},
-    {"BestWinStreak", "military_tech", &MenusTexts::BestWinStreak, K::kGold, "0"},
-    {"WinsWithoutMistakes", "workspace_premium", &MenusTexts::WinsWithoutMistakes, K::kDiamond,
+    {"GamesStarted", "grid_view", InterfaceTextId::GamesStarted, K::kPrimary, "0"},
+    {"GamesWon", "emoji_events", InterfaceTextId::GamesWon, K::kGold, "0"},
+    {"WinRate", "show_chart", InterfaceTextId::WinRate, K::kSuccess, "0%"},
+    {"WinRateThisWeek", "date_range", InterfaceTextId::WinRateThisWeek, K::kSuccess, "0%"},
+    {"WinStreak", "local_fire_department", InterfaceTextId::WinStreak, K::kDanger, "0"},
+    {"BestWinStreak", "military_tech", InterfaceTextId::BestWinStreak, K::kGold, "0"},
+    {"WinsWithoutMistakes", "workspace_premium", InterfaceTextId::WinsWithoutMistakes, K::kDiamond,
      "0"},
 }};
 
-const std::array<const MenusText*, 4> kPages = {&MenusTexts::Easy, &MenusTexts::Medium,
-                                                &MenusTexts::Hard, &MenusTexts::Extreme};
+const std::array<InterfaceTextId, 4> kPages = {InterfaceTextId::Easy, InterfaceTextId::Medium,
+                                               InterfaceTextId::Hard, InterfaceTextId::Extreme};
 
 // The controller's labels for page p, in the order of kFigures.
 std::array<platform::Text**, 7> Targets(StatisticsController& s, int p) {
@@ -69,14 +70,14 @@ GameObject* FigureCard(GameObject* grid, const std::string& name, const Figure& 
     GameObject* value = K::Label(card, name + "_Value", f.initial, 60.0f, K::kText, "bold",
                                  platform::TextAlign::MiddleRight);
     value->rect.Place({1.0f, 1.0f}, {300.0f, 80.0f}, {-180.0f, -62.0f});
-    GameObject* label = M::Label(card, name + "_Label", *f.label, 32.0f, K::kMuted, "regular",
+    GameObject* label = M::Label(card, name + "_Label", f.label, 32.0f, K::kMuted, "regular",
                                  platform::TextAlign::MiddleLeft);
     label->rect.Place({0.0f, 0.0f}, {420.0f, 60.0f}, {240.0f, 50.0f});
     return card;
 }
 
 GameObject* ServiceTab(GameObject* content, const std::string& name, const char* icon,
-                       const MenusText& title, VanityScreen* screen) {
+                       InterfaceTextId title, VanityScreen* screen) {
     GameObject* tab = K::Object(content, name, true);
     GameObject* card = M::Card(tab, name + "_Card", {980.0f, 760.0f}, 44.0f);
     card->rect.anchorMin = card->rect.anchorMax = {0.5f, 1.0f};
@@ -85,11 +86,12 @@ GameObject* ServiceTab(GameObject* content, const std::string& name, const char*
     i->rect.Place({0.5f, 1.0f}, {160.0f, 160.0f}, {0.0f, -120.0f});
     GameObject* t = M::Label(card, name + "_Title", title, 54.0f, K::kText, "bold");
     t->rect.Place({0.5f, 1.0f}, {860.0f, 80.0f}, {0.0f, -250.0f});
-    GameObject* text = M::Label(card, name + "_Text", MenusTexts::ServiceText, 36.0f, K::kMuted);
+    GameObject* text =
+        M::Label(card, name + "_Text", InterfaceTextId::ServiceText, 36.0f, K::kMuted);
     text->rect.Place({0.5f, 1.0f}, {860.0f, 200.0f}, {0.0f, -400.0f});
     text->text->bestFit = false;
     GameObject* back =
-        M::Button(card, name + "_Back", MenusTexts::BackToStatistics, "arrow_back",
+        M::Button(card, name + "_Back", InterfaceTextId::BackToStatistics, "arrow_back",
                   M::Style::Secondary, {640.0f, 130.0f}, [screen] { screen->SelectTab(0); });
     back->rect.anchorMin = back->rect.anchorMax = {0.5f, 0.0f};
     back->rect.anchoredPosition = {0.0f, 110.0f};
@@ -117,7 +119,7 @@ VanityScreen* MenusStatisticsPanel::Build(GameObject* content, StatisticsControl
     for (int p = 0; p < static_cast<int>(kPages.size()); ++p) {
         const std::string pn = n + "_Page" + std::to_string(p);
         DifficultyPages page;
-        page.pageName = std::string(kPages[static_cast<size_t>(p)]->english);
+        page.pageName = InterfaceTexts::Text(kPages[static_cast<size_t>(p)]);
         GameObject* button = K::Object(nav, pn + "_Tab");
         button->rect.Place({0.0f, 0.5f}, {235.0f, 96.0f},
                            {10.0f + 117.5f + 240.0f * static_cast<float>(p), 0.0f});
@@ -126,11 +128,11 @@ VanityScreen* MenusStatisticsPanel::Build(GameObject* content, StatisticsControl
         M::OnClick(button, [screen, p] { screen->ToggleVanityPage(p); });
         GameObject* active = K::Box(button, pn + "_TabActive", {0.5f, 0.5f}, {235.0f, 96.0f}, {},
                                     K::kPrimary, 48.0f);
-        M::Label(active, pn + "_TabActiveLabel", *kPages[static_cast<size_t>(p)], 38.0f,
+        M::Label(active, pn + "_TabActiveLabel", kPages[static_cast<size_t>(p)], 38.0f,
                  Color::White(), "semibold")
             ->rect.Place({0.5f, 0.5f}, {220.0f, 80.0f});
         GameObject* passive = K::Object(button, pn + "_TabPassive", true);
-        M::Label(passive, pn + "_TabPassiveLabel", *kPages[static_cast<size_t>(p)], 38.0f,
+        M::Label(passive, pn + "_TabPassiveLabel", kPages[static_cast<size_t>(p)], 38.0f,
                  K::kPrimary, "semibold")
             ->rect.Place({0.5f, 0.5f}, {220.0f, 80.0f});
         page.navButton_activeState = active;
@@ -154,26 +156,27 @@ VanityScreen* MenusStatisticsPanel::Build(GameObject* content, StatisticsControl
     }
 
     GameObject* achievements =
-        M::Button(statsTab, n + "_AchievementsButton", MenusTexts::Achievements, "emoji_events",
-                  M::Style::Secondary, {470.0f, 130.0f}, [screen] {
+        M::Button(statsTab, n + "_AchievementsButton", InterfaceTextId::Achievements,
+                  "emoji_events", M::Style::Secondary, {470.0f, 130.0f}, [screen] {
                       screen->ToggleAchievements();
                       screen->SelectTab(1);
                   });
     achievements->rect.anchorMin = achievements->rect.anchorMax = {0.5f, 0.0f};
     achievements->rect.anchoredPosition = {-255.0f, 110.0f};
-    GameObject* boards = M::Button(statsTab, n + "_LeaderboardsButton", MenusTexts::Leaderboards,
-                                   "leaderboard", M::Style::Secondary, {470.0f, 130.0f}, [screen] {
-                                       screen->ToggleLeaderboards();
-                                       screen->SelectTab(2);
-                                   });
+    GameObject* boards =
+        M::Button(statsTab, n + "_LeaderboardsButton", InterfaceTextId::Leaderboards, "leaderboard",
+                  M::Style::Secondary, {470.0f, 130.0f}, [screen] {
+                      screen->ToggleLeaderboards();
+                      screen->SelectTab(2);
+                  });
     boards->rect.anchorMin = boards->rect.anchorMax = {0.5f, 0.0f};
     boards->rect.anchoredPosition = {255.0f, 110.0f};
 
     screen->tabs.push_back(statsTab);
     screen->tabs.push_back(ServiceTab(content, n + "_AchievementsTab", "emoji_events",
-                                      MenusTexts::Achievements, screen));
+                                      InterfaceTextId::Achievements, screen));
     screen->tabs.push_back(ServiceTab(content, n + "_LeaderboardsTab", "leaderboard",
-                                      MenusTexts::Leaderboards, screen));
+                                      InterfaceTextId::Leaderboards, screen));
     screen->tabs[1]->SetActive(false);
     screen->tabs[2]->SetActive(false);
     return screen;

@@ -56,16 +56,16 @@ float Packs(GameObject* content, const std::string& name, const char* icon, Colo
 ShopScreen* MenusStorePanels::Shop(GameObject* content) {
     const std::string n = content->name;
     auto* shop = content->AddComponent<ShopScreen>();
-    GameObject* intro = M::Label(content, n + "_Text", MenusTexts::ShopText, 38.0f, K::kMuted);
+    GameObject* intro = M::Label(content, n + "_Text", InterfaceTextId::ShopText, 38.0f, K::kMuted);
     intro->rect.Place({0.5f, 1.0f}, {960.0f, 70.0f}, {0.0f, -70.0f});
 
-    GameObject* hints = M::Label(content, n + "_HintsTitle", MenusTexts::Hints, 46.0f, K::kText,
-                                 "bold", platform::TextAlign::MiddleLeft);
+    GameObject* hints = M::Label(content, n + "_HintsTitle", InterfaceTextId::Hints, 46.0f,
+                                 K::kText, "bold", platform::TextAlign::MiddleLeft);
     hints->rect.Place({0.5f, 1.0f}, {980.0f, 70.0f}, {0.0f, -170.0f});
     float y = Packs(content, n + "_HintPack", "lightbulb", K::kGold, Constants::hintShopValues,
                     Constants::hintShopPrices, -220.0f);
-    GameObject* solutions = M::Label(content, n + "_SolutionsTitle", MenusTexts::Solutions, 46.0f,
-                                     K::kText, "bold", platform::TextAlign::MiddleLeft);
+    GameObject* solutions = M::Label(content, n + "_SolutionsTitle", InterfaceTextId::Solutions,
+                                     46.0f, K::kText, "bold", platform::TextAlign::MiddleLeft);
     solutions->rect.Place({0.5f, 1.0f}, {980.0f, 70.0f}, {0.0f, y - 70.0f});
     y = Packs(content, n + "_SolutionPack", "auto_fix_high", K::kPrimary,
               Constants::solutionShopValues, Constants::solutionShopPrices, y - 120.0f);
@@ -74,7 +74,7 @@ ShopScreen* MenusStorePanels::Shop(GameObject* content) {
     At(earn, {0.5f, 1.0f}, {0.0f, y - 130.0f});
     K::Icon(earn, n + "_EarnIcon", "diamond", 64.0f, K::kDiamond)
         ->rect.Place({0.0f, 0.5f}, {90.0f, 90.0f}, {80.0f, 0.0f});
-    M::Label(earn, n + "_EarnText", MenusTexts::EarnDiamonds, 38.0f, K::kText, "semibold",
+    M::Label(earn, n + "_EarnText", InterfaceTextId::EarnDiamonds, 38.0f, K::kText, "semibold",
              platform::TextAlign::MiddleLeft)
         ->rect.Place({0.0f, 0.5f}, {800.0f, 80.0f}, {540.0f, 0.0f});
     return shop;
@@ -86,27 +86,28 @@ LeaderboardsScreen* MenusStorePanels::Leaderboards(GameObject* content) {
     GameObject* icon = K::Icon(content, n + "_Icon", "leaderboard", 140.0f, K::kGold);
     icon->rect.Place({0.5f, 1.0f}, {180.0f, 180.0f}, {0.0f, -150.0f});
     GameObject* text =
-        M::Label(content, n + "_Text", MenusTexts::LeaderboardsText, 38.0f, K::kMuted);
+        M::Label(content, n + "_Text", InterfaceTextId::LeaderboardsText, 38.0f, K::kMuted);
     text->rect.Place({0.5f, 1.0f}, {900.0f, 120.0f}, {0.0f, -310.0f});
     text->text->bestFit = false;
     GameObject* list = K::Column(content, n + "_List", 18.0f, 0.0f);
     list->rect.Stretch(50.0f, 50.0f, 0.0f, 420.0f);
     struct Board {
         const char* id;
-        const MenusText* label;
+        InterfaceTextId label;
         void (LeaderboardsScreen::*click)();
     };
     const std::array<Board, 4> boards = {{
-        {"Easy", &MenusTexts::Easy, &LeaderboardsScreen::EasyLeaderboardButtonClick},
-        {"Medium", &MenusTexts::Medium, &LeaderboardsScreen::MediumLeaderboardButtonClick},
-        {"Hard", &MenusTexts::Hard, &LeaderboardsScreen::HardLeaderboardButtonClick},
-        {"Extreme", &MenusTexts::Extreme, &LeaderboardsScreen::ExpertLeaderboardButtonClick},
+        {"Easy", InterfaceTextId::Easy, &LeaderboardsScreen::EasyLeaderboardButtonClick},
+        {"Medium", InterfaceTextId::Medium, &LeaderboardsScreen::MediumLeaderboardButtonClick},
+        {"Hard", InterfaceTextId::Hard, &LeaderboardsScreen::HardLeaderboardButtonClick},
+        {"Extreme", InterfaceTextId::Extreme, &LeaderboardsScreen::ExpertLeaderboardButtonClick},
     }};
     for (const Board& b : boards) {
-        M::LinkRow(list, n + "_" + b.id, "leaderboard", *b.label,
+        M::LinkRow(list, n + "_" + b.id, "leaderboard", b.label,
                    [screen, click = b.click] { (screen->*click)(); });
     }
-    GameObject* note = M::Label(content, n + "_Note", MenusTexts::ServiceText, 32.0f, K::kMuted);
+    GameObject* note =
+        M::Label(content, n + "_Note", InterfaceTextId::ServiceText, 32.0f, K::kMuted);
     note->rect.Place({0.5f, 0.0f}, {900.0f, 140.0f}, {0.0f, 120.0f});
     note->text->bestFit = false;
     return screen;
@@ -117,16 +118,17 @@ ProgressSyncScreen* MenusStorePanels::ProgressSync(GameObject* content) {
     auto* screen = content->AddComponent<ProgressSyncScreen>();
     GameObject* icon = K::Icon(content, n + "_Icon", "sync", 160.0f, K::kPrimary);
     icon->rect.Place({0.5f, 1.0f}, {200.0f, 200.0f}, {0.0f, -200.0f});
-    GameObject* text = M::Label(content, n + "_Text", MenusTexts::SyncText, 40.0f, K::kText);
+    GameObject* text = M::Label(content, n + "_Text", InterfaceTextId::SyncText, 40.0f, K::kText);
     text->rect.Place({0.5f, 1.0f}, {900.0f, 140.0f}, {0.0f, -400.0f});
     text->text->bestFit = false;
-    GameObject* note = M::Label(content, n + "_NoCloud", MenusTexts::NoCloud, 34.0f, K::kMuted);
+    GameObject* note =
+        M::Label(content, n + "_NoCloud", InterfaceTextId::NoCloud, 34.0f, K::kMuted);
     note->rect.Place({0.5f, 1.0f}, {900.0f, 70.0f}, {0.0f, -520.0f});
-    At(M::Button(content, n + "_SaveButton", MenusTexts::SaveToCloud, "cloud_upload",
+    At(M::Button(content, n + "_SaveButton", InterfaceTextId::SaveToCloud, "cloud_upload",
                  M::Style::Primary, {760.0f, 150.0f},
                  [screen] { screen->ToggleSaveProgressOnButtonClick(); }),
        {0.5f, 1.0f}, {0.0f, -700.0f});
-    At(M::Button(content, n + "_LoadButton", MenusTexts::LoadFromCloud, "cloud_download",
+    At(M::Button(content, n + "_LoadButton", InterfaceTextId::LoadFromCloud, "cloud_download",
                  M::Style::Secondary, {760.0f, 150.0f},
                  [screen] { screen->ToggleLoadProgressOnButtonClick(); }),
        {0.5f, 1.0f}, {0.0f, -880.0f});

@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
+#include "localization/interface_text_id.h"
 #include "navigation/full_screen_controller.h"
 #include "navigation/screen_number.h"
 #include "navigation/ui_screen_flow.h"
 #include "platform/game_object.h"
-#include "scene/screens_texts.h"
 #include "scene/screens_ui_kit.h"
 
 using platform::GameObject;
@@ -21,7 +21,7 @@ void Request(int screen) {
     }
 }
 
-GameObject* HeaderTitle(GameObject* header, const char* name, std::string_view text) {
+GameObject* HeaderTitle(GameObject* header, const char* name, InterfaceTextId text) {
     GameObject* title = K::Label(header, name, text, 58.0f, K::kText, "bold");
     K::Place(title, {0.5f, 0.5f}, {640.0f, 100.0f});
     K::Theme(title, ThemeColorType::HeaderTexts);
@@ -62,13 +62,13 @@ GameObject* ScreensChrome::BuildHeader(GameObject* parent, FullScreenController&
     c.settingsButtonRight = HeaderButton(header, "HeaderSettingsButtonRight", "settings", 1.0f,
                                          [] { Request(ScreenNumber::Settings); });
 
-    c.mainSudokuTitle = HeaderTitle(header, "HeaderTitle_Sudoku", ScreensTexts::TitleSudoku);
-    c.dailyPuzzleTitle = HeaderTitle(header, "HeaderTitle_Daily", ScreensTexts::TitleDaily);
-    c.freeGiftTitle = HeaderTitle(header, "HeaderTitle_LuckySpin", ScreensTexts::TitleLuckySpin);
-    c.shopTitle = HeaderTitle(header, "HeaderTitle_Shop", ScreensTexts::TitleShop);
-    c.vanityTitle = HeaderTitle(header, "HeaderTitle_Statistics", ScreensTexts::TitleStatistics);
-    c.adTitle = HeaderTitle(header, "HeaderTitle_Offers", ScreensTexts::TitleOffers);
-    c.settingsTitle = HeaderTitle(header, "HeaderTitle_Settings", ScreensTexts::TitleSettings);
+    c.mainSudokuTitle = HeaderTitle(header, "HeaderTitle_Sudoku", InterfaceTextId::AppTitle);
+    c.dailyPuzzleTitle = HeaderTitle(header, "HeaderTitle_Daily", InterfaceTextId::TitleDaily);
+    c.freeGiftTitle = HeaderTitle(header, "HeaderTitle_LuckySpin", InterfaceTextId::TitleLuckySpin);
+    c.shopTitle = HeaderTitle(header, "HeaderTitle_Shop", InterfaceTextId::TitleShop);
+    c.vanityTitle = HeaderTitle(header, "HeaderTitle_Statistics", InterfaceTextId::StatisticsTab);
+    c.adTitle = HeaderTitle(header, "HeaderTitle_Offers", InterfaceTextId::TitleOffers);
+    c.settingsTitle = HeaderTitle(header, "HeaderTitle_Settings", InterfaceTextId::Settings);
 
     // The header's own balance displays stay hidden: each screen that shows the balance
     // carries its own pill in its band.
@@ -106,14 +106,14 @@ GameObject* ScreensChrome::BuildFooter(GameObject* parent, FullScreenController&
     struct TabSpec {
         const char* name;
         const char* icon;
-        std::string_view label;
+        InterfaceTextId label;
         int screen;
     };
     const std::array<TabSpec, 4> specs{{
-        {"Home", "home", ScreensTexts::TabHome, ScreenNumber::MainMenu},
-        {"LuckySpin", "casino", ScreensTexts::TabLuckySpin, ScreenNumber::LuckySpin},
-        {"Statistics", "bar_chart", ScreensTexts::TabStatistics, ScreenNumber::Statistics},
-        {"Shop", "shopping_cart", ScreensTexts::TabShop, ScreenNumber::Shop},
+        {"Home", "home", InterfaceTextId::TabHome, ScreenNumber::MainMenu},
+        {"LuckySpin", "casino", InterfaceTextId::TitleLuckySpin, ScreenNumber::LuckySpin},
+        {"Statistics", "bar_chart", InterfaceTextId::StatisticsTab, ScreenNumber::Statistics},
+        {"Shop", "shopping_cart", InterfaceTextId::TitleShop, ScreenNumber::Shop},
     }};
     tabs.clear();
     for (size_t i = 0; i < specs.size(); ++i) {

@@ -6,10 +6,10 @@
 #include "economy/daily_won_screen.h"
 #include "economy/level_lost_screen.h"
 #include "economy/level_won_screen.h"
+#include "localization/interface_text_id.h"
 #include "navigation/screen_number.h"
 #include "navigation/ui_screen_flow.h"
 #include "platform/game_object.h"
-#include "scene/screens_texts.h"
 #include "scene/screens_ui_kit.h"
 
 using platform::Color;
@@ -33,7 +33,7 @@ void Emblem(GameObject* content, const std::string& panel, std::string_view icon
     K::Place(avatar, kTop, {420.0f, 420.0f}, {0.0f, -370.0f});
 }
 
-GameObject* Title(GameObject* content, const std::string& panel, std::string_view text, float y,
+GameObject* Title(GameObject* content, const std::string& panel, InterfaceTextId text, float y,
                   Color color) {
     GameObject* title = K::Label(content, panel + "_Headline", text, 84.0f, color, "bold");
     K::Place(title, kTop, {960.0f, 120.0f}, {0.0f, y});
@@ -43,7 +43,7 @@ GameObject* Title(GameObject* content, const std::string& panel, std::string_vie
 
 // A card with a label and a value; returns the value's text object.
 GameObject* Figure(GameObject* card, const std::string& name, std::string_view icon,
-                   std::string_view label, float x) {
+                   InterfaceTextId label, float x) {
     GameObject* cell = K::Object(card, name);
     K::Place(cell, {0.5f, 0.5f}, {420.0f, 220.0f}, {x, 0.0f});
     GameObject* i = K::Icon(cell, name + "_Icon", icon, 52.0f, K::kPrimary);
@@ -64,8 +64,8 @@ GameObject* RewardBox(GameObject* content, const std::string& panel, float y) {
     GameObject* box = K::Box(content, panel + "_RewardBox", kTop, {620.0f, 210.0f}, {0.0f, y},
                              K::kPrimarySoft, 40.0f);
     K::Theme(box, ThemeColorType::BoxRewardColor);
-    GameObject* caption = K::Label(box, panel + "_RewardCaption", ScreensTexts::YourReward, 36.0f,
-                                   K::kMuted, "semibold");
+    GameObject* caption = K::Label(box, panel + "_RewardCaption", InterfaceTextId::YourReward,
+                                   36.0f, K::kMuted, "semibold");
     caption->rect.sizeDelta = {560.0f, 56.0f};
     caption->rect.anchoredPosition = {0.0f, 55.0f};
     K::Theme(caption, ThemeColorType::YourRewardText);
@@ -81,13 +81,13 @@ GameObject* RewardBox(GameObject* content, const std::string& panel, float y) {
 
 template <class Screen>
 void CollectAndContinue(GameObject* content, const std::string& panel, Screen* screen, float y) {
-    screen->collectButton = K::Button(content, panel + "_CollectButton", ScreensTexts::Collect,
+    screen->collectButton = K::Button(content, panel + "_CollectButton", InterfaceTextId::Collect,
                                       "diamond", K::ButtonStyle::Primary, {780.0f, 160.0f},
                                       [screen] { screen->CollectRewardOnBoardSolved(); });
     K::Place(screen->collectButton, kTop, {780.0f, 160.0f}, {0.0f, y});
-    screen->continueButton = K::Button(content, panel + "_ContinueButton", ScreensTexts::Continue,
-                                       "arrow_forward", K::ButtonStyle::Primary, {780.0f, 160.0f},
-                                       [screen] { screen->RewardCollected(); });
+    screen->continueButton = K::Button(
+        content, panel + "_ContinueButton", InterfaceTextId::Continue, "arrow_forward",
+        K::ButtonStyle::Primary, {780.0f, 160.0f}, [screen] { screen->RewardCollected(); });
     K::Place(screen->continueButton, kTop, {780.0f, 160.0f}, {0.0f, y});
     screen->continueButton->SetActive(false);
 }
@@ -99,13 +99,13 @@ void ScreensEndPanels::LevelWon(GameObject* panel, GameObject* content, int vers
     const std::string name = panel->name;
     static constexpr std::array<const char*, 3> kEmblems{"emoji_events", "workspace_premium",
                                                          "military_tech"};
-    static constexpr std::array<std::string_view, 3> kTitles{
-        ScreensTexts::WonTitle1, ScreensTexts::WonTitle2, ScreensTexts::WonTitle3};
+    static constexpr std::array<InterfaceTextId, 3> kTitles{
+        InterfaceTextId::WonTitle1, InterfaceTextId::WonTitle2, InterfaceTextId::WonTitle3};
     Emblem(content, name, kEmblems[static_cast<size_t>(version)], K::kGold,
            Color::FromHex(0xFFF4CC), ThemeColorType::StarLevelWon);
     Title(content, name, kTitles[static_cast<size_t>(version)], -660.0f, K::kText);
     GameObject* sub =
-        K::Label(content, name + "_Subtitle", ScreensTexts::WonSubtitle, 44.0f, K::kMuted);
+        K::Label(content, name + "_Subtitle", InterfaceTextId::WonSubtitle, 44.0f, K::kMuted);
     K::Place(sub, kTop, {900.0f, 70.0f}, {0.0f, -745.0f});
     K::Theme(sub, ThemeColorType::TermsAndConditionsText);
 
@@ -131,8 +131,9 @@ void ScreensEndPanels::LevelWon(GameObject* panel, GameObject* content, int vers
     GameObject* card = K::Box(content, name + "_Figures", kTop, {900.0f, 250.0f}, {0.0f, -1130.0f},
                               K::kSurface, 40.0f);
     K::Theme(card, ThemeColorType::DialogBckgColor);
-    screen->timerTXT = Figure(card, name + "_Time", "timer", ScreensTexts::Time, -215.0f);
-    screen->scoreTXT = Figure(card, name + "_Score", "emoji_events", ScreensTexts::Score, 215.0f);
+    screen->timerTXT = Figure(card, name + "_Time", "timer", InterfaceTextId::Time, -215.0f);
+    screen->scoreTXT =
+        Figure(card, name + "_Score", "emoji_events", InterfaceTextId::Score, 215.0f);
     screen->scoreTXT->text->text = "0";
     K::Theme(K::Box(card, name + "_FiguresDivider", {0.5f, 0.5f}, {3.0f, 170.0f}, {0.0f, 0.0f},
                     K::kDivider),
@@ -147,9 +148,9 @@ void ScreensEndPanels::LevelLost(GameObject* panel, GameObject* content,
     const std::string name = panel->name;
     Emblem(content, name, "heart_broken", K::kDanger, Color::FromHex(0xFDE7E8),
            ThemeColorType::PenLevelLost);
-    Title(content, name, ScreensTexts::LostTitle, -660.0f, K::kText);
+    Title(content, name, InterfaceTextId::LostTitle, -660.0f, K::kText);
     GameObject* text =
-        K::Paragraph(content, name + "_Text", ScreensTexts::LostText, 44.0f, 150.0f, K::kMuted);
+        K::Paragraph(content, name + "_Text", InterfaceTextId::LostText, 44.0f, 150.0f, K::kMuted);
     K::Place(text, kTop, {860.0f, 150.0f}, {0.0f, -800.0f});
     text->text->alignment = platform::TextAlign::UpperCenter;
     K::Theme(text, ThemeColorType::TermsAndConditionsText);
@@ -164,7 +165,7 @@ void ScreensEndPanels::LevelLost(GameObject* panel, GameObject* content,
     auto* screen = panel->AddComponent<LevelLostScreen>();
     screen->userSettings = &userSettings;
 
-    GameObject* pay = K::Button(content, name + "_ContinueButton", ScreensTexts::Continue,
+    GameObject* pay = K::Button(content, name + "_ContinueButton", InterfaceTextId::Continue,
                                 "play_arrow", K::ButtonStyle::Primary, {820.0f, 170.0f},
                                 [screen] { screen->PayWithDiamondsToContinue(); });
     K::Place(pay, kTop, {820.0f, 170.0f}, {0.0f, -1200.0f});
@@ -181,12 +182,12 @@ void ScreensEndPanels::LevelLost(GameObject* panel, GameObject* content,
     screen->priceTXT->rect.sizeDelta = {130.0f, 80.0f};
     screen->priceTXT->rect.anchoredPosition = {35.0f, 0.0f};
 
-    GameObject* again = K::Button(content, name + "_NewGameButton", ScreensTexts::NewGame,
+    GameObject* again = K::Button(content, name + "_NewGameButton", InterfaceTextId::NewGame,
                                   "add_circle", K::ButtonStyle::Secondary, {820.0f, 150.0f},
                                   [screen] { screen->OnNewGameButtonClick(); });
     K::Place(again, kTop, {820.0f, 150.0f}, {0.0f, -1410.0f});
-    GameObject* home = K::Button(content, name + "_MainMenuButton", ScreensTexts::MainMenu, "home",
-                                 K::ButtonStyle::Text, {600.0f, 130.0f}, [] {
+    GameObject* home = K::Button(content, name + "_MainMenuButton", InterfaceTextId::MainMenu,
+                                 "home", K::ButtonStyle::Text, {600.0f, 130.0f}, [] {
                                      if (UIScreenFlow* flow = UIScreenFlow::Find()) {
                                          flow->ActivateScreen(ScreenNumber::MainMenu);
                                      }
@@ -198,13 +199,13 @@ void ScreensEndPanels::DailyWon(GameObject* panel, GameObject* content) {
     const std::string name = panel->name;
     Emblem(content, name, "emoji_events", K::kGold, Color::FromHex(0xFFF4CC),
            ThemeColorType::StarLevelWon);
-    Title(content, name, ScreensTexts::DailyWonTitle, -660.0f, K::kText);
+    Title(content, name, InterfaceTextId::DailyWonTitle, -660.0f, K::kText);
     auto* screen = panel->AddComponent<DailyWonScreen>();
 
     GameObject* card = K::Box(content, name + "_Figures", kTop, {620.0f, 250.0f}, {0.0f, -900.0f},
                               K::kSurface, 40.0f);
     K::Theme(card, ThemeColorType::DialogBckgColor);
-    screen->timerTXT = Figure(card, name + "_Time", "timer", ScreensTexts::Time, 0.0f);
+    screen->timerTXT = Figure(card, name + "_Time", "timer", InterfaceTextId::Time, 0.0f);
     screen->rewardTXT = RewardBox(content, name, -1180.0f);
     CollectAndContinue(content, name, screen, -1460.0f);
 }

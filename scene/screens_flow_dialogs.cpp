@@ -5,12 +5,12 @@
 
 #include "economy/level_won_screen.h"
 #include "economy/reward_text.h"
+#include "localization/interface_text_id.h"
 #include "navigation/dialog_controller.h"
 #include "navigation/dialog_number.h"
 #include "navigation/flow_calls.h"
 #include "navigation/ui_screen_flow.h"
 #include "platform/game_object.h"
-#include "scene/screens_texts.h"
 #include "scene/screens_ui_kit.h"
 
 using platform::GameObject;
@@ -29,7 +29,7 @@ void Close() {
     WithFlow([](UIScreenFlow& f) { f.DeactivateDialog(); });
 }
 
-GameObject* Body(GameObject* content, const std::string& name, std::string_view text, float top,
+GameObject* Body(GameObject* content, const std::string& name, InterfaceTextId text, float top,
                  float height) {
     GameObject* p = K::Paragraph(content, name, text, 42.0f, height, K::kMuted);
     p->rect.Place({0.5f, 1.0f}, {880.0f, height}, {0.0f, -top - height * 0.5f});
@@ -38,7 +38,7 @@ GameObject* Body(GameObject* content, const std::string& name, std::string_view 
     return p;
 }
 
-GameObject* BottomButton(GameObject* content, const std::string& name, std::string_view label,
+GameObject* BottomButton(GameObject* content, const std::string& name, InterfaceTextId label,
                          std::string_view icon, K::ButtonStyle style, float x, float width,
                          std::function<void()> onClick) {
     GameObject* b =
@@ -48,9 +48,9 @@ GameObject* BottomButton(GameObject* content, const std::string& name, std::stri
 }
 
 // Cancel on the left, the action on the right.
-void ConfirmButtons(GameObject* content, const std::string& name, std::string_view action,
+void ConfirmButtons(GameObject* content, const std::string& name, InterfaceTextId action,
                     std::string_view icon, std::function<void()> onAction) {
-    BottomButton(content, name + "_CancelButton", ScreensTexts::Cancel, "",
+    BottomButton(content, name + "_CancelButton", InterfaceTextId::Cancel, "",
                  K::ButtonStyle::Secondary, -225.0f, 420.0f, Close);
     BottomButton(content, name + "_ConfirmButton", action, icon, K::ButtonStyle::Primary, 225.0f,
                  420.0f, std::move(onAction));
@@ -63,28 +63,28 @@ void ScreensFlowDialogs::NoInternet(GameObject* content) {
     GameObject* icon = K::Icon(content, name + "_Icon", "wifi_off", 130.0f, K::kMuted);
     icon->rect.Place({0.5f, 1.0f}, {160.0f, 160.0f}, {0.0f, -80.0f});
     K::Theme(icon, ThemeColorType::IconXDialog);
-    Body(content, name + "_Text", ScreensTexts::NoInternetText, 180.0f, 160.0f);
-    BottomButton(content, name + "_OkButton", ScreensTexts::Ok, "", K::ButtonStyle::Primary, 0.0f,
-                 600.0f, Close);
+    Body(content, name + "_Text", InterfaceTextId::NoInternetText, 180.0f, 160.0f);
+    BottomButton(content, name + "_OkButton", InterfaceTextId::Ok, "", K::ButtonStyle::Primary,
+                 0.0f, 600.0f, Close);
 }
 
 void ScreensFlowDialogs::NewGame(GameObject* content) {
     const std::string name = content->name;
     GameObject* sub =
-        K::Label(content, name + "_Subtitle", ScreensTexts::NewGameSubtitle, 42.0f, K::kMuted);
+        K::Label(content, name + "_Subtitle", InterfaceTextId::NewGameSubtitle, 42.0f, K::kMuted);
     sub->rect.Place({0.5f, 1.0f}, {900.0f, 70.0f}, {0.0f, -35.0f});
     K::Theme(sub, ThemeColorType::DialogInnerText);
 
     struct Mode {
         const char* key;
-        std::string_view label;
+        InterfaceTextId label;
         const char* icon;
     };
     static constexpr std::array<Mode, 4> kModes{{
-        {"Easy", ScreensTexts::Easy, "sentiment_satisfied"},
-        {"Medium", ScreensTexts::Medium, "psychology"},
-        {"Hard", ScreensTexts::Hard, "local_fire_department"},
-        {"Extreme", ScreensTexts::Extreme, "whatshot"},
+        {"Easy", InterfaceTextId::Easy, "sentiment_satisfied"},
+        {"Medium", InterfaceTextId::Medium, "psychology"},
+        {"Hard", InterfaceTextId::Hard, "local_fire_department"},
+        {"Extreme", InterfaceTextId::Extreme, "whatshot"},
     }};
     for (int mode = 0; mode < 4; ++mode) {
         const Mode& m = kModes[static_cast<size_t>(mode)];
@@ -127,8 +127,8 @@ void ScreensFlowDialogs::NewGame(GameObject* content) {
 
 void ScreensFlowDialogs::RestartConfirm(GameObject* content) {
     const std::string name = content->name;
-    Body(content, name + "_Text", ScreensTexts::RestartText, 40.0f, 180.0f);
-    ConfirmButtons(content, name, ScreensTexts::Restart, "refresh", [] {
+    Body(content, name + "_Text", InterfaceTextId::RestartText, 40.0f, 180.0f);
+    ConfirmButtons(content, name, InterfaceTextId::Restart, "refresh", [] {
         WithFlow([](UIScreenFlow& flow) {
             flow.DeactivateDialog();
             flow.RestartSudokuGameplay();
@@ -138,8 +138,8 @@ void ScreensFlowDialogs::RestartConfirm(GameObject* content) {
 
 void ScreensFlowDialogs::NewGameConfirm(GameObject* content) {
     const std::string name = content->name;
-    Body(content, name + "_Text", ScreensTexts::NewGameConfirmText, 40.0f, 180.0f);
-    ConfirmButtons(content, name, ScreensTexts::NewGame, "add_circle", [] {
+    Body(content, name + "_Text", InterfaceTextId::NewGameConfirmText, 40.0f, 180.0f);
+    ConfirmButtons(content, name, InterfaceTextId::NewGame, "add_circle", [] {
         WithFlow([](UIScreenFlow& flow) { flow.ActivateDialogAfterDialog(DialogNumber::NewGame); });
     });
 }
@@ -149,19 +149,19 @@ void ScreensFlowDialogs::DailyInfo(GameObject* content) {
     GameObject* icon = K::Icon(content, name + "_Icon", "calendar_today", 110.0f, K::kPrimary);
     icon->rect.Place({0.5f, 1.0f}, {140.0f, 140.0f}, {0.0f, -70.0f});
     K::Theme(icon, ThemeColorType::GameModeIcons);
-    Body(content, name + "_Text", ScreensTexts::DailyInfoText, 160.0f, 250.0f);
-    BottomButton(content, name + "_OkButton", ScreensTexts::Ok, "", K::ButtonStyle::Primary, 0.0f,
-                 600.0f, Close);
+    Body(content, name + "_Text", InterfaceTextId::DailyInfoText, 160.0f, 250.0f);
+    BottomButton(content, name + "_OkButton", InterfaceTextId::Ok, "", K::ButtonStyle::Primary,
+                 0.0f, 600.0f, Close);
 }
 
 void ScreensFlowDialogs::PrivacyNotice(GameObject* content) {
     const std::string name = content->name;
-    Body(content, name + "_Text", ScreensTexts::PrivacyText, 30.0f, 420.0f);
+    Body(content, name + "_Text", InterfaceTextId::PrivacyText, 30.0f, 420.0f);
     GameObject* online =
-        K::Button(content, name + "_ReadOnlineButton", ScreensTexts::ReadOnline, "open_in_new",
+        K::Button(content, name + "_ReadOnlineButton", InterfaceTextId::ReadOnline, "open_in_new",
                   K::ButtonStyle::Text, {600.0f, 120.0f},
                   [] { WithFlow([](UIScreenFlow& f) { f.PrivacyPolicyButtonClick(); }); });
     online->rect.Place({0.5f, 0.0f}, {600.0f, 120.0f}, {0.0f, 240.0f});
-    BottomButton(content, name + "_OkButton", ScreensTexts::Ok, "", K::ButtonStyle::Primary, 0.0f,
-                 600.0f, Close);
+    BottomButton(content, name + "_OkButton", InterfaceTextId::Ok, "", K::ButtonStyle::Primary,
+                 0.0f, 600.0f, Close);
 }

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "localization/interface_texts.h"
 #include "navigation/dialog_number.h"
 #include "navigation/ui_screen_flow.h"
 #include "platform/application.h"
 #include "platform/game_object.h"
-#include "scene/screens_texts.h"
 #include "scene/screens_ui_kit.h"
 
 using platform::GameObject;
@@ -20,7 +20,7 @@ UIScreenFlow* Flow() {
 
 // A white card in a list: an icon and a heading, then the paragraph under them.
 GameObject* Section(GameObject* list, const std::string& name, std::string_view icon,
-                    std::string_view heading, std::string_view text, float textHeight) {
+                    InterfaceTextId heading, InterfaceTextId text, float textHeight) {
     GameObject* card = K::Object(list, name);
     card->rect.sizeDelta = {1000.0f, textHeight + 150.0f};
     platform::Image& bg = card->AddImage();
@@ -44,18 +44,18 @@ GameObject* Section(GameObject* list, const std::string& name, std::string_view 
 
 void ScreensInfoPages::HowToPlay(GameObject* content) {
     GameObject* list = K::ScrollColumn(content, "HowToPlayScroll", 30.0f, 40.0f);
-    Section(list, "HowToPlay_Goal", "grid_on", ScreensTexts::HowGoalTitle,
-            ScreensTexts::HowGoalText, 250.0f);
-    Section(list, "HowToPlay_Entering", "touch_app", ScreensTexts::HowPlayTitle,
-            ScreensTexts::HowPlayText, 250.0f);
-    Section(list, "HowToPlay_Notes", "edit", ScreensTexts::HowNotesTitle,
-            ScreensTexts::HowNotesText, 200.0f);
-    Section(list, "HowToPlay_Mistakes", "favorite", ScreensTexts::HowMistakesTitle,
-            ScreensTexts::HowMistakesText, 250.0f);
-    Section(list, "HowToPlay_Mouse", "mouse", ScreensTexts::HowMouseTitle,
-            ScreensTexts::HowMouseText, 200.0f);
-    Section(list, "HowToPlay_Keyboard", "keyboard", ScreensTexts::HowKeysTitle,
-            ScreensTexts::HowKeysText, 250.0f);
+    Section(list, "HowToPlay_Goal", "grid_on", InterfaceTextId::HowGoalTitle,
+            InterfaceTextId::HowGoalText, 250.0f);
+    Section(list, "HowToPlay_Entering", "touch_app", InterfaceTextId::HowPlayTitle,
+            InterfaceTextId::HowPlayText, 250.0f);
+    Section(list, "HowToPlay_Notes", "edit", InterfaceTextId::HowNotesTitle,
+            InterfaceTextId::HowNotesText, 200.0f);
+    Section(list, "HowToPlay_Mistakes", "favorite", InterfaceTextId::HowMistakesTitle,
+            InterfaceTextId::HowMistakesText, 250.0f);
+    Section(list, "HowToPlay_Mouse", "mouse", InterfaceTextId::HowMouseTitle,
+            InterfaceTextId::HowMouseText, 200.0f);
+    Section(list, "HowToPlay_Keyboard", "keyboard", InterfaceTextId::HowKeysTitle,
+            InterfaceTextId::HowKeysText, 250.0f);
 }
 
 void ScreensInfoPages::About(GameObject* content) {
@@ -69,19 +69,19 @@ void ScreensInfoPages::About(GameObject* content) {
     K::Theme(K::Icon(logo, "About_LogoIcon", "grid_on", 110.0f, platform::Color::White()),
              ThemeColorType::PrimaryButtonText);
     GameObject* appName =
-        K::Label(head, "About_Name", ScreensTexts::AboutName, 60.0f, K::kText, "bold");
+        K::Label(head, "About_Name", InterfaceTextId::AppTitle, 60.0f, K::kText, "bold");
     appName->rect.Place({0.5f, 1.0f}, {900.0f, 80.0f}, {0.0f, -240.0f});
     K::Theme(appName, ThemeColorType::TermsAndConditionsTitle);
-    std::string version(ScreensTexts::AboutVersion);
+    std::string version = InterfaceTexts::Text(InterfaceTextId::AboutVersion);
     version.append(1, ' ').append(platform::Application::version());
     GameObject* ver = K::Label(head, "About_VersionTXT", version, 38.0f, K::kMuted);
     ver->rect.Place({0.5f, 1.0f}, {900.0f, 60.0f}, {0.0f, -305.0f});
     K::Theme(ver, ThemeColorType::TermsAndConditionsText);
 
-    GameObject* privacy = Section(list, "About_Privacy", "shield", ScreensTexts::AboutPrivacy,
-                                  ScreensTexts::PrivacyText, 380.0f);
+    GameObject* privacy = Section(list, "About_Privacy", "shield", InterfaceTextId::AboutPrivacy,
+                                  InterfaceTextId::PrivacyText, 380.0f);
     privacy->rect.sizeDelta.y += 150.0f;  // room for the button under the text
-    GameObject* more = K::Button(privacy, "About_PrivacyButton", ScreensTexts::PrivacyTitle,
+    GameObject* more = K::Button(privacy, "About_PrivacyButton", InterfaceTextId::PrivacyTitle,
                                  "policy", K::ButtonStyle::Secondary, {600.0f, 120.0f}, [] {
                                      if (UIScreenFlow* flow = Flow()) {
                                          flow->ActivateDialog(DialogNumber::PrivacyNotice);
@@ -97,27 +97,27 @@ void ScreensInfoPages::About(GameObject* content) {
     grid.gridSpacing = {30.0f, 30.0f};
     grid.constraintCount = 2;
     grid.childAlignment = {0.5f, 1.0f};
-    K::Button(links, "About_RateButton", ScreensTexts::AboutRate, "star", K::ButtonStyle::Secondary,
-              {480.0f, 130.0f}, [] {
+    K::Button(links, "About_RateButton", InterfaceTextId::RateButton, "star",
+              K::ButtonStyle::Secondary, {480.0f, 130.0f}, [] {
                   if (UIScreenFlow* flow = Flow())
                       flow->RateUsButtonClick();
               });
-    K::Button(links, "About_ShareButton", ScreensTexts::AboutShare, "share",
+    K::Button(links, "About_ShareButton", InterfaceTextId::Share, "share",
               K::ButtonStyle::Secondary, {480.0f, 130.0f}, [] {
                   if (UIScreenFlow* flow = Flow())
                       flow->ShareTheGame();
               });
-    K::Button(links, "About_ContactButton", ScreensTexts::AboutContact, "mail",
+    K::Button(links, "About_ContactButton", InterfaceTextId::AboutContact, "mail",
               K::ButtonStyle::Secondary, {480.0f, 130.0f}, [] {
                   if (UIScreenFlow* flow = Flow())
                       flow->ContactUsButtonClick();
               });
-    K::Button(links, "About_MoreGamesButton", ScreensTexts::AboutMoreGames, "apps",
+    K::Button(links, "About_MoreGamesButton", InterfaceTextId::MoreGames, "apps",
               K::ButtonStyle::Secondary, {480.0f, 130.0f}, [] {
                   if (UIScreenFlow* flow = Flow())
                       flow->MoreGamesButtonClick();
               });
 
-    Section(list, "About_Licences", "description", ScreensTexts::AboutLicences,
-            ScreensTexts::AboutLicencesText, 640.0f);
+    Section(list, "About_Licences", "description", InterfaceTextId::AboutLicences,
+            InterfaceTextId::AboutLicencesText, 640.0f);
 }

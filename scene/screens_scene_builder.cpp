@@ -1,9 +1,11 @@
 #include "scene/screens_scene_builder.h"
 
+#include <optional>
 #include <string>
 
 #include "economy/ballance_controller.h"
 #include "host/external_applications.h"
+#include "localization/interface_text_id.h"
 #include "navigation/dialog_controller.h"
 #include "navigation/full_screen_controller.h"
 #include "navigation/ui_screen_controller.h"
@@ -13,7 +15,6 @@
 #include "records/sudoku_user_settings_so.h"
 #include "scene/screens_chrome.h"
 #include "scene/screens_content.h"
-#include "scene/screens_texts.h"
 #include "scene/screens_ui_kit.h"
 
 using platform::GameObject;
@@ -32,7 +33,8 @@ struct PanelSpec {
     bool back;
     bool settings;
     Title title;
-    std::string_view ownTitle;  // drawn in the screen's own band when no shared title fits
+    std::optional<InterfaceTextId>
+        ownTitle;  // drawn in the screen's own band when no shared title fits
     bool ballancePill;
     bool gameplay;
 };
@@ -42,7 +44,7 @@ const PanelSpec kPanels[ScreenNumber::Count] = {
     {"MainMenu", true, true, false, false, false, true, Title::Sudoku, {}, true, false},
     {"DailyPuzzle", true, true, false, true, false, false, Title::Daily, {}, true, false},
     {"DailySolved", true, true, false, true, false, false, Title::Daily, {}, true, false},
-    {"Pause", true, false, true, false, false, false, Title::None, ScreensTexts::TitlePaused, false,
+    {"Pause", true, false, true, false, false, false, Title::None, InterfaceTextId::Paused, false,
      false},
     {"LevelWon1", false, false, false, false, false, false, Title::None, {}, true, false},
     {"LevelWon", false, false, false, false, false, false, Title::None, {}, true, false},
@@ -51,14 +53,14 @@ const PanelSpec kPanels[ScreenNumber::Count] = {
     {"LuckySpin", true, true, false, false, true, false, Title::FreeGift, {}, true, false},
     {"Shop", true, true, false, false, true, false, Title::Shop, {}, true, false},
     {"Leaderboards", true, true, false, false, true, false, Title::None,
-     ScreensTexts::TitleLeaderboards, false, false},
+     InterfaceTextId::Leaderboards, false, false},
     {"Statistics", true, true, false, false, true, false, Title::Vanity, {}, false, false},
     {"Splash", false, false, false, false, false, false, Title::None, {}, false, false},
     {"ProgressSync", true, false, false, false, true, false, Title::None,
-     ScreensTexts::TitleProgressSync, false, false},
-    {"HowToPlay", true, false, false, false, true, false, Title::None, ScreensTexts::TitleHowToPlay,
+     InterfaceTextId::SaveProgress, false, false},
+    {"HowToPlay", true, false, false, false, true, false, Title::None, InterfaceTextId::HowToPlay,
      false, false},
-    {"About", true, false, false, false, true, false, Title::None, ScreensTexts::TitleAbout, false,
+    {"About", true, false, false, false, true, false, Title::None, InterfaceTextId::About, false,
      false},
     {"Settings", true, false, false, false, true, false, Title::Settings, {}, false, false},
     {"Gameplay", true, false, true, false, true, false, Title::Sudoku, {}, false, true},
@@ -67,27 +69,27 @@ const PanelSpec kPanels[ScreenNumber::Count] = {
 
 struct DialogSpec {
     const char* name;
-    std::string_view title;
+    InterfaceTextId title;
     float height;
     bool selectMode;
 };
 
 const DialogSpec kDialogs[DialogNumber::Count] = {
-    {"Rate1", "Enjoying Sudoku?", 820.0f, false},
-    {"Rate2", "Rate Sudoku", 900.0f, false},
-    {"NoInternet", ScreensTexts::NoInternetTitle, 760.0f, false},
-    {"Rate3", "Tell Us More", 900.0f, false},
-    {"Theme", "Choose a Theme", 1000.0f, false},
-    {"NewGame", ScreensTexts::NewGameTitle, 880.0f, true},
-    {"UseSolution", "Use Solution?", 760.0f, false},
-    {"Language", "Language", 1000.0f, false},
-    {"SocialFollow", "Follow Us", 1000.0f, false},
-    {"WelcomeBack", "Welcome Back!", 900.0f, false},
-    {"RestartConfirm", ScreensTexts::RestartTitle, 700.0f, false},
-    {"NewGameConfirm", ScreensTexts::NewGameConfirmTitle, 700.0f, false},
-    {"DailyInfo", ScreensTexts::DailyInfoTitle, 820.0f, false},
-    {"PrivacyNotice", ScreensTexts::PrivacyTitle, 1000.0f, false},
-    {"InGameShop", "Get More", 1000.0f, false},
+    {"Rate1", InterfaceTextId::Rate1Title, 820.0f, false},
+    {"Rate2", InterfaceTextId::Rate2Title, 900.0f, false},
+    {"NoInternet", InterfaceTextId::NoInternetTitle, 760.0f, false},
+    {"Rate3", InterfaceTextId::Rate3Title, 900.0f, false},
+    {"Theme", InterfaceTextId::ThemeTitle, 1000.0f, false},
+    {"NewGame", InterfaceTextId::NewGame, 880.0f, true},
+    {"UseSolution", InterfaceTextId::UseSolutionTitle, 760.0f, false},
+    {"Language", InterfaceTextId::Language, 1000.0f, false},
+    {"SocialFollow", InterfaceTextId::FollowUs, 1000.0f, false},
+    {"WelcomeBack", InterfaceTextId::WelcomeBackTitle, 900.0f, false},
+    {"RestartConfirm", InterfaceTextId::RestartTitle, 700.0f, false},
+    {"NewGameConfirm", InterfaceTextId::NewGameConfirmTitle, 700.0f, false},
+    {"DailyInfo", InterfaceTextId::DailyInfoTitle, 820.0f, false},
+    {"PrivacyNotice", InterfaceTextId::PrivacyTitle, 1000.0f, false},
+    {"InGameShop", InterfaceTextId::InGameShopTitle, 1000.0f, false},
 };
 
 FullScreens MakeEntry(const PanelSpec& s, GameObject* panel, int n) {
@@ -130,9 +132,9 @@ GameObject* BuildPanel(GameObject* holder, const PanelSpec& s, int n, GameObject
         K::Theme(K::Box(band, name + "_HeaderLine", {0.5f, 0.0f}, {1080.0f, 3.0f}, {0.0f, 1.5f},
                         K::kDivider),
                  ThemeColorType::HeaderLines);
-        if (!s.ownTitle.empty()) {
+        if (s.ownTitle.has_value()) {
             GameObject* title =
-                K::Label(band, name + "_Title", s.ownTitle, 58.0f, K::kText, "bold");
+                K::Label(band, name + "_Title", *s.ownTitle, 58.0f, K::kText, "bold");
             K::Place(title, {0.5f, 0.5f}, {640.0f, 100.0f});
             K::Theme(title, ThemeColorType::HeaderTexts);
         }

@@ -2,6 +2,8 @@
 
 #include "economy/ballance_listener.h"
 #include "gameplay/board_theme.h"
+#include "localization/interface_texts.h"
+#include "localization/text_to_localize.h"
 #include "platform/game_object.h"
 #include "themes/theme_color_object.h"
 #include "themes/themes_so.h"
@@ -63,6 +65,19 @@ GameObject* ScreensUiKit::Label(GameObject* parent, std::string name, std::strin
     t.bestFit = true;
     t.minFontSize = fontSize * 0.6f;
     return label;
+}
+
+GameObject* ScreensUiKit::Label(GameObject* parent, std::string name, InterfaceTextId id,
+                                float fontSize, Color color, std::string_view font,
+                                platform::TextAlign align) {
+    GameObject* label =
+        Label(parent, std::move(name), InterfaceTexts::Text(id), fontSize, color, font, align);
+    Localize(label, id);
+    return label;
+}
+
+void ScreensUiKit::Localize(GameObject* label, InterfaceTextId id) {
+    TextToLocalize::Attach(label, InterfaceTexts::Record(id));
 }
 
 GameObject* ScreensUiKit::Icon(GameObject* parent, std::string name, std::string_view icon,
@@ -132,6 +147,15 @@ GameObject* ScreensUiKit::Button(GameObject* parent, std::string name, std::stri
             [call = std::move(onClick)](const platform::PointerEventData&) { call(); });
     }
     button->AddComponent<SimpleButtonAnimation>();
+    return button;
+}
+
+GameObject* ScreensUiKit::Button(GameObject* parent, std::string name, InterfaceTextId label,
+                                 std::string_view icon, ButtonStyle style, Vec2 size,
+                                 std::function<void()> onClick) {
+    GameObject* button =
+        Button(parent, name, InterfaceTexts::Text(label), icon, style, size, std::move(onClick));
+    Localize(button->FindChild(name + "_Label"), label);
     return button;
 }
 
@@ -220,5 +244,14 @@ GameObject* ScreensUiKit::Paragraph(GameObject* parent, std::string name, std::s
     p->rect.sizeDelta = {900.0f, height};
     p->text->bestFit = false;
     p->text->lineSpacing = 1.15f;
+    return p;
+}
+
+GameObject* ScreensUiKit::Paragraph(GameObject* parent, std::string name, InterfaceTextId id,
+                                    float fontSize, float height, Color color,
+                                    std::string_view font) {
+    GameObject* p =
+        Paragraph(parent, std::move(name), InterfaceTexts::Text(id), fontSize, height, color, font);
+    Localize(p, id);
     return p;
 }

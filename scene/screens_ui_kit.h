@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "localization/interface_text_id.h"
 #include "platform/color.h"
 #include "platform/geometry.h"
 #include "platform/text.h"
@@ -54,11 +55,23 @@ public:
         platform::GameObject* parent, std::string name, std::string_view text, float fontSize,
         platform::Color color, std::string_view font = "regular",
         platform::TextAlign align = platform::TextAlign::MiddleCenter);
+    // A label that shows interface text `id` through its text record.
+    static platform::GameObject* Label(
+        platform::GameObject* parent, std::string name, InterfaceTextId id, float fontSize,
+        platform::Color color, std::string_view font = "regular",
+        platform::TextAlign align = platform::TextAlign::MiddleCenter);
+    // Puts a TextToLocalize for `id` on the label: it shows the record's text in the face
+    // its font asks for (bold, semi-bold or regular) and follows language switches.
+    static void Localize(platform::GameObject* label, InterfaceTextId id);
     static platform::GameObject* Icon(platform::GameObject* parent, std::string name,
                                       std::string_view icon, float size, platform::Color color);
     // A button with an optional icon before its label; `onClick` runs on a click.
     static platform::GameObject* Button(platform::GameObject* parent, std::string name,
                                         std::string_view label, std::string_view icon,
+                                        ButtonStyle style, platform::Vec2 size,
+                                        std::function<void()> onClick);
+    static platform::GameObject* Button(platform::GameObject* parent, std::string name,
+                                        InterfaceTextId label, std::string_view icon,
                                         ButtonStyle style, platform::Vec2 size,
                                         std::function<void()> onClick);
     // A round icon-only button.
@@ -80,6 +93,11 @@ public:
     // A paragraph of wrapped text of a given height inside a column.
     static platform::GameObject* Paragraph(platform::GameObject* parent, std::string name,
                                            std::string_view text, float fontSize, float height,
+                                           platform::Color color = kText,
+                                           std::string_view font = "regular");
+
+    static platform::GameObject* Paragraph(platform::GameObject* parent, std::string name,
+                                           InterfaceTextId id, float fontSize, float height,
                                            platform::Color color = kText,
                                            std::string_view font = "regular");
 
