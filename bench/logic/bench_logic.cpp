@@ -62,12 +62,18 @@ void SolveSeventeen() {
                 static_cast<double>(guesses) / static_cast<double>(puzzles.size()));
 }
 
+// Best of three rounds, each from its own seed, as for the solver: the machine is shared and
+// one slow round says more about the neighbours than about the generator.
 void GenerateLevel(Difficulty level, const char* name, int count) {
     Generator::GenerateMany(level, count / 10 + 1, 1, 1);  // warm-up
-    const auto start = Clock::now();
-    const auto puzzles = Generator::GenerateMany(level, count, 2024, 1);
-    std::printf("generate_%s_puzzles_per_s: %.1f puzzles/s\n", name,
-                static_cast<double>(puzzles.size()) / Seconds(start));
+    double best = 0;
+    for (int round = 0; round < 3; ++round) {
+        const auto start = Clock::now();
+        const auto puzzles = Generator::GenerateMany(level, count, 2024 + round, 1);
+        const double rate = static_cast<double>(puzzles.size()) / Seconds(start);
+        best = rate > best ? rate : best;
+    }
+    std::printf("generate_%s_puzzles_per_s: %.1f puzzles/s\n", name, best);
 }
 
 void GradeLibrary(const PuzzleLibrary& library) {

@@ -378,6 +378,44 @@ int FastSolver::CountSolutions(const Grid& puzzle, int limit, Grid* solution, Gr
     return Count(s, limit, solution, second);
 }
 
+bool FastSolver::DiffersOn(const Grid& puzzle, const Grid& solution, int cellA, int cellB,
+                           Grid* other) {
+    if (cellA < 0 || cellA >= 81 || cellB < 0 || cellB >= 81 || solution[cellA] < 1 ||
+        solution[cellA] > 9 || solution[cellB] < 1 || solution[cellB] > 9) {
+        return false;
+    }
+    State base;
+    if (!Start(puzzle, base) || !Propagate(base, 0x7FFFFFF)) {
+        return false;
+    }
+    Search search{1, 0, 0, other, nullptr};
+    // First the solutions with another digit on cellA...
+    {
+        State s = base;
+        const int j = (solution[cellA] - 1) * 3 + cellA / 27;
+        s.words[j] &= ~(1u << (cellA % 27));
+        if (Propagate(s, 1u << j)) {
+            Explore(s, search);
+        }
+    }
+    if (search.count != 0 || cellB == cellA) {
+        return search.count != 0;
+    }
+    // ...then those that keep cellA and change cellB.
+    State s = base;
+    const int ba = cellA / 27, ja = (solution[cellA] - 1) * 3 + ba;
+    if (!(s.words[ja] & (1u << (cellA % 27)))) {
+        return false;
+    }
+    const std::uint32_t dirty = Place(s, ba, cellA % 27, ja);
+    const int jb = (solution[cellB] - 1) * 3 + cellB / 27;
+    s.words[jb] &= ~(1u << (cellB % 27));
+    if (Propagate(s, dirty | (1u << jb))) {
+        Explore(s, search);
+    }
+    return search.count != 0;
+}
+
 long FastSolver::LastGuessCount() {
     return lastGuesses;
 }

@@ -16,6 +16,13 @@ public:
     // As above; `second` (when given) receives the second solution found, if there is one.
     static int CountSolutions(const Grid& puzzle, int limit, Grid* solution, Grid* second);
 
+    // True when `puzzle` has a solution that differs from `solution` on `cellA` or `cellB`
+    // (the same cell twice is fine); `other` (when given) receives it. A puzzle whose only
+    // solution was `solution` and that lost the clues on those two cells is still unique
+    // exactly when this is false: any other solution has to differ on one of them.
+    static bool DiffersOn(const Grid& puzzle, const Grid& solution, int cellA, int cellB,
+                          Grid* other = nullptr);
+
     // True and the solution when the puzzle has at least one.
     static bool Solve(const Grid& puzzle, Grid& solution) {
         return CountSolutions(puzzle, 1, &solution) == 1;

@@ -40,12 +40,14 @@ class Unavoidables {
 public:
     explicit Unavoidables(const Grid& solution) : solution_(solution) { FindSwaps(); }
 
-    // True when `puzzle` (a subset of the grid's digits) has exactly one solution.
-    bool Unique(const Grid& puzzle) {
+    // True when `puzzle` (a subset of the grid's digits) has exactly one solution. When the
+    // puzzle it came from by taking the clues on `cell` and `mirror` was known to have one,
+    // only solutions that differ there need looking for.
+    bool Unique(const Grid& puzzle, int cell, int mirror, bool wasUnique) {
         CellSet clues;
-        for (int cell = 0; cell < 81; ++cell) {
-            if (puzzle[cell] != 0) {
-                clues.Add(cell);
+        for (int c = 0; c < 81; ++c) {
+            if (puzzle[c] != 0) {
+                clues.Add(c);
             }
         }
         for (int i = 0; i < swapCount_; ++i) {
@@ -58,16 +60,25 @@ public:
                 return false;
             }
         }
-        Grid first, second;
-        const int found = FastSolver::CountSolutions(puzzle, 2, &first, &second);
-        if (found < 2) {
-            return found == 1;
+        Grid other;
+        if (wasUnique) {
+            if (!FastSolver::DiffersOn(puzzle, solution_, cell, mirror, &other)) {
+                return true;
+            }
+        } else {
+            Grid first;
+            const int found = FastSolver::CountSolutions(puzzle, 2, &first, &other);
+            if (found < 2) {
+                return found == 1;
+            }
+            if (other == solution_) {
+                other = first;
+            }
         }
-        const Grid& other = first == solution_ ? second : first;
         CellSet differs;
-        for (int cell = 0; cell < 81; ++cell) {
-            if (other[cell] != solution_[cell]) {
-                differs.Add(cell);
+        for (int c = 0; c < 81; ++c) {
+            if (other[c] != solution_[c]) {
+                differs.Add(c);
             }
         }
         sets_[next_] = differs;
@@ -169,6 +180,8 @@ bool TryGenerate(Difficulty target, Random& random, GeneratedPuzzle& out) {
                           : 0;
     GradeResult last;
     bool graded = false;
+    // Once a removal has been kept the grader has solved the puzzle, so it is unique.
+    bool unique = false;
     for (int i = 0; i < 41; ++i) {
         const int cell = order[i];
         const int mirror = Generator::Mirror(cell);
@@ -185,13 +198,14 @@ bool TryGenerate(Difficulty target, Random& random, GeneratedPuzzle& out) {
         // Above singles, the solver rules out a second solution far faster than the grader
         // gets stuck on a puzzle that has one.
         GradeResult grade;
-        if (target == Difficulty::Easy || unavoidables.Unique(puzzle)) {
+        if (target == Difficulty::Easy || unavoidables.Unique(puzzle, cell, mirror, unique)) {
             grade = Grader::Grade(puzzle, target);
         }
         if (grade.solved) {
             clues -= removed;
             last = grade;
             graded = true;
+            unique = true;
         } else {
             puzzle[cell] = solution[cell];
             puzzle[mirror] = solution[mirror];
@@ -224,7 +238,8 @@ bool TryGenerate(Difficulty target, Random& random, GeneratedPuzzle& out) {
             puzzle[cell] = 0;
             puzzle[mirror] = 0;
             GradeResult grade;
-            if (unavoidables.Unique(puzzle)) {
+            // The puzzle before this removal was solved by the grader.
+            if (unavoidables.Unique(puzzle, cell, mirror, true)) {
                 grade = Grader::Grade(puzzle, target);
             }
             if (grade.solved) {

@@ -101,6 +101,53 @@ TEST(FastSolver, EmptyBoardHasManySolutionsAndLimitIsHonoured) {
     EXPECT_EQ(FastSolver::CountSolutions(empty, 0), 0);
 }
 
+// The generator's two shortcuts: the second solution the count hands back, and the search for
+// a solution that differs on two cells taken from a unique puzzle; both against plain counts.
+TEST(FastSolver, SecondSolutionAndDiffersOnAgreeWithCounting) {
+    int differing = 0, unique = 0;
+    for (const CountCase& c : LoadCountTable()) {
+        if (c.count != 1) {
+            continue;
+        }
+        Grid solution{};
+        ASSERT_EQ(FastSolver::CountSolutions(c.puzzle, 2, &solution), 1);
+        std::vector<int> givens;
+        for (int cell = 0; cell < 81; ++cell) {
+            if (c.puzzle[cell] != 0) {
+                givens.push_back(cell);
+            }
+        }
+        // Every clue with its mirror, and a few pairs of unrelated clues.
+        std::vector<std::pair<int, int>> pairs;
+        for (int cell : givens) {
+            pairs.emplace_back(cell, c.puzzle[80 - cell] ? 80 - cell : cell);
+        }
+        for (std::size_t i = 0; i + 3 < givens.size(); i += 4) {
+            pairs.emplace_back(givens[i], givens[i + 3]);
+        }
+        for (const auto& [a, b] : pairs) {
+            Grid fewer = c.puzzle;
+            fewer[a] = fewer[b] = 0;
+            Grid first{}, second{}, other{};
+            const int count = FastSolver::CountSolutions(fewer, 2, &first, &second);
+            const bool differs = FastSolver::DiffersOn(fewer, solution, a, b, &other);
+            EXPECT_EQ(differs, count == 2) << c.line << " without " << a << " and " << b;
+            if (count == 2) {
+                ++differing;
+                EXPECT_NE(first, second);
+                EXPECT_TRUE(AgreesWithGivens(fewer, second));
+                EXPECT_TRUE(AgreesWithGivens(fewer, other));
+                EXPECT_TRUE(other[a] != solution[a] || other[b] != solution[b]);
+            } else {
+                ++unique;
+            }
+        }
+    }
+    // The table must give both outcomes for the comparison to mean anything.
+    EXPECT_GT(differing, 0);
+    EXPECT_GT(unique, 0);
+}
+
 TEST(GeneralSolver, AgreesWithTheTableOnStandardBoards) {
     const auto g = BoardGeometry::Standard(3, 3);
     for (const auto& c : LoadCountTable()) {
