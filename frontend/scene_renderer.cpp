@@ -68,7 +68,11 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontSet& fonts)
     polygons_.reserve(64);
 }
 
-SceneRenderer::~SceneRenderer() = default;
+SceneRenderer::~SceneRenderer() {
+    for (SolidTile& t : solids_) {
+        SDL_DestroyTexture(t.texture);
+    }
+}
 
 void SceneRenderer::Draw(const platform::Scene& scene, const Letterbox& view) {
     stats_ = {};
@@ -358,10 +362,7 @@ void SceneRenderer::DrawShape(const RectF& rect, float radiusPx, float borderPx,
             const bool whole = sdlColor.a == 255 && SDL_IntersectRect(&dst, &clip, &shown) == SDL_TRUE;
             ClearIfPending(whole ? &shown : nullptr);
         }
-        SDL_SetRenderDrawBlendMode(renderer_, sdlColor.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, sdlColor.r, sdlColor.g, sdlColor.b, sdlColor.a);
-        SDL_RenderFillRect(renderer_, &dst);
-        ++stats_.drawCalls;
+        FillRect(dst, sdlColor);
         return;
     }
     const ShapeCache::Shape* shape = shapes_.Get(radius, border);
@@ -577,10 +578,7 @@ bool SceneRenderer::CopyRectangle(SDL_Texture* texture, int tw, int th, const Po
     if (centreCoverage >= 0 && src.w == 1 && src.h == 1 && u0 == u1 && v0 == v1) {
         // Only the middle texel, stretched: a plain fill (or nothing inside a ring).
         if (centreCoverage > 0) {
-            SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-            SDL_RenderFillRect(renderer_, &dst);
-            ++stats_.drawCalls;
+            FillRect(dst, color);
         }
         return true;
     }
@@ -589,6 +587,60 @@ bool SceneRenderer::CopyRectangle(SDL_Texture* texture, int tw, int th, const Po
     SDL_RenderCopy(renderer_, texture, &src, &dst);
     ++stats_.drawCalls;
     return true;
+}
+
+void SceneRenderer::FillRect(const SDL_Rect& dst, SDL_Color color) {
+    if (color.a != 255) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRect(renderer_, &dst);
+        ++stats_.drawCalls;
+        return;
+    }
+    // SDL's software fill streams past the cache and stalls on the unaligned ends of every
+    // row; copying rows of a small tile of the colour (plain memcpy) is several times faster.
+    const std::uint32_t key = (static_cast<std::uint32_t>(color.r) << 16) |
+                              (static_cast<std::uint32_t>(color.g) << 8) | color.b;
+    SolidTile* tile = nullptr;
+    for (SolidTile& t : solids_) {
+        if (t.rgb == key) {
+            tile = &t;
+            break;
+        }
+    }
+    if (tile == nullptr) {
+        if (solids_.size() >= kMaxSolidTiles) {
+            auto oldest = std::min_element(solids_.begin(), solids_.end(),
+                                           [](const SolidTile& a, const SolidTile& b) { return a.lastUsed < b.lastUsed; });
+            SDL_DestroyTexture(oldest->texture);
+            solids_.erase(oldest);
+        }
+        // One column more than a tile: copies start at column 1, off SDL's streaming path.
+        constexpr int w = kSolidSide + 1;
+        SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                 SDL_TEXTUREACCESS_STATIC, w, kSolidSide);
+        if (texture == nullptr) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
+            SDL_RenderFillRect(renderer_, &dst);
+            ++stats_.drawCalls;
+            return;
+        }
+        std::vector<Uint32> pixels(static_cast<std::size_t>(w) * kSolidSide, 0xFF000000u | key);
+        SDL_UpdateTexture(texture, nullptr, pixels.data(), w * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        solids_.push_back({key, texture, 0});
+        tile = &solids_.back();
+    }
+    tile->lastUsed = ++solidClock_;
+    for (int y = 0; y < dst.h; y += kSolidSide) {
+        for (int x = 0; x < dst.w; x += kSolidSide) {
+            SDL_Rect piece{dst.x + x, dst.y + y, std::min(kSolidSide, dst.w - x), std::min(kSolidSide, dst.h - y)};
+            SDL_Rect src{1, 0, piece.w, piece.h};
+            SDL_RenderCopy(renderer_, tile->texture, &src, &piece);
+            ++stats_.drawCalls;
+        }
+    }
 }
 
 void SceneRenderer::Flush() {

@@ -125,6 +125,8 @@ private:
     void Emit(SDL_Texture* texture, int textureW, int textureH, const Polygon* polygons, int count,
               const platform::Affine2D& m, SDL_Color color, int centreCoverage = -1);
     void Flush();
+    // An axis-aligned fill on the software path (opaque ones copied from a tile of the colour).
+    void FillRect(const SDL_Rect& dst, SDL_Color color);
     bool CopyRectangle(SDL_Texture* texture, int tw, int th, const Polygon& polygon,
                        const platform::Affine2D& m, SDL_Color color, int centreCoverage);
     // Pixel bounds of a local rectangle; false when none of it is inside the current clip.
@@ -149,6 +151,15 @@ private:
     std::vector<Polygon> polygons_;
     std::vector<TextSlot> slots_;
     std::size_t slotCursor_ = 0;
+    struct SolidTile {
+        std::uint32_t rgb;
+        SDL_Texture* texture;
+        std::uint64_t lastUsed;
+    };
+    static constexpr int kSolidSide = 128;
+    static constexpr std::size_t kMaxSolidTiles = 16;
+    std::vector<SolidTile> solids_;
+    std::uint64_t solidClock_ = 0;
     bool clearPending_ = false;
     SDL_Rect canvas_{0, 0, 0, 0};
     int outputW_ = 0;
