@@ -50,7 +50,7 @@ void AudioClipLoader::Start() {
 }
 
 void AudioClipLoader::Update() {
-    // The thread starts once the first frame is out, so it never competes with it for a core.
+    // The thread starts once the first frame is out, so it takes no time from that frame.
     if (!firstFrameDone_) {
         firstFrameDone_ = true;
     } else if (mode == Mode::Worker && !worker_.joinable() && !jobs_.empty()) {
