@@ -61,14 +61,21 @@ void AudioClipLoader::Update() {
 
 void AudioClipLoader::PlanJobs() {
     jobs_.clear();
-    // The menu track is what the player hears first; the game track is needed next.
-    if (MusicController* music = MusicController::_instance) {
+    MusicController* music = MusicController::_instance;
+    auto addTracks = [&](bool menu) {
+        if (music == nullptr) {
+            return;
+        }
         for (std::size_t track = 0; track < music->music.size(); ++track) {
-            if (Lacks(music->music[track].clip)) {
+            if ((track == 0) == menu && Lacks(music->music[track].clip)) {
                 jobs_.push_back({.music = true, .number = static_cast<int>(track)});
             }
         }
-    }
+    };
+    // The menu track is what the player hears first. The effects come next: one not made yet
+    // costs the main thread its making on its first play, while a track asked for early only
+    // starts a little later under its fade. The game track last.
+    addTracks(true);
     if (SoundController* sound = SoundController::_instance) {
         for (std::size_t n = 0; n < sound->sounds.size(); ++n) {
             Sounds& entry = sound->sounds[n];
@@ -80,6 +87,7 @@ void AudioClipLoader::PlanJobs() {
             }
         }
     }
+    addTracks(false);
 }
 
 // The worker thread: it touches no scene object, only the synthesizer and ready_.

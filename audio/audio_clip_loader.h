@@ -9,8 +9,8 @@
 #include "platform/component.h"
 
 // Makes the scene's synthesized clips once the first frame is out instead of while the scene
-// is built: the menu track first (its fade-in starts when it is ready), then the game track,
-// then every sound effect. The work runs on a thread of its own; finished clips are handed to
+// is built: the menu track first (its fade-in starts when it is ready), then every sound
+// effect, then the game track. The work runs on a thread of its own; finished clips are handed to
 // their audio sources on the main thread, in Update. A sound played before its clip is ready
 // is made on the spot (a few milliseconds); a track asked for early starts once it is ready.
 class AudioClipLoader : public platform::Component {

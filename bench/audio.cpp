@@ -102,10 +102,12 @@ void FirstPlays() {
         }
     }
     const double slowestMs = times[static_cast<std::size_t>(slowest)];
+    const auto over = std::count_if(times.begin(), times.end(), [](double t) { return t > 3.0; });
     std::sort(times.begin(), times.end());
     std::printf("effect_first_play_ms: %.3f ms\n", times[times.size() / 2]);
     std::printf("effect_first_play_max_ms: %.3f ms\n", slowestMs);
     std::printf("effect_first_play_slowest_sound: %d number\n", slowest);
+    std::printf("effects_over_3ms: %d count\n", static_cast<int>(over));
     AudioClipLoader::mode = AudioClipLoader::Mode::Worker;
 }
 

@@ -207,7 +207,14 @@ TEST_F(ClipLoaderTest, TheMenuTrackStartsWhenItsClipArrivesAndFadesOnFromThere) 
     EXPECT_TRUE(built.music->IsWaitingForClip(1));
     driver->Frames(3);
     EXPECT_EQ(Plays("GameMusic"), 0);
+    // The effects come before it: a sound made late costs the main thread, a track only a
+    // later start under its fade.
     ASSERT_TRUE(built.loader->RunNext());
+    driver->Frames(1);
+    EXPECT_NE(Sound(SoundNumber::ButtonClick).clip->clip, nullptr);
+    EXPECT_EQ(Plays("GameMusic"), 0);
+    while (built.loader->RunNext()) {
+    }
     driver->Frames(1);
     EXPECT_EQ(Plays("GameMusic"), 1);
     driver->Seconds(0.6f);
