@@ -617,16 +617,30 @@ void SceneRenderer::FillRect(const SDL_Rect& dst, SDL_Color color) {
         }
         // One column more than a tile: copies start at column 1, off SDL's streaming path.
         constexpr int w = kSolidSide + 1;
-        SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                                 SDL_TEXTUREACCESS_STATIC, w, kSolidSide);
+        // In the window's own format, so a copy is a plain row copy with no conversion.
+        Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+        if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) {
+            const Uint32 native = SDL_GetWindowPixelFormat(window);
+            if (native != SDL_PIXELFORMAT_UNKNOWN && SDL_BYTESPERPIXEL(native) == 4 &&
+                !SDL_ISPIXELFORMAT_FOURCC(native)) {
+                format = native;
+            }
+        }
+        SDL_PixelFormat* layout = SDL_AllocFormat(format);
+        SDL_Texture* texture = layout != nullptr ? SDL_CreateTexture(renderer_, format,
+                                                                     SDL_TEXTUREACCESS_STATIC, w, kSolidSide)
+                                                 : nullptr;
         if (texture == nullptr) {
+            SDL_FreeFormat(layout);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
             SDL_RenderFillRect(renderer_, &dst);
             ++stats_.drawCalls;
             return;
         }
-        std::vector<Uint32> pixels(static_cast<std::size_t>(w) * kSolidSide, 0xFF000000u | key);
+        const Uint32 value = SDL_MapRGBA(layout, color.r, color.g, color.b, 255);
+        SDL_FreeFormat(layout);
+        std::vector<Uint32> pixels(static_cast<std::size_t>(w) * kSolidSide, value);
         SDL_UpdateTexture(texture, nullptr, pixels.data(), w * 4);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
         solids_.push_back({key, texture, 0});
