@@ -12,7 +12,10 @@ namespace {
 using Records = std::array<ScriptableText, kInterfaceTextIds.size()>;
 
 Records& MakeRecords() {
-    static Records records;
+    // Kept for the whole run and never destroyed: labels still alive while the program ends
+    // leave their records from their own destructors.
+    static auto* made = new Records;
+    Records& records = *made;
     const std::string path = LanguageControlScript::pathToLocalizationUI +
                              std::string(LanguageControlScript::kDefaultLanguage);
     LocalizedTextFile::Contents english = LocalizedTextFile::All(path);

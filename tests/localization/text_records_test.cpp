@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "localization/interface_text_id.h"
 #include "localization/interface_texts.h"
 #include "localization/language_control_script.h"
@@ -56,7 +58,7 @@ protected:
         originalRoot = Resources::Root();
         InterfaceTexts::All();  // authored from the real English file
         tempRoot = std::filesystem::temp_directory_path() /
-                   ("l10n_records_" +
+                   ("l10n_records_" + std::to_string(::getpid()) + "_" +
                     std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(tempRoot);
         std::filesystem::create_directories(tempRoot / "Localization/Interface");
@@ -379,7 +381,8 @@ TEST_F(GameSceneTexts, LabelsShowTheirRecordsAndNoEnglishIsLeftInCode) {
 }
 
 TEST_F(GameSceneTexts, ASwitchReachesEveryShownLabelAndHiddenOnesWhenShown) {
-    tempRoot = std::filesystem::temp_directory_path() / "l10n_game_scene_switch";
+    tempRoot = std::filesystem::temp_directory_path() /
+               ("l10n_game_scene_switch_" + std::to_string(::getpid()));
     std::filesystem::remove_all(tempRoot);
     std::filesystem::create_directories(tempRoot / "Localization/Interface");
     std::string xml = "<texts>";
