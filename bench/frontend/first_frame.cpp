@@ -58,7 +58,8 @@ int main() {
     std::filesystem::path dir = bench::PrivateDataFolder("first-frame");
     std::string script = (dir / "quit.txt").string();
     std::ofstream(script) << "quit\n";
-    for (const char* renderer : {static_cast<const char*>(nullptr), "software"}) {
+    // The default is the renderer the game picks on this machine.
+    for (const char* renderer : {static_cast<const char*>(nullptr), "software", "opengl"}) {
         RunOnce(script, renderer);  // warm the file caches
         std::vector<double> times;
         for (int i = 0; i < 11; ++i) {
@@ -69,8 +70,8 @@ int main() {
             }
             times.push_back(t);
         }
-        std::printf("%s: %.1f ms\n", renderer == nullptr ? "first_frame_ms" : "first_frame_ms_software",
-                    Median(times));
+        std::printf("first_frame_ms%s%s: %.1f ms\n", renderer == nullptr ? "" : "_",
+                    renderer == nullptr ? "" : renderer, Median(times));
     }
     std::filesystem::remove_all(dir);
     return 0;

@@ -1,7 +1,9 @@
 // rss_mb_latin / rss_mb_cjk: peak memory of the program playing in English, and after drawing
 // CJK text (the stored language set to Chinese, and Chinese labels on the screen so the CJK
 // faces are opened whatever the language screens do). Each run is its own child process; the
-// peak is the child's maximum resident set. Printed for the default and the software renderer.
+// peak is the child's maximum resident set. Printed for the renderer the game picks here, and
+// for the software and OpenGL renderers. A scripted screenshot (a test tool, not play) draws
+// the full 1080 x 1920 canvas off screen and adds about 17 MB on top while it is taken.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,10 +28,13 @@ void AddLabel(platform::Scene& scene, const std::string& text, float y) {
     t.fontSize = 44;
 }
 
-int Play(bool cjk, bool software) {
+int Play(bool cjk, const std::string& mode) {
     frontend::SdlApp app;
     frontend::SdlApp::Options options;
-    options.softwareRenderer = software;
+    options.softwareRenderer = mode == "software";
+    if (mode == "opengl") {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    }
     options.afterServices = [cjk] {
         if (cjk) {
             platform::Services::settings().SetString("Language", "Kineski");
@@ -62,18 +67,15 @@ int Play(bool cjk, bool software) {
         }
         app.Frame(1.0f / 60);
     }
-    std::string shot = std::string(std::getenv("XDG_DATA_HOME")) + "/shot.png";
-    std::string error;
-    app.Screenshot(shot, &error);
     bool loaded = app.fonts()->cjkLoaded();
     app.Shutdown();
     return cjk && !loaded ? 3 : 0;
 }
 
-double PeakMb(bool cjk, bool software) {
+double PeakMb(bool cjk, const std::string& mode) {
     pid_t pid = fork();
     if (pid == 0) {
-        _exit(Play(cjk, software));
+        _exit(Play(cjk, mode));
     }
     int status = 0;
     rusage usage{};
@@ -90,13 +92,14 @@ double PeakMb(bool cjk, bool software) {
 int main() {
     std::filesystem::path dir = bench::PrivateDataFolder("rss");
     int failures = 0;
-    for (bool software : {false, true}) {
-        const char* suffix = software ? "_software" : "";
-        double latin = PeakMb(false, software);
-        double cjk = PeakMb(true, software);
+    // The default is the renderer the game picks on this machine.
+    for (const std::string mode : {"default", "software", "opengl"}) {
+        const std::string suffix = mode == "default" ? "" : "_" + mode;
+        double latin = PeakMb(false, mode);
+        double cjk = PeakMb(true, mode);
         failures += latin < 0 || cjk < 0;
-        std::printf("rss_mb_latin%s: %.1f MB\n", suffix, latin);
-        std::printf("rss_mb_cjk%s: %.1f MB\n", suffix, cjk);
+        std::printf("rss_mb_latin%s: %.1f MB\n", suffix.c_str(), latin);
+        std::printf("rss_mb_cjk%s: %.1f MB\n", suffix.c_str(), cjk);
     }
     std::filesystem::remove_all(dir);
     return failures == 0 ? 0 : 1;
