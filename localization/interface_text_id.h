@@ -130,7 +130,6 @@
     X(YourReward, 178)            \
     X(LostTitle, 179)             \
     X(LostText, 180)              \
-    X(LostContinue, 181)          \
     X(DailyHeadline, 182)         \
     X(DailyText, 183)             \
     X(DailyPlay, 184)             \
