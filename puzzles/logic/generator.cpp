@@ -38,12 +38,17 @@ Grid FillGrid(Random& random) {
 // attempt, retries included, and the same sets come up again and again.
 class Unavoidables {
 public:
-    explicit Unavoidables(const Grid& solution) : solution_(solution) { FindSwaps(); }
+    explicit Unavoidables(const Grid& solution) : solution_(solution) {}
 
     // True when `puzzle` (a subset of the grid's digits) has exactly one solution. When the
     // puzzle it came from by taking the clues on `cell` and `mirror` was known to have one,
     // only solutions that differ there need looking for.
     bool Unique(const Grid& puzzle, int cell, int mirror, bool wasUnique) {
+        // Easy puzzles never ask, so the swaps are worked out on the first question.
+        if (!swapsFound_) {
+            FindSwaps();
+            swapsFound_ = true;
+        }
         CellSet clues;
         for (int c = 0; c < 81; ++c) {
             if (puzzle[c] != 0) {
@@ -143,6 +148,7 @@ private:
     const Grid& solution_;
     CellSet swaps_[kMaxSwaps];
     int swapCount_ = 0;
+    bool swapsFound_ = false;
     CellSet sets_[kCapacity];
     int count_ = 0;
     int next_ = 0;
