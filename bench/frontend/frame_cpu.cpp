@@ -35,10 +35,14 @@ double Now(clockid_t clock) {
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-// Every cell shows something: empty cells get all nine notes, the rest keep their digit.
+// Every cell shows something: all nine notes shown (labelled with their digit when the board
+// left them blank), the digits kept.
 void FillBoard(platform::GameObject* o) {
     if (o->name.rfind("Note_", 0) == 0) {
         o->SetActive(true);
+        if (o->text && o->text->text.empty()) {
+            o->text->text = std::to_string(std::atoi(o->name.c_str() + 5) + 1);
+        }
     }
     for (const auto& child : o->children()) {
         FillBoard(child.get());
@@ -92,8 +96,9 @@ bool Measure(const std::string& mode) {
 #ifdef SUDOKU_BENCH_CALLGRIND
     CALLGRIND_STOP_INSTRUMENTATION;
 #endif
-    std::printf("# renderer %s, %d objects, %d draw calls a frame\n", app.window()->rendererName().c_str(),
-                app.renderer()->stats().objects, app.renderer()->stats().drawCalls);
+    const frontend::SceneRenderer::Stats& stats = app.renderer()->stats();
+    std::printf("# renderer %s, %d objects, %d texts, %d draw calls a frame\n",
+                app.window()->rendererName().c_str(), stats.objects, stats.texts, stats.drawCalls);
     std::printf("frame_cpu_median_ms%s: %.3f ms\n", suffix.c_str(), Percentile(thread, 0.5));
     std::printf("frame_cpu_p99_ms%s: %.3f ms\n", suffix.c_str(), Percentile(thread, 0.99));
     std::printf("frame_process_cpu_median_ms%s: %.3f ms\n", suffix.c_str(), Percentile(process, 0.5));
