@@ -157,8 +157,10 @@ private:
 // Removes mirrored clue pairs in random order, keeping a removal only while the puzzle stays
 // unique and the grader still solves it within the target level; at the end the puzzle must
 // grade exactly at the target, else the attempt is dropped. The first pairs go without a
-// check: a grid that still has 49 or more clues after them is solved by singles in all but
-// vanishingly rare cases, and the final grade catches those.
+// check. That leaves a second solution in about a quarter of the attempts (32 cells taken
+// at random often empty a set where two digits can swap); every later removal of such an
+// attempt is then turned down at once and the final grade drops it, which costs less than
+// checking the first pairs one by one.
 bool TryGenerate(Difficulty target, Random& random, GeneratedPuzzle& out) {
     constexpr int kUncheckedPairs = 16;
     constexpr int kRetries = 10;
