@@ -21,7 +21,9 @@ std::string CurrentGlRenderer() {
     return name != nullptr ? reinterpret_cast<const char*>(name) : "";
 }
 
-bool IsGlRenderer(const std::string& name) { return name.rfind("opengl", 0) == 0; }
+bool IsGlRenderer(const std::string& name) {
+    return name.rfind("opengl", 0) == 0;
+}
 
 }  // namespace
 
@@ -29,7 +31,8 @@ bool GameWindow::IsSoftwareGl(const std::string& glRenderer) {
     std::string lower(glRenderer);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    for (const char* word : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "swiftshader"}) {
+    for (const char* word :
+         {"llvmpipe", "softpipe", "swrast", "software rasterizer", "swiftshader"}) {
         if (lower.find(word) != std::string::npos) {
             return true;
         }
@@ -64,9 +67,9 @@ std::string GameWindow::SoftwareOnlyReason() {
 
 std::unique_ptr<GameWindow> GameWindow::Open(const Options& options, std::string* error) {
     std::unique_ptr<GameWindow> w(new GameWindow());
-    w->window_ = SDL_CreateWindow("Sudoku", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  options.width, options.height,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    w->window_ =
+        SDL_CreateWindow("Sudoku", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (w->window_ == nullptr) {
         *error = std::string("cannot open the game window: ") + SDL_GetError();
         return nullptr;
@@ -85,9 +88,9 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Options& options, std::string
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     if (!software) {
-        w->renderer_ = SDL_CreateRenderer(w->window_, -1,
-                                          SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
-                                              SDL_RENDERER_TARGETTEXTURE);
+        w->renderer_ = SDL_CreateRenderer(
+            w->window_, -1,
+            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
         SDL_RendererInfo info{};
         if (w->renderer_ != nullptr && !chosen && SDL_GetRendererInfo(w->renderer_, &info) == 0 &&
             info.name != nullptr && IsGlRenderer(info.name)) {
@@ -102,8 +105,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Options& options, std::string
     }
     if (w->renderer_ == nullptr) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        w->renderer_ = SDL_CreateRenderer(w->window_, -1,
-                                          SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        w->renderer_ =
+            SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
     if (w->renderer_ == nullptr) {
         *error = std::string("cannot draw in the game window: ") + SDL_GetError();

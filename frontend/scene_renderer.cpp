@@ -43,8 +43,9 @@ void ClipHalfPlane(P& p, float nx, float ny, float d) {
         }
         if (((da < 0 && db > 0) || (da > 0 && db < 0)) && out.n < P::kMax) {
             float t = da / (da - db);
-            out.v[static_cast<std::size_t>(out.n++)] = {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t,
-                                                         a.u + (b.u - a.u) * t, a.v + (b.v - a.v) * t};
+            out.v[static_cast<std::size_t>(out.n++)] = {
+                a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.u + (b.u - a.u) * t,
+                a.v + (b.v - a.v) * t};
         }
     }
     p = out;
@@ -80,7 +81,8 @@ void SceneRenderer::Draw(const platform::Scene& scene, const Letterbox& view) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     RectF vp = view.viewport();
     SDL_Rect canvas{static_cast<int>(std::lround(vp.x)), static_cast<int>(std::lround(vp.y)),
-                    static_cast<int>(std::lround(vp.width)), static_cast<int>(std::lround(vp.height))};
+                    static_cast<int>(std::lround(vp.width)),
+                    static_cast<int>(std::lround(vp.height))};
     // The clear waits for the first piece: a screen whose background covers the canvas
     // needs only the bars cleared (a whole-window fill less on the software renderer).
     SDL_GetRendererOutputSize(renderer_, &outputW_, &outputH_);
@@ -128,7 +130,9 @@ bool SceneRenderer::Capture(const platform::Scene& scene, int width, int height,
     return ok;
 }
 
-void SceneRenderer::EndFrame() { texts_.EndFrame(); }
+void SceneRenderer::EndFrame() {
+    texts_.EndFrame();
+}
 
 void SceneRenderer::ClearIfPending(const SDL_Rect* opaqueCover) {
     if (!clearPending_) {
@@ -265,7 +269,8 @@ void SceneRenderer::DrawTree(const GameObject& object, const Affine2D& parent, V
     if (object.clipChildren) {
         RectF r = rect;
         Vec2 corners[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.width, r.y}),
-                           m.Apply({r.x, r.y + r.height}), m.Apply({r.x + r.width, r.y + r.height})};
+                           m.Apply({r.x, r.y + r.height}),
+                           m.Apply({r.x + r.width, r.y + r.height})};
         float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
         for (const Vec2& c : corners) {
             x0 = std::min(x0, c.x);
@@ -309,7 +314,8 @@ void SceneRenderer::DrawImage(const GameObject& object, const platform::Image& i
     const float wPx = rect.width * sx;
     const float hPx = rect.height * sy;
     const float scale = std::min(sx, sy);
-    float radius = image.sprite == "circle" ? std::min(wPx, hPx) * 0.5f : image.cornerRadius * scale;
+    float radius =
+        image.sprite == "circle" ? std::min(wPx, hPx) * 0.5f : image.cornerRadius * scale;
     radius = std::clamp(radius, 0.0f, std::min(wPx, hPx) * 0.5f);
     float border = std::clamp(image.borderWidth * scale, 0.0f, std::min(wPx, hPx) * 0.5f);
     const bool hasBorder = border > 0.0f && image.borderColor.a * alpha > 0.002f;
@@ -359,7 +365,8 @@ void SceneRenderer::DrawShape(const RectF& rect, float radiusPx, float borderPx,
         if (clearPending_) {
             SDL_Rect shown;
             const SDL_Rect& clip = clips_.back();
-            const bool whole = sdlColor.a == 255 && SDL_IntersectRect(&dst, &clip, &shown) == SDL_TRUE;
+            const bool whole =
+                sdlColor.a == 255 && SDL_IntersectRect(&dst, &clip, &shown) == SDL_TRUE;
             ClearIfPending(whole ? &shown : nullptr);
         }
         FillRect(dst, sdlColor);
@@ -507,7 +514,8 @@ void SceneRenderer::Emit(SDL_Texture* texture, int textureW, int textureH, const
         if (p.n < 3) {
             continue;
         }
-        if (axisAligned && CopyRectangle(texture, textureW, textureH, p, m, color, centreCoverage)) {
+        if (axisAligned &&
+            CopyRectangle(texture, textureW, textureH, p, m, color, centreCoverage)) {
             continue;
         }
         if (texture != batchTexture_) {
@@ -566,7 +574,8 @@ bool SceneRenderer::CopyRectangle(SDL_Texture* texture, int tw, int th, const Po
     if (dst.w <= 0 || dst.h <= 0) {
         return true;
     }
-    SDL_Rect src{static_cast<int>(std::floor(u0 * tw + 1e-3f)), static_cast<int>(std::floor(v0 * th + 1e-3f)), 0, 0};
+    SDL_Rect src{static_cast<int>(std::floor(u0 * tw + 1e-3f)),
+                 static_cast<int>(std::floor(v0 * th + 1e-3f)), 0, 0};
     src.w = std::max(1, static_cast<int>(std::lround(u1 * tw)) - src.x);
     src.h = std::max(1, static_cast<int>(std::lround(v1 * th)) - src.y);
     src.x = std::clamp(src.x, 0, tw - 1);
@@ -610,8 +619,9 @@ void SceneRenderer::FillRect(const SDL_Rect& dst, SDL_Color color) {
     }
     if (tile == nullptr) {
         if (solids_.size() >= kMaxSolidTiles) {
-            auto oldest = std::min_element(solids_.begin(), solids_.end(),
-                                           [](const SolidTile& a, const SolidTile& b) { return a.lastUsed < b.lastUsed; });
+            auto oldest = std::min_element(
+                solids_.begin(), solids_.end(),
+                [](const SolidTile& a, const SolidTile& b) { return a.lastUsed < b.lastUsed; });
             SDL_DestroyTexture(oldest->texture);
             solids_.erase(oldest);
         }
@@ -627,9 +637,10 @@ void SceneRenderer::FillRect(const SDL_Rect& dst, SDL_Color color) {
             }
         }
         SDL_PixelFormat* layout = SDL_AllocFormat(format);
-        SDL_Texture* texture = layout != nullptr ? SDL_CreateTexture(renderer_, format,
-                                                                     SDL_TEXTUREACCESS_STATIC, w, kSolidSide)
-                                                 : nullptr;
+        SDL_Texture* texture =
+            layout != nullptr
+                ? SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, kSolidSide)
+                : nullptr;
         if (texture == nullptr) {
             SDL_FreeFormat(layout);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -649,7 +660,8 @@ void SceneRenderer::FillRect(const SDL_Rect& dst, SDL_Color color) {
     tile->lastUsed = ++solidClock_;
     for (int y = 0; y < dst.h; y += kSolidSide) {
         for (int x = 0; x < dst.w; x += kSolidSide) {
-            SDL_Rect piece{dst.x + x, dst.y + y, std::min(kSolidSide, dst.w - x), std::min(kSolidSide, dst.h - y)};
+            SDL_Rect piece{dst.x + x, dst.y + y, std::min(kSolidSide, dst.w - x),
+                           std::min(kSolidSide, dst.h - y)};
             SDL_Rect src{1, 0, piece.w, piece.h};
             SDL_RenderCopy(renderer_, tile->texture, &src, &piece);
             ++stats_.drawCalls;
@@ -721,14 +733,14 @@ void SceneRenderer::DrawLabel(const GameObject& object, const Label& label, cons
     TextSlot& slot = *FindSlot(object, icon);
     // The software renderer blends a label baked in its colour several times faster than a
     // tinted one; a colour that is still changing is tinted, so a fade makes no textures.
-    const bool steady = slot.lastColor.r == color.r && slot.lastColor.g == color.g &&
-                        slot.lastColor.b == color.b;
+    const bool steady =
+        slot.lastColor.r == color.r && slot.lastColor.g == color.g && slot.lastColor.b == color.b;
     slot.steadyFrames = steady ? slot.steadyFrames + 1 : 0;
     slot.lastColor = color;
-    const std::uint32_t tint =
-        copyRectangles_ && slot.steadyFrames >= 2
-            ? (static_cast<std::uint32_t>(color.r) << 16) | (static_cast<std::uint32_t>(color.g) << 8) | color.b
-            : 0xFFFFFFu;
+    const std::uint32_t tint = copyRectangles_ && slot.steadyFrames >= 2
+                                   ? (static_cast<std::uint32_t>(color.r) << 16) |
+                                         (static_cast<std::uint32_t>(color.g) << 8) | color.b
+                                   : 0xFFFFFFu;
     if (SlotMatches(slot, label, sy, widthPx, heightPx) && slot.tint == tint) {
         texts_.Touch(slot.entry);
     } else {
@@ -742,7 +754,8 @@ void SceneRenderer::DrawLabel(const GameObject& object, const Label& label, cons
         request.text.assign(label.text);
         request.role = icon ? FontRole::Icons : FontSet::RoleFromName(*label.font);
         request.pixelSize = std::max(1, static_cast<int>(std::lround(label.fontSize * sy)));
-        request.wrapWidth = label.wrap && request.role != FontRole::Icons ? std::max(1, widthPx) : 0;
+        request.wrapWidth =
+            label.wrap && request.role != FontRole::Icons ? std::max(1, widthPx) : 0;
         request.rightToLeft = label.rightToLeft;
         request.lineSpacingPercent =
             std::clamp(static_cast<int>(std::lround(label.lineSpacing * 100)), 10, 1000);
@@ -803,7 +816,8 @@ void SceneRenderer::DrawLabel(const GameObject& object, const Label& label, cons
         draw = Affine2D::Translation({std::round(p.x), std::round(p.y)});
         const float ew = static_cast<float>(entry->width);
         const float eh = static_cast<float>(entry->height);
-        quad.v = {Vertex{0, 0, 0, 0}, Vertex{ew, 0, 1, 0}, Vertex{ew, eh, 1, 1}, Vertex{0, eh, 0, 1}};
+        quad.v = {Vertex{0, 0, 0, 0}, Vertex{ew, 0, 1, 0}, Vertex{ew, eh, 1, 1},
+                  Vertex{0, eh, 0, 1}};
     } else {
         quad.v = {Vertex{left, top, 0, 0}, Vertex{left + w, top, 1, 0},
                   Vertex{left + w, top - blockH, 1, 1}, Vertex{left, top - blockH, 0, 1}};

@@ -52,7 +52,8 @@ public:
     void Draw(const platform::Scene& scene, const Letterbox& view);
     // Draws the scene into an offscreen canvas of width x height pixels and reads it back as
     // RGBA bytes (for screenshots). False when the renderer has no render targets.
-    bool Capture(const platform::Scene& scene, int width, int height, std::vector<std::uint8_t>* rgba);
+    bool Capture(const platform::Scene& scene, int width, int height,
+                 std::vector<std::uint8_t>* rgba);
     // Once per presented frame: lets the caches age.
     void EndFrame();
 
@@ -114,8 +115,8 @@ private:
     bool SlotMatches(const TextSlot& slot, const Label& label, float sy, int widthPx,
                      int heightPx) const;
     void DrawShape(const platform::RectF& rect, float radiusPx, float borderPx,
-                   platform::Color color, const platform::Image& image,
-                   const platform::Affine2D& m, float sx, float sy);
+                   platform::Color color, const platform::Image& image, const platform::Affine2D& m,
+                   float sx, float sy);
     void NineSlice(const ShapeCache::Shape& shape, const platform::RectF& rect, float sx, float sy,
                    std::vector<Polygon>* out) const;
     void ClipFill(const platform::Image& image, const platform::RectF& rect,

@@ -9,7 +9,9 @@ namespace frontend {
 TextCache::TextCache(SDL_Renderer* renderer, FontSet& fonts)
     : renderer_(renderer), rasterizer_(fonts) {}
 
-TextCache::~TextCache() { Clear(); }
+TextCache::~TextCache() {
+    Clear();
+}
 
 void TextCache::Clear() {
     for (auto& [request, entry] : entries_) {

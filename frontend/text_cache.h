@@ -61,9 +61,9 @@ private:
     };
     struct FitKeyHash {
         std::size_t operator()(const FitKey& k) const {
-            return TextRequestHash()(k.request) ^ (static_cast<std::size_t>(k.width) * 31 +
-                                                   static_cast<std::size_t>(k.height) * 131 +
-                                                   static_cast<std::size_t>(k.minSize));
+            return TextRequestHash()(k.request) ^
+                   (static_cast<std::size_t>(k.width) * 31 +
+                    static_cast<std::size_t>(k.height) * 131 + static_cast<std::size_t>(k.minSize));
         }
     };
 

@@ -27,7 +27,8 @@ double RunOnce(const std::string& script, const char* renderer) {
         env.push_back(std::string("SDL_RENDER_DRIVER=") + renderer);
     }
     std::vector<char*> cenv;
-    for (std::string& e : env) cenv.push_back(e.data());
+    for (std::string& e : env)
+        cenv.push_back(e.data());
     cenv.push_back(nullptr);
     std::string binary = SUDOKU_GAME_BINARY;
     std::string flag = "--script";

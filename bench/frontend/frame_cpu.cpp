@@ -5,7 +5,8 @@
 // and OpenGL renderers are printed beside it, their names as suffixes. A GL driver that draws
 // on the CPU (llvmpipe) works in threads of its own; the process's CPU time per frame is
 // printed beside it. SUDOKU_BENCH_RENDERER=default|software|opengl measures one renderer
-// only, SUDOKU_BENCH_FRAMES changes the count. Under callgrind (--instr-atstart=no) only the measured frames are counted:
+// only, SUDOKU_BENCH_FRAMES changes the count. Under callgrind (--instr-atstart=no) only the
+// measured frames are counted:
 //   valgrind --tool=callgrind --instr-atstart=no bench_frame_cpu
 // gives the instructions of SUDOKU_BENCH_FRAMES frames.
 #include <time.h>
@@ -101,7 +102,8 @@ bool Measure(const std::string& mode) {
                 app.window()->rendererName().c_str(), stats.objects, stats.texts, stats.drawCalls);
     std::printf("frame_cpu_median_ms%s: %.3f ms\n", suffix.c_str(), Percentile(thread, 0.5));
     std::printf("frame_cpu_p99_ms%s: %.3f ms\n", suffix.c_str(), Percentile(thread, 0.99));
-    std::printf("frame_process_cpu_median_ms%s: %.3f ms\n", suffix.c_str(), Percentile(process, 0.5));
+    std::printf("frame_process_cpu_median_ms%s: %.3f ms\n", suffix.c_str(),
+                Percentile(process, 0.5));
     app.Shutdown();
     std::filesystem::remove_all(dir);
     return true;

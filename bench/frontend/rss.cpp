@@ -52,8 +52,8 @@ int Play(bool cjk, const std::string& mode) {
     }
     // Play: keys and clicks for a few seconds of frames.
     const platform::KeyCode keys[] = {platform::KeyCode::RightArrow, platform::KeyCode::Alpha4,
-                                      platform::KeyCode::DownArrow, platform::KeyCode::Alpha7,
-                                      platform::KeyCode::N, platform::KeyCode::Alpha2};
+                                      platform::KeyCode::DownArrow,  platform::KeyCode::Alpha7,
+                                      platform::KeyCode::N,          platform::KeyCode::Alpha2};
     for (int i = 0; i < 240; ++i) {
         if (i % 20 == 5) {
             app.input().Key(keys[(i / 20) % 6], true);

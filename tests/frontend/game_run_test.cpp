@@ -37,8 +37,8 @@ class GameRun : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() /
-              ("sudoku-run-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+        dir = fs::temp_directory_path() / ("sudoku-run-" + std::to_string(::getpid()) + "-" +
+                                           info->test_suite_name() + "-" + info->name());
         fs::remove_all(dir);
         fs::create_directories(dir / "data");
     }
@@ -77,13 +77,16 @@ protected:
         std::vector<std::string> argv{SUDOKU_GAME_BINARY};
         argv.insert(argv.end(), args.begin(), args.end());
         std::vector<char*> cargv, cenv;
-        for (std::string& a : argv) cargv.push_back(a.data());
+        for (std::string& a : argv)
+            cargv.push_back(a.data());
         cargv.push_back(nullptr);
-        for (std::string& e : env) cenv.push_back(e.data());
+        for (std::string& e : env)
+            cenv.push_back(e.data());
         cenv.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
         pid_t pid = -1;
         int rc = posix_spawn(&pid, cargv[0], &actions, nullptr, cargv.data(), cenv.data());
@@ -103,7 +106,8 @@ protected:
         r.err = text.str();
         return r;
     }
-    Result Run(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv = {}) {
+    Result Run(const std::vector<std::string>& args,
+               const std::vector<std::string>& extraEnv = {}) {
         fs::path errFile = dir / ("stderr-" + std::to_string(runs++) + ".txt");
         return Wait(Spawn(args, extraEnv, errFile), errFile);
     }
@@ -120,7 +124,8 @@ protected:
 struct Pixel {
     int r, g, b;
     int Distance(int hex) const {
-        return std::abs(r - ((hex >> 16) & 0xFF)) + std::abs(g - ((hex >> 8) & 0xFF)) + std::abs(b - (hex & 0xFF));
+        return std::abs(r - ((hex >> 16) & 0xFF)) + std::abs(g - ((hex >> 8) & 0xFF)) +
+               std::abs(b - (hex & 0xFF));
     }
     int Luma() const { return (r * 3 + g * 6 + b) / 10; }
 };
@@ -188,7 +193,8 @@ std::string DigitText(platform::GameObject* cell) {
 
 // The cell's square (its graphics draw it on a child).
 platform::Color CellColour(platform::GameObject* cell) {
-    platform::GameObject* square = cell != nullptr ? cell->FindChild("Graphics/MainField") : nullptr;
+    platform::GameObject* square =
+        cell != nullptr ? cell->FindChild("Graphics/MainField") : nullptr;
     if (square == nullptr || !square->image) {
         ADD_FAILURE() << "no cell square";
         return {};
@@ -206,7 +212,9 @@ platform::Color DigitColour(platform::GameObject* cell) {
 }
 
 int Hex(platform::Color c) {
-    auto ch = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    auto ch = [](float v) {
+        return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+    };
     return (ch(c.r) << 16) | (ch(c.g) << 8) | ch(c.b);
 }
 
@@ -254,7 +262,8 @@ TEST_P(PlayedGame, KeyboardAndMouseMovesShowOnTheScreenshot) {
     const int selectedColour = Hex(CellColour(layout.Find(second)));
     const int firstDigit = Hex(DigitColour(layout.Find(first)));
     const int secondDigit = Hex(DigitColour(layout.Find(second)));
-    const int plainColour = Hex(CellColour(layout.Find("Field_" + std::to_string((empty + 40) % 81))));
+    const int plainColour =
+        Hex(CellColour(layout.Find("Field_" + std::to_string((empty + 40) % 81))));
     Box a = ScreenBox(layout, first);
     Box b = ScreenBox(layout, second);
     // In one row, two plain cells side by side inside a box and two plain cells on either
@@ -318,11 +327,13 @@ TEST_P(PlayedGame, KeyboardAndMouseMovesShowOnTheScreenshot) {
     EXPECT_GT(CountNear(shot, a, firstDigit, 60), 150) << "the 4 in the clicked cell";
     EXPECT_GT(CountNear(shot, b, secondDigit, 60), 150) << "the 7 after moving down";
     EXPECT_LT(CountNear(shot, a, secondDigit, 0) + CountNear(shot, b, firstDigit, 0),
-              CountNear(shot, a, firstDigit, 60) * 4) << "digits stay in their cells";
+              CountNear(shot, a, firstDigit, 60) * 4)
+        << "digits stay in their cells";
     // The selected cell is shaded with the selection colour, unlike a far cell.
     Pixel selected = shot.At(b.left + 8, b.top + 8);
     EXPECT_LE(selected.Distance(selectedColour), 30)
-        << selected.r << "," << selected.g << "," << selected.b << " vs " << std::hex << selectedColour;
+        << selected.r << "," << selected.g << "," << selected.b << " vs " << std::hex
+        << selectedColour;
     EXPECT_NE(selectedColour, plainColour);
     // Where the boxes meet the line carries more ink than between two cells of a box.
     const int row = col0.top + 10;
@@ -340,7 +351,8 @@ TEST_F(GameRun, BadScriptStopsWithItsLineNumberAndStatusTwo) {
     Result r = Run({"--script", Script("bad.txt", "wait 0.1\n\nfly away\nquit\n").string()});
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("line 3"), std::string::npos) << r.err;
-    Result missing = Run({"--script", Script("tap.txt", "wait 0.1\ntap NoSuchObject\nquit\n").string()});
+    Result missing =
+        Run({"--script", Script("tap.txt", "wait 0.1\ntap NoSuchObject\nquit\n").string()});
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.err.find("line 2"), std::string::npos) << missing.err;
     Result absent = Run({"--script", (dir / "none.txt").string()});
@@ -364,13 +376,15 @@ TEST_F(GameRun, NoDisplayIsAClearErrorWithStatusOne) {
 TEST_F(GameRun, ASecondCopyShowsTheLockMessageAndLeaves) {
     fs::path ready = dir / "ready.png";
     fs::path errFile = dir / "first.txt";
-    pid_t first = Spawn({"--script", Script("hold.txt", "screenshot " + ready.string() + "\nwait 600\n").string()},
-                        {"SDL_RENDER_DRIVER=software"}, errFile);
+    pid_t first = Spawn(
+        {"--script", Script("hold.txt", "screenshot " + ready.string() + "\nwait 600\n").string()},
+        {"SDL_RENDER_DRIVER=software"}, errFile);
     for (int i = 0; i < 600 && !fs::exists(ready); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     ASSERT_TRUE(fs::exists(ready));
-    Result second = Run({"--script", Script("quit.txt", "quit\n").string()}, {"SDL_RENDER_DRIVER=software"});
+    Result second =
+        Run({"--script", Script("quit.txt", "quit\n").string()}, {"SDL_RENDER_DRIVER=software"});
     kill(first, SIGTERM);  // SDL turns it into a quit: the first copy saves and leaves
     Result firstResult = Wait(first, errFile);
     EXPECT_EQ(second.status, 0);

@@ -63,7 +63,8 @@ TEST(GameWindow, EnvironmentAskingForSoftwareGlPicksTheSoftwareRenderer) {
     {
         ScopedEnv always("LIBGL_ALWAYS_SOFTWARE", "1");
         ScopedEnv gallium("GALLIUM_DRIVER", nullptr);
-        EXPECT_NE(GameWindow::SoftwareOnlyReason().find("LIBGL_ALWAYS_SOFTWARE"), std::string::npos);
+        EXPECT_NE(GameWindow::SoftwareOnlyReason().find("LIBGL_ALWAYS_SOFTWARE"),
+                  std::string::npos);
     }
     {
         ScopedEnv always("LIBGL_ALWAYS_SOFTWARE", nullptr);

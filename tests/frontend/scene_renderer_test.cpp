@@ -69,7 +69,9 @@ protected:
         Letterbox view({kSize, kSize}, kSize, kSize, kSize, kSize);
         renderer->Draw(*scene, view);
         pixels.assign(kSize * kSize * 4, 0);
-        ASSERT_EQ(SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), kSize * 4), 0);
+        ASSERT_EQ(
+            SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), kSize * 4),
+            0);
     }
     // Canvas point (y up) to the pixel under it.
     Rgba At(float x, float y) const {
@@ -207,7 +209,8 @@ TEST_P(RendererTest, RememberedLabelsFollowEveryChange) {
         Letterbox view({kSize, kSize}, kSize, kSize, kSize, kSize);
         other.Draw(*scene, view);
         std::vector<std::uint8_t> out(kSize * kSize * 4, 0);
-        EXPECT_EQ(SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ABGR8888, out.data(), kSize * 4), 0);
+        EXPECT_EQ(
+            SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ABGR8888, out.data(), kSize * 4), 0);
         return out;
     };
     auto differences = [&](const std::vector<std::uint8_t>& want) {
@@ -226,12 +229,17 @@ TEST_P(RendererTest, RememberedLabelsFollowEveryChange) {
 
     const std::vector<std::function<void()>> changes = {
         [&] { first->text->text = "78"; },
-        [&] { second->text->color = Color{0, 1, 1, 1}; },
+        [&] {
+            second->text->color = Color{0, 1, 1, 1};
+        },
         [&] { third->text->fontSize = 24; },
         [&] { first->SetActive(false); },
         [&] { first->SetActive(true); },
         [&] { icon->image->sprite = "icon:check"; },
-        [&] { second->text->text = "34"; second->text->color = Color{1, 1, 0, 1}; },
+        [&] {
+            second->text->text = "34";
+            second->text->color = Color{1, 1, 0, 1};
+        },
     };
     for (std::size_t c = 0; c < changes.size(); ++c) {
         changes[c]();
@@ -252,7 +260,9 @@ TEST(ShapeCache, CoverageOfFilledAndRingShapes) {
     std::vector<std::uint8_t> fill = ShapeCache::Coverage(10, 0, &side, &corner);
     EXPECT_EQ(corner, 10);
     EXPECT_EQ(side, 2 * (10 + ShapeCache::kPad) + 1);
-    auto at = [&](const std::vector<std::uint8_t>& c, int x, int y) { return c[static_cast<std::size_t>(y * side + x)]; };
+    auto at = [&](const std::vector<std::uint8_t>& c, int x, int y) {
+        return c[static_cast<std::size_t>(y * side + x)];
+    };
     const int mid = side / 2;
     EXPECT_EQ(at(fill, mid, mid), 255);
     EXPECT_EQ(at(fill, 0, mid), 0) << "padding";
