@@ -345,7 +345,9 @@ TEST_P(PlayedGame, KeyboardAndMouseMovesShowOnTheScreenshot) {
     EXPECT_GT(boxLine, cellLine * 3 / 2) << "box line " << boxLine << ", cell line " << cellLine;
 }
 
-INSTANTIATE_TEST_SUITE_P(Renderers, PlayedGame, ::testing::Values("default", "software"));
+// "default" is what the game picks here (the software renderer on a machine without a GPU);
+// OpenGL is run by name so its path stays covered there too.
+INSTANTIATE_TEST_SUITE_P(Renderers, PlayedGame, ::testing::Values("default", "software", "opengl"));
 
 TEST_F(GameRun, BadScriptStopsWithItsLineNumberAndStatusTwo) {
     Result r = Run({"--script", Script("bad.txt", "wait 0.1\n\nfly away\nquit\n").string()});
