@@ -152,10 +152,13 @@ void FieldsHolderController::EnsureNotes(GameObject& cell, int count, Vec2 noteS
         note->SetActive(false);
         field->noteTexts.push_back(note);
     }
-    for (GameObject* note : field->noteTexts) {
+    for (std::size_t k = 0; k < field->noteTexts.size(); ++k) {
+        GameObject* note = field->noteTexts[k];
         note->rect.sizeDelta = noteSize;
         if (note->text) {
             note->text->fontSize = 0.8f * std::min(noteSize.x, noteSize.y);
+            // Note k stands for value k + 1; play only shows and hides it.
+            note->text->text = std::to_string(k + 1);
         }
     }
 }

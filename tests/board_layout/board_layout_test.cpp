@@ -127,7 +127,13 @@ TEST_F(BoardLayout, CellsArePlacedRowByRowFromTheTopLeftAndSized) {
         EXPECT_NEAR(cell->Size().x, s, 1e-3);
         EXPECT_EQ(holder_->LaidOutFields()[index]->xCoord, r);
         EXPECT_EQ(holder_->LaidOutFields()[index]->yCoord, c);
-        EXPECT_EQ(holder_->LaidOutFields()[index]->noteTexts.size(), 9u);
+        const auto& notes = holder_->LaidOutFields()[index]->noteTexts;
+        ASSERT_EQ(notes.size(), 9u);
+        for (std::size_t k = 0; k < notes.size(); ++k) {
+            // A shown note must show its value, not an empty label.
+            ASSERT_TRUE(notes[k]->text);
+            EXPECT_EQ(notes[k]->text->text, std::to_string(k + 1));
+        }
     }
     // The pieces sit on the cell's edges, sized from the cell side.
     auto* g = holder_->LaidOutFields()[0]
