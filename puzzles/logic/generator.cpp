@@ -163,7 +163,9 @@ private:
 // checking the first pairs one by one.
 bool TryGenerate(Difficulty target, Random& random, GeneratedPuzzle& out) {
     constexpr int kUncheckedPairs = 16;
-    constexpr int kRetries = 10;
+    // Hard puzzles are rare among a grid's minimal puzzles: searching on near the one found
+    // costs less than a fresh grid and its uniqueness sets.
+    const int kRetries = target == Difficulty::Hard ? 160 : 10;
     constexpr int kPutBack = 4;
     const Grid solution = FillGrid(random);
     Unavoidables unavoidables(solution);
