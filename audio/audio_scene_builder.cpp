@@ -56,22 +56,22 @@ AudioSceneBuilder::Result AudioSceneBuilder::Build(GameObject& parent) {
 
     GameObject* soundObject = parent.AddChild("SoundController");
     result.sound = soundObject->AddComponent<SoundController>();
-    const auto specs = SoundCatalog::Entries();
+    const auto catalog = SoundCatalog::Entries();
     for (int n = 0; n < kSoundCount; ++n) {
-        const SoundSpec& spec = specs[static_cast<std::size_t>(n)];
+        const SoundSpec& sound = catalog[static_cast<std::size_t>(n)];
         Sounds entry;
-        entry.soundName = std::string(spec.name);
-        entry.stopOtherSounds = spec.stopOtherSounds;
-        entry.stopOneSound = spec.stopOneSound;
-        entry.soundToStop = spec.soundToStop;
-        entry.cantPauseSound = spec.cantPauseSound;
-        entry.stopSameSound = spec.stopSameSound;
-        entry.soundVolume = spec.soundVolume;
+        entry.soundName = std::string(sound.name);
+        entry.stopOtherSounds = sound.stopOtherSounds;
+        entry.stopOneSound = sound.stopOneSound;
+        entry.soundToStop = sound.soundToStop;
+        entry.cantPauseSound = sound.cantPauseSound;
+        entry.stopSameSound = sound.stopSameSound;
+        entry.soundVolume = sound.soundVolume;
         entry.clip =
-            AddSource(*soundObject, Numbered(n, spec.name), SoundSynthesizer::FindSound(n), false);
-        entry.hasVariations = spec.variations > 0;
-        for (int v = 0; v < spec.variations; ++v) {
-            entry.variations.push_back(AddSource(*soundObject, Numbered(n, spec.name, v),
+            AddSource(*soundObject, Numbered(n, sound.name), SoundSynthesizer::FindSound(n), false);
+        entry.hasVariations = sound.variations > 0;
+        for (int v = 0; v < sound.variations; ++v) {
+            entry.variations.push_back(AddSource(*soundObject, Numbered(n, sound.name, v),
                                                  SoundSynthesizer::FindSound(n, v), false));
         }
         result.sound->sounds.push_back(std::move(entry));

@@ -109,37 +109,37 @@ GameObject* ScreensChrome::BuildFooter(GameObject* parent, FullScreenController&
         InterfaceTextId label;
         int screen;
     };
-    const std::array<TabSpec, 4> specs{{
+    const std::array<TabSpec, 4> tabSpecs{{
         {"Home", "home", InterfaceTextId::TabHome, ScreenNumber::MainMenu},
         {"LuckySpin", "casino", InterfaceTextId::TitleLuckySpin, ScreenNumber::LuckySpin},
         {"Statistics", "bar_chart", InterfaceTextId::StatisticsTab, ScreenNumber::Statistics},
         {"Shop", "shopping_cart", InterfaceTextId::TitleShop, ScreenNumber::Shop},
     }};
     tabs.clear();
-    for (size_t i = 0; i < specs.size(); ++i) {
-        const TabSpec& spec = specs[i];
-        std::string name = "FooterTab_" + std::to_string(i) + "_" + spec.name;
+    for (size_t i = 0; i < tabSpecs.size(); ++i) {
+        const TabSpec& tabSpec = tabSpecs[i];
+        std::string name = "FooterTab_" + std::to_string(i) + "_" + tabSpec.name;
         GameObject* tab = K::Object(holder, name);
         tab->rect.sizeDelta = {270.0f, K::kFooterHeight};
         platform::Image& hit = tab->AddImage();
         hit.color = platform::Color::Clear();
-        const int screen = spec.screen;
+        const int screen = tabSpec.screen;
         tab->AddPointerHandlers().onClick.Subscribe(
             [screen](const platform::PointerEventData&) { Request(screen); });
 
         FooterNavigation nav;
-        nav.buttonName = spec.name;
+        nav.buttonName = tabSpec.name;
         for (bool active : {true, false}) {
             GameObject* look = K::Object(tab, name + (active ? "_Active" : "_Pasive"), true);
             const platform::Color color = active ? K::kPrimary : K::kMuted;
             const ThemeColorType role =
                 active ? ThemeColorType::ActiveFooterIcons : ThemeColorType::PasiveFooterIcons;
             GameObject* icon = K::Icon(look, name + (active ? "_ActiveIcon" : "_PasiveIcon"),
-                                       spec.icon, 64.0f, color);
+                                       tabSpec.icon, 64.0f, color);
             icon->rect.anchoredPosition = {0.0f, 28.0f};
             K::Theme(icon, role);
             GameObject* label = K::Label(look, name + (active ? "_ActiveLabel" : "_PasiveLabel"),
-                                         spec.label, 30.0f, color, active ? "bold" : "semibold");
+                                         tabSpec.label, 30.0f, color, active ? "bold" : "semibold");
             label->rect.sizeDelta = {260.0f, 48.0f};
             label->rect.anchoredPosition = {0.0f, -45.0f};
             K::Theme(label, role);

@@ -34,8 +34,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 // Clips the whole scene needs: one per take of each sound, one per track.
 int ClipsOfTheScene() {
     int clips = kMusicTrackCount;
-    for (const SoundSpec& spec : SoundCatalog::Entries()) {
-        clips += std::max(1, spec.variations);
+    for (const SoundSpec& sound : SoundCatalog::Entries()) {
+        clips += std::max(1, sound.variations);
     }
     return clips;
 }
