@@ -379,6 +379,11 @@ void FieldController::RefreshTextColor() {
     const ThemesSO& theme = BoardTheme::Active();
     switch (textColorState) {
         case FieldTextColorState::Normal:
+            // A digit the player entered keeps its own colour after the selection moves on,
+            // so the player's digits stay apart from the puzzle's.
+            PaintText(fieldText, fieldFinished && !initialySolved ? theme.rightNumberText
+                                                                  : theme.gameplayNormalNumbers);
+            break;
         case FieldTextColorState::InitiallySolved:
             PaintText(fieldText, theme.gameplayNormalNumbers);
             break;

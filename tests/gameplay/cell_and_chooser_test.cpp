@@ -60,6 +60,13 @@ TEST_F(GameplayTest, CellColoursFollowTheirStatesInTheActiveTheme) {
     // Given digits are drawn heavier than the player's.
     EnterRight(0, 0);
     EXPECT_NE(Cell(0, 1)->fieldText->text->font, Cell(0, 0)->fieldText->text->font);
+    // Once the selection moves on, the player's digit keeps the entered colour and the
+    // puzzle's keep theirs, so the two stay apart.
+    Cell(0, 0)->SetTextColor(FieldTextColorState::Normal);
+    Cell(0, 1)->SetTextColor(FieldTextColorState::Normal);
+    EXPECT_EQ(Cell(0, 0)->fieldText->text->color, theme.rightNumberText);
+    EXPECT_EQ(Cell(0, 1)->fieldText->text->color, theme.gameplayNormalNumbers);
+    EXPECT_NE(theme.rightNumberText, theme.gameplayNormalNumbers);
 }
 
 TEST_F(GameplayTest, TheOfferedCellCheckMarksEveryCellWithoutItsSolution) {
