@@ -228,6 +228,13 @@ int LineInk(const Shot& shot, int x, int y, int background) {
 }
 
 TEST_P(PlayedGame, KeyboardAndMouseMovesShowOnTheScreenshot) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Mesa's CPU OpenGL driver leaks from modules it unloads before exit, which the leak
+    // checker cannot name or suppress; the other renderers still run under the sanitizers.
+    if (std::string(GetParam()) == "opengl") {
+        GTEST_SKIP() << "OpenGL driver leaks are outside the game under the leak checker";
+    }
+#endif
     // The same game played in this process first (a scripted run uses a fixed random seed, so
     // it deals the same puzzle): which cells are empty, and the colours the moves should give.
     platform::Services::ResetToDefaults();
