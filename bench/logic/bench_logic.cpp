@@ -25,7 +25,13 @@ double Seconds(Clock::time_point since) {
 std::atomic<long> sink{0};
 
 void SolveSeventeen() {
+    // The full list when the public data stands beside the repository, else the committed sample.
+    const char* set = "full list";
     std::ifstream in(SUDOKU_SHARED_DATA_DIR "/puzzles_17_clue.txt");
+    if (!in) {
+        set = "committed sample";
+        in.open(SUDOKU_TEST_DATA_DIR "/puzzles_17_clue_sample.txt");
+    }
     std::vector<Grid> puzzles;
     std::string line;
     while (std::getline(in, line)) {
@@ -38,6 +44,7 @@ void SolveSeventeen() {
         std::printf("solve_17clue_puzzles_per_s: 0 puzzles/s (data missing)\n");
         return;
     }
+    std::fprintf(stderr, "17-clue puzzles: %s, %zu puzzles\n", set, puzzles.size());
     Random random(17);
     random.Shuffle(puzzles.begin(), puzzles.end());
     for (std::size_t i = 0; i < puzzles.size() / 10; ++i) {  // warm-up

@@ -215,13 +215,12 @@ TEST(GraderTechniques, ColouringAndChains) {
     EXPECT_TRUE(Has(chain, At(3, 3), 1));
 }
 
-std::vector<Grid> SeventeenClueSample(int every, int max) {
+std::vector<Grid> SeventeenClueSample(int max) {
     std::vector<Grid> puzzles;
-    std::ifstream in(SUDOKU_SHARED_DATA_DIR "/puzzles_17_clue.txt");
+    std::ifstream in(SUDOKU_TEST_DATA_DIR "/puzzles_17_clue_sample.txt");
     std::string line;
-    int n = 0;
     while (std::getline(in, line) && static_cast<int>(puzzles.size()) < max) {
-        if (line.empty() || line[0] == '#' || n++ % every != 0) {
+        if (line.empty() || line[0] == '#') {
             continue;
         }
         Grid g;
@@ -234,7 +233,7 @@ std::vector<Grid> SeventeenClueSample(int every, int max) {
 
 TEST(Grader, SolvesOnlyWithTheOneSolutionAndGradesByHardestTechnique) {
     int solved = 0, beyond = 0;
-    for (const Grid& puzzle : SeventeenClueSample(50, 800)) {
+    for (const Grid& puzzle : SeventeenClueSample(800)) {
         const GradeResult grade = Grader::Grade(puzzle);
         if (!grade.solved) {
             ++beyond;
@@ -261,7 +260,7 @@ TEST(Grader, SolvesOnlyWithTheOneSolutionAndGradesByHardestTechnique) {
 }
 
 TEST(Grader, NeverSolvesPuzzlesWithoutExactlyOneSolution) {
-    std::ifstream in(SUDOKU_SHARED_DATA_DIR "/puzzles_with_counts.txt");
+    std::ifstream in(SUDOKU_TEST_DATA_DIR "/puzzles_with_counts.txt");
     std::string line;
     int checked = 0;
     while (std::getline(in, line)) {

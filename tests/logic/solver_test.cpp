@@ -20,7 +20,7 @@ struct CountCase {
 
 std::vector<CountCase> LoadCountTable() {
     std::vector<CountCase> cases;
-    std::ifstream in(SUDOKU_SHARED_DATA_DIR "/puzzles_with_counts.txt");
+    std::ifstream in(SUDOKU_TEST_DATA_DIR "/puzzles_with_counts.txt");
     std::string line;
     while (std::getline(in, line)) {
         if (line.size() < 83) {
@@ -62,12 +62,12 @@ TEST(FastSolver, CountsMatchTheTable) {
 }
 
 TEST(FastSolver, SeventeenClueSampleIsUniqueAndSolvedRight) {
-    std::ifstream in(SUDOKU_SHARED_DATA_DIR "/puzzles_17_clue.txt");
+    std::ifstream in(SUDOKU_TEST_DATA_DIR "/puzzles_17_clue_sample.txt");
     ASSERT_TRUE(in) << "17-clue data missing";
     std::string line;
-    int n = 0, checked = 0;
+    int checked = 0;
     while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#' || n++ % 40 != 0) {
+        if (line.empty() || line[0] == '#') {
             continue;
         }
         Grid puzzle, solution;
