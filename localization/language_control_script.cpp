@@ -144,24 +144,31 @@ void LanguageControlScript::OnDestroy() {
 }
 
 std::string LanguageControlScript::ReturnLocalizedInterfaceText(int arg) {
+    return LookUpByPosition(pathToLocalizationUI, "interface", arg);
+}
+
+std::string LanguageControlScript::ReturnLocalizedNotificationText(int index) {
+    return LookUpByPosition(pathToLocalizationNotif, "notification", index);
+}
+
+std::string LanguageControlScript::LookUpByPosition(const std::string& folder,
+                                                    std::string_view kind, int position) {
     // The stored key decides, not currentLanguage: a switch stores it before it localizes.
     const std::string language = PlayerPrefs::GetString(kLanguageKey, kDefaultLanguage);
-    LocalizedTextFile::Lookup lookup =
-        LocalizedTextFile::TextAt(pathToLocalizationUI + language, arg);
+    const std::string what = std::string(kind) + " text " + std::to_string(position) + " of ";
+    LocalizedTextFile::Lookup lookup = LocalizedTextFile::TextAt(folder + language, position);
     bool fromStoredLanguage = true;
     if (lookup.status != LocalizedTextFile::Status::Ok) {
-        Log::Error("LanguageControlScript: interface text " + std::to_string(arg) + " of " +
-                   language + ": " + Describe(lookup.status));
+        Log::Error("LanguageControlScript: " + what + language + ": " + Describe(lookup.status));
         if (language == kDefaultLanguage) {
             return {};
         }
         // A translation that lacks the text (or the whole file) shows the English one.
-        lookup =
-            LocalizedTextFile::TextAt(pathToLocalizationUI + std::string(kDefaultLanguage), arg);
+        lookup = LocalizedTextFile::TextAt(folder + std::string(kDefaultLanguage), position);
         fromStoredLanguage = false;
         if (lookup.status != LocalizedTextFile::Status::Ok) {
-            Log::Error("LanguageControlScript: interface text " + std::to_string(arg) + " of " +
-                       std::string(kDefaultLanguage) + ": " + Describe(lookup.status));
+            Log::Error("LanguageControlScript: " + what + std::string(kDefaultLanguage) + ": " +
+                       Describe(lookup.status));
             return {};
         }
     }

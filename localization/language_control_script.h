@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "localization/interface_text_id.h"
+#include "localization/notification_text_id.h"
 #include "platform/component.h"
 
 class ScriptableText;
@@ -74,6 +75,16 @@ public:
         return ReturnLocalizedInterfaceText(static_cast<int>(id));
     }
 
+    // Notification text number `index` of the stored language, with the same rules and
+    // fallbacks as the interface texts.
+    std::string ReturnLocalizedNotificationText(int index);
+    std::string ReturnLocalizedNotificationText(NotificationTextId id) {
+        return ReturnLocalizedNotificationText(static_cast<int>(id));
+    }
+
     bool IsArabianLanguage() const { return currentLanguage == kArabicLanguage; }
     const std::string& GetCurrentLanguage() const { return currentLanguage; }
+
+private:
+    std::string LookUpByPosition(const std::string& folder, std::string_view kind, int position);
 };
