@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <unistd.h>
 
 #include "frontend/desktop_host_activity.h"
 #include "frontend/desktop_network_status.h"
@@ -70,7 +71,7 @@ class NetworkTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
-              ("sudoku-net-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+              ("sudoku-net-" + std::to_string(::getpid()) +
                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "net" / "lo");

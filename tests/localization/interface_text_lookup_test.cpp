@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 #include "localization/interface_text_id.h"
 #include "localization/language_control_script.h"
@@ -57,7 +58,7 @@ protected:
     void UseTempRoot() {
         tempRoot =
             std::filesystem::temp_directory_path() /
-            ("looks_l10n_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            ("looks_l10n_" + std::to_string(::getpid()) +
              "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(tempRoot / "Localization/Interface");
         std::filesystem::copy_file(originalRoot / "Localization/Interface/Engleski.xml",

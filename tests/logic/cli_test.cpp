@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST_F(ToolTest, SolveKeepsLinesAlignedAndFlagsMalformedOnes) {
 }
 
 TEST_F(ToolTest, SolveReadsAFile) {
-    const fs::path file = fs::temp_directory_path() / "sudoku_cli_puzzles.txt";
+    const fs::path file = fs::temp_directory_path() / ("sudoku_cli_puzzles_" + std::to_string(::getpid()) + ".txt");
     std::ofstream(file) << kUnique << "\n";
     const ToolRun run = Tool("solve " + file.string());
     fs::remove(file);

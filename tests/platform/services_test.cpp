@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "platform/date_time.h"
 #include "platform/log.h"
@@ -79,7 +80,7 @@ TEST(LogTest, KeepsEntriesForTests) {
 }
 
 TEST(ResourcesTest, LoadsByPathAndRejectsEscapes) {
-    auto dir = std::filesystem::temp_directory_path() / "sudoku_res_test";
+    auto dir = std::filesystem::temp_directory_path() / ("sudoku_res_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "Localization/Interface");
     { std::ofstream(dir / "Localization/Interface/Engleski.xml") << "<root/>"; }
     { std::ofstream(dir.parent_path() / "secret.txt") << "no"; }
