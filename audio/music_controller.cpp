@@ -5,7 +5,7 @@
 #include <string>
 
 #include "audio/sound_number.h"
-#include "persistence/player_prefs.h"
+#include "prefs/player_prefs.h"
 #include "platform/log.h"
 #include "platform/time.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "audio/audio_clip_loader.h"
-#include "persistence/player_prefs.h"
+#include "prefs/player_prefs.h"
 #include "platform/log.h"
 #include "platform/services.h"
 

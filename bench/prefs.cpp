@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "persistence/player_prefs.h"
+#include "prefs/player_prefs.h"
 #include "platform/memory_settings_store.h"
 #include "platform/services.h"
 #include "platform/sqlite_settings_store.h"

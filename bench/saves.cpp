@@ -30,7 +30,7 @@
 #include "gameplay/board_manager.h"
 #include "gameplay/field_controller.h"
 #include "gameplay/number_selection.h"
-#include "persistence/player_prefs.h"
+#include "prefs/player_prefs.h"
 #include "persistence/save_manager.h"
 #include "platform/log.h"
 #include "platform/scene.h"

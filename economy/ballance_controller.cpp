@@ -5,7 +5,7 @@
 #include <string>
 
 #include "navigation/flow_calls.h"
-#include "persistence/player_prefs.h"
+#include "prefs/player_prefs.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/time.h"

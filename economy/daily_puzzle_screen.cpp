@@ -6,7 +6,7 @@
 #include "economy/reward_text.h"
 #include "localization/interface_texts.h"
 #include "navigation/ui_screen_flow.h"
-#include "persistence/stored_moment.h"
+#include "prefs/stored_moment.h"
 #include "platform/game_object.h"
 #include "records/constants.h"
 

@@ -7,7 +7,7 @@
 #include "navigation/flow_calls.h"
 #include "navigation/screen_number.h"
 #include "navigation/ui_screen_flow.h"
-#include "persistence/helper_class.h"
+#include "prefs/helper_class.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "records/constants.h"

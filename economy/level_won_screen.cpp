@@ -7,7 +7,7 @@
 #include "host/ad_controller.h"
 #include "navigation/flow_calls.h"
 #include "navigation/slide_easing.h"
-#include "persistence/helper_class.h"
+#include "prefs/helper_class.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/time.h"

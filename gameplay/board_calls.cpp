@@ -8,7 +8,7 @@
 #include "localization/language_control_script.h"
 #include "navigation/screen_number.h"
 #include "navigation/ui_screen_flow.h"
-#include "persistence/player_prefs.h"
+#include "prefs/player_prefs.h"
 #include "persistence/save_manager.h"
 #include "platform/game_object.h"
 #include "platform/log.h"

@@ -9,7 +9,7 @@
 #include "gameplay/gameplay_hud.h"
 #include "gameplay/number_selection.h"
 #include "navigation/dialog_number.h"
-#include "persistence/player_prefs.h"
+#include "prefs/player_prefs.h"
 #include "persistence/simple_save_class.h"
 #include "platform/game_object.h"
 #include "platform/log.h"

@@ -6,7 +6,7 @@
 #include "gameplay/board_calls.h"
 #include "gameplay/board_manager.h"
 #include "localization/interface_text_id.h"
-#include "persistence/helper_class.h"
+#include "prefs/helper_class.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/scene.h"

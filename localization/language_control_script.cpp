@@ -7,7 +7,7 @@
 #include "localization/interface_texts.h"
 #include "localization/localized_text_file.h"
 #include "localization/scriptable_text.h"
-#include "persistence/player_prefs.h"
+#include "prefs/player_prefs.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/resources.h"

@@ -4,8 +4,8 @@
 
 #include "gameplay/board_manager.h"
 #include "gameplay/field_controller.h"
-#include "persistence/helper_class.h"
-#include "persistence/player_prefs.h"
+#include "prefs/helper_class.h"
+#include "prefs/player_prefs.h"
 #include "platform/log.h"
 #include "platform/services.h"
 #include "puzzles/load_board_manager.h"

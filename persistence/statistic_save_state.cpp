@@ -1,6 +1,6 @@
 #include "persistence/statistic_save_state.h"
 
-#include "persistence/player_prefs.h"
+#include "prefs/player_prefs.h"
 #include "persistence/simple_save_class.h"
 #include "puzzles/load_board_manager.h"
 #include "records/constants.h"

@@ -4,7 +4,7 @@
 
 #include "gameplay/board_calls.h"
 #include "gameplay/board_manager.h"
-#include "persistence/player_prefs.h"
+#include "prefs/player_prefs.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/random_source.h"

@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "persistence/player_prefs.h"
+#include "prefs/player_prefs.h"
 #include "platform/log.h"
 #include "records/json_fields.h"
 

@@ -1,6 +1,6 @@
 #include "screens/pause_screen.h"
 
-#include "persistence/helper_class.h"
+#include "prefs/helper_class.h"
 #include "platform/text.h"
 #include "records/constants.h"
 #include "records/sudoku_user_settings_so.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "persistence/player_prefs.h"
+#include "prefs/player_prefs.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "records/constants.h"

@@ -4,7 +4,7 @@
 
 #include "navigation/screen_number.h"
 #include "navigation/ui_screen_flow.h"
-#include "persistence/player_prefs.h"
+#include "prefs/player_prefs.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "screens/interface_text.h"

@@ -3,7 +3,7 @@
 #include "audio/music_controller.h"
 #include "audio/sound_controller.h"
 #include "gameplay/board_manager.h"
-#include "persistence/player_prefs.h"
+#include "prefs/player_prefs.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "records/sudoku_user_settings_so.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "persistence/player_prefs.h"
+#include "prefs/player_prefs.h"
 #include "platform/log.h"
 #include "platform/services.h"
 #include "records/sudoku_user_settings_so.h"

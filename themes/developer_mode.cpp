@@ -1,6 +1,6 @@
 #include "themes/developer_mode.h"
 
-#include "persistence/player_prefs.h"
+#include "prefs/player_prefs.h"
 
 #ifndef SUDOKU_DEVELOPER_MODE_DEFAULT
 #define SUDOKU_DEVELOPER_MODE_DEFAULT 0

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "gameplay/board_manager.h"
-#include "persistence/player_prefs.h"
+#include "prefs/player_prefs.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "records/constants.h"

@@ -17,7 +17,7 @@
 #include "audio/sound_controller.h"
 #include "audio/sound_number.h"
 #include "audio/sound_synthesizer.h"
-#include "persistence/player_prefs.h"
+#include "prefs/player_prefs.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/scene_driver.h"

@@ -12,7 +12,7 @@
 #include "audio/sound_catalog.h"
 #include "audio/sound_controller.h"
 #include "audio/sound_number.h"
-#include "persistence/player_prefs.h"
+#include "prefs/player_prefs.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/scene_driver.h"

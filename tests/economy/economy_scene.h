@@ -9,7 +9,7 @@
 #include "host/host_links.h"
 #include "navigation/full_screen_controller.h"
 #include "navigation/ui_screen_flow.h"
-#include "persistence/player_prefs.h"
+#include "prefs/player_prefs.h"
 #include "persistence/save_manager.h"
 #include "platform/application.h"
 #include "platform/game_object.h"

@@ -6,7 +6,7 @@
 #include "economy/level_won_screen.h"
 #include "economy_scene.h"
 #include "navigation/screen_number.h"
-#include "persistence/helper_class.h"
+#include "prefs/helper_class.h"
 #include "persistence/simple_save_class.h"
 
 namespace {

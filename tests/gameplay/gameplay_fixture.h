@@ -16,7 +16,7 @@
 #include "gameplay/field_controller.h"
 #include "gameplay/gameplay_hud.h"
 #include "gameplay/number_selection.h"
-#include "persistence/player_prefs.h"
+#include "prefs/player_prefs.h"
 #include "persistence/save_manager.h"
 #include "platform/game_object.h"
 #include "platform/input.h"

@@ -1,5 +1,5 @@
 #include "gameplay_fixture.h"
-#include "persistence/helper_class.h"
+#include "prefs/helper_class.h"
 
 namespace gameplay_test {
 namespace {

@@ -13,7 +13,7 @@
 #include "localization/interface_text_id.h"
 #include "localization/language_control_script.h"
 #include "localization/localized_text_file.h"
-#include "persistence/player_prefs.h"
+#include "prefs/player_prefs.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/scene.h"

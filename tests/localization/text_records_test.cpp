@@ -19,7 +19,7 @@
 #include "localization/localized_text_file.h"
 #include "localization/scriptable_text.h"
 #include "localization/text_to_localize.h"
-#include "persistence/player_prefs.h"
+#include "prefs/player_prefs.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/manual_clock.h"

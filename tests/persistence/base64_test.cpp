@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "fresh_state.h"
-#include "persistence/base64.h"
-#include "persistence/player_prefs.h"
+#include "prefs/base64.h"
+#include "prefs/player_prefs.h"
 #include "platform/log.h"
 #include "platform/services.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "persistence/player_prefs.h"
+#include "prefs/player_prefs.h"
 #include "platform/log.h"
 #include "platform/services.h"
 #include "records/constants.h"

@@ -1,8 +1,8 @@
 #include <memory>
 
 #include "fresh_state.h"
-#include "persistence/helper_class.h"
-#include "persistence/player_prefs.h"
+#include "prefs/helper_class.h"
+#include "prefs/player_prefs.h"
 #include "platform/manual_clock.h"
 #include "platform/services.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "fresh_state.h"
-#include "persistence/player_prefs.h"
+#include "prefs/player_prefs.h"
 #include "platform/log.h"
 #include "platform/memory_settings_store.h"
 #include "platform/services.h"

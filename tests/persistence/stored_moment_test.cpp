@@ -3,8 +3,8 @@
 #include <string>
 
 #include "fresh_state.h"
-#include "persistence/player_prefs.h"
-#include "persistence/stored_moment.h"
+#include "prefs/player_prefs.h"
+#include "prefs/stored_moment.h"
 #include "platform/log.h"
 #include "platform/manual_clock.h"
 #include "platform/services.h"

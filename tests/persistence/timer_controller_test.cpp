@@ -2,9 +2,9 @@
 #include <string>
 
 #include "fresh_state.h"
-#include "persistence/player_prefs.h"
-#include "persistence/stored_moment.h"
-#include "persistence/timer_controller.h"
+#include "prefs/player_prefs.h"
+#include "prefs/stored_moment.h"
+#include "prefs/timer_controller.h"
 #include "platform/log.h"
 #include "platform/manual_clock.h"
 #include "platform/scene.h"

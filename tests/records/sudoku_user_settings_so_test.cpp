@@ -1,7 +1,7 @@
 #include <string>
 
 #include "fresh_state.h"
-#include "persistence/player_prefs.h"
+#include "prefs/player_prefs.h"
 #include "platform/log.h"
 #include "platform/services.h"
 #include "records/sudoku_user_settings_so.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "board_scene.h"
-#include "persistence/helper_class.h"
+#include "prefs/helper_class.h"
 #include "persistence/save_history.h"
 #include "persistence/save_list_class.h"
 #include "persistence/simple_save_class.h"

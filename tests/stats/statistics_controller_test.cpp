@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "persistence/player_prefs.h"
+#include "prefs/player_prefs.h"
 #include "platform/log.h"
 #include "platform/manual_clock.h"
 #include "platform/scene.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "persistence/player_prefs.h"
+#include "prefs/player_prefs.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/scene.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/board_manager.h"
-#include "persistence/player_prefs.h"
+#include "prefs/player_prefs.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/scene.h"

@@ -1,4 +1,4 @@
-#include "persistence/base64.h"
+#include "prefs/base64.h"
 
 #include <array>
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "persistence/prefs_podatak.h"
-#include "persistence/tip_prefs.h"
+#include "prefs/prefs_podatak.h"
+#include "prefs/tip_prefs.h"
 
 // The game's front of the settings store. Every write of a game key goes through here so
 // the key and the type of its first write are registered; the registration list is what the

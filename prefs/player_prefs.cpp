@@ -1,8 +1,8 @@
-#include "persistence/player_prefs.h"
+#include "prefs/player_prefs.h"
 
 #include <charconv>
 
-#include "persistence/base64.h"
+#include "prefs/base64.h"
 #include "platform/log.h"
 #include "platform/services.h"
 

@@ -1,11 +1,11 @@
-#include "persistence/timer_controller.h"
+#include "prefs/timer_controller.h"
 
 #include <algorithm>
 #include <limits>
 #include <optional>
 
-#include "persistence/player_prefs.h"
-#include "persistence/stored_moment.h"
+#include "prefs/player_prefs.h"
+#include "prefs/stored_moment.h"
 #include "platform/date_time.h"
 #include "platform/log.h"
 #include "platform/services.h"

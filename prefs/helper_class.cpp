@@ -1,9 +1,9 @@
-#include "persistence/helper_class.h"
+#include "prefs/helper_class.h"
 
 #include <cstdio>
 
-#include "persistence/player_prefs.h"
-#include "persistence/stored_moment.h"
+#include "prefs/player_prefs.h"
+#include "prefs/stored_moment.h"
 
 using platform::DateTime;
 

@@ -1,10 +1,10 @@
-#include "persistence/stored_moment.h"
+#include "prefs/stored_moment.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
-#include "persistence/player_prefs.h"
+#include "prefs/player_prefs.h"
 #include "platform/log.h"
 #include "platform/services.h"
 
