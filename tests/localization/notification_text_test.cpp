@@ -9,7 +9,7 @@
 
 #include "localization/language_control_script.h"
 #include "localization/notification_text_id.h"
-#include "persistence/player_prefs.h"
+#include "prefs/player_prefs.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
