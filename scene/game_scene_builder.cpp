@@ -11,6 +11,7 @@
 #include "records/sudoku_user_settings_so.h"
 #include "scene/gameplay_screen_builder.h"
 #include "scene/menus_scene_builder.h"
+#include "scene/notifications_scene_builder.h"
 #include "scene/screens_scene_builder.h"
 #include "stats/statistics_controller.h"
 #include "themes/theme_controller.h"
@@ -43,6 +44,7 @@ void GameSceneBuilder::Build(platform::Scene& scene) {
     services->AddComponent<SaveManager>();
     auto* statistics = services->AddComponent<StatisticsController>();
     AudioSceneBuilder::Build(*services);
+    NotificationsSceneBuilder::Build(*root, start->settings);
 
     // The screens and dialogs with their flow; the board lives on the gameplay screen (17)
     // and the splash (12) is shown first.
