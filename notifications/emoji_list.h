@@ -5,7 +5,7 @@
 
 // The emojis that frame notification titles and bodies, by name.
 class EmojiList {
-  public:
+public:
     enum class Emojis : std::int32_t {
         four_leaf_clover = 0,
         gem_blue = 1,

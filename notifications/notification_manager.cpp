@@ -14,7 +14,9 @@ using platform::Services;
 namespace {
 
 // Stands in for the analytics front, which reports nothing.
-void ReportEvent(const std::string& event) { Log::Debug("NOTIFICATION_LOG event " + event); }
+void ReportEvent(const std::string& event) {
+    Log::Debug("NOTIFICATION_LOG event " + event);
+}
 
 }  // namespace
 
@@ -52,8 +54,8 @@ void NotificationManager::InitializeNotifications() {
 }
 
 void NotificationManager::CreateNotificationChannel() {
-    Services::notifications().RegisterChannel({channel_id, channel_name, channel_description,
-                                               platform::NotificationImportance::High});
+    Services::notifications().RegisterChannel(
+        {channel_id, channel_name, channel_description, platform::NotificationImportance::High});
 }
 
 void NotificationManager::CheckOpenedFromNotification() {
@@ -63,7 +65,9 @@ void NotificationManager::CheckOpenedFromNotification() {
     }
 }
 
-void NotificationManager::CancellAllNotifications() { Services::notifications().CancelAll(); }
+void NotificationManager::CancellAllNotifications() {
+    Services::notifications().CancelAll();
+}
 
 void NotificationManager::RegisterNotification(const std::string& title, const std::string& body,
                                                platform::DateTime fireTime,

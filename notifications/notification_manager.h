@@ -8,7 +8,7 @@
 // The game's front to the device's notification service: one channel, scheduling with the
 // game's icons, and cancelling everything.
 class NotificationManager : public platform::Component {
-  public:
+public:
     std::string channel_id = "sudoku_wren";
     std::string channel_name = "sudoku_wren_channel";
     std::string channel_description = "simple_notifications";
@@ -32,6 +32,6 @@ class NotificationManager : public platform::Component {
     static std::string LongDate(platform::DateTime time);
     static std::string LongTime(platform::DateTime time);
 
-  private:
+private:
     platform::Task RequestAuthorization();
 };

@@ -4,14 +4,13 @@
 #include <cmath>
 
 #include "localization/language_control_script.h"
-#include "localization/localized_text_file.h"
 #include "notifications/notification_manager.h"
-#include "persistence/helper_class.h"
-#include "persistence/player_prefs.h"
-#include "persistence/stored_moment.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/services.h"
+#include "prefs/helper_class.h"
+#include "prefs/player_prefs.h"
+#include "prefs/stored_moment.h"
 #include "records/constants.h"
 #include "records/sudoku_user_settings_so.h"
 
@@ -23,33 +22,13 @@ namespace {
 constexpr double kHour = 3600.0;
 constexpr double kDay = 86400.0;
 
-// Notification text `index` of the stored language, as the interface texts are read: the
-// English text when the language lacks it, Arabic shaped, line feeds as spaces.
 std::string NotificationText(int index) {
-    const std::string language = PlayerPrefs::GetString(LanguageControlScript::kLanguageKey,
-                                                        LanguageControlScript::kDefaultLanguage);
-    const std::string& folder = LanguageControlScript::pathToLocalizationNotif;
-    LocalizedTextFile::Lookup lookup = LocalizedTextFile::TextAt(folder + language, index);
-    bool fromStoredLanguage = true;
-    if (lookup.status != LocalizedTextFile::Status::Ok) {
-        Log::Error("NotificationsController: notification text " + std::to_string(index) +
-                   " of " + language + " is missing");
-        if (language == LanguageControlScript::kDefaultLanguage) {
-            return {};
-        }
-        lookup = LocalizedTextFile::TextAt(
-            folder + std::string(LanguageControlScript::kDefaultLanguage), index);
-        fromStoredLanguage = false;
-        if (lookup.status != LocalizedTextFile::Status::Ok) {
-            return {};
-        }
+    if (LanguageControlScript::_instance == nullptr) {
+        Log::Error("NotificationsController: no language control for notification text " +
+                   std::to_string(index));
+        return {};
     }
-    std::string text = std::move(lookup.text);
-    if (fromStoredLanguage && language == LanguageControlScript::kArabicLanguage) {
-        text = platform::Services::textShaper().ShapeRightToLeft(text);
-    }
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    return text;
+    return LanguageControlScript::_instance->ReturnLocalizedNotificationText(index);
 }
 
 // The emojis of one of an entry's four lists, joined, with the space that parts them from
@@ -108,7 +87,8 @@ void NotificationsController::SaveExitTime() {
 }
 
 void NotificationsController::RegisterAllNotifications() {
-    if (userSettings == nullptr || !userSettings->notificationsOn || Constants::blockNotifications) {
+    if (userSettings == nullptr || !userSettings->notificationsOn ||
+        Constants::blockNotifications) {
         return;
     }
     SetNotificationLocalization();
@@ -166,7 +146,9 @@ void NotificationsController::SetNotificationTime() {
                     fire = now.AddSeconds(kHour);
                 }
                 break;
-            case NotificationType::Retention_1_Day: fire = eneteredGameTime.AddSeconds(kDay); break;
+            case NotificationType::Retention_1_Day:
+                fire = eneteredGameTime.AddSeconds(kDay);
+                break;
             case NotificationType::Retention_3_Days:
                 fire = eneteredGameTime.AddSeconds(3 * kDay);
                 break;
@@ -188,7 +170,8 @@ void NotificationsController::SetNotificationTime() {
                     fire = now.AddSeconds(7 * kDay);
                 }
                 break;
-            default: continue;  // a type this game does not know keeps what it had
+            default:
+                continue;  // a type this game does not know keeps what it had
         }
         n.allowRegister = fire.has_value();
         if (fire) {

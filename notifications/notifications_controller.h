@@ -15,7 +15,7 @@ class SudokuUserSettingsSO;
 // while the game is in front: going to the background schedules every due notification and
 // stores the exit time, coming back cancels them all.
 class NotificationsController : public platform::Component {
-  public:
+public:
     static constexpr std::string_view kExitTimeKey = "ExitTime";
     static constexpr std::string_view kSpinnerFinalTimeKey = "SpinnerFinalTime";
     static constexpr std::string_view kCompletedDayKey = "CompletedDay";

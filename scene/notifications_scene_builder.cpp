@@ -1,5 +1,6 @@
 #include "scene/notifications_scene_builder.h"
 
+#include "localization/notification_text_id.h"
 #include "notifications/notification_manager.h"
 #include "notifications/notifications_controller.h"
 #include "platform/game_object.h"
@@ -8,14 +9,15 @@ namespace {
 
 using E = EmojiList::Emojis;
 using T = NotificationType;
+using P = NotificationTextId;
 
-Notifications Entry(std::string name, T type, int localizationIndex, std::string eventLog,
+Notifications Entry(std::string name, T type, P position, std::string eventLog,
                     std::vector<E> beforeTitle, std::vector<E> afterTitle,
                     std::vector<E> beforeBody, std::vector<E> afterBody) {
     Notifications n;
     n.notificationName = std::move(name);
     n.notificationType = type;
-    n.localizationIndex = localizationIndex;
+    n.localizationIndex = static_cast<int>(position);
     n.eventLog = std::move(eventLog);
     n.emojisBefore_title = std::move(beforeTitle);
     n.emojisAfter_title = std::move(afterTitle);
@@ -36,26 +38,26 @@ NotificationsFinal NotificationsSceneBuilder::ConfiguredNotifications() {
     // emojis stand before the titles and after the bodies, where they read well in every
     // script, right-to-left ones included.
     NotificationsFinal list = {
-        Entry("Spin is ready", T::SpinIsReady, 0, "notification_spin_ready",
+        Entry("Spin is ready", T::SpinIsReady, P::SpinIsReadyTitle, "notification_spin_ready",
               {E::four_leaf_clover}, {}, {}, {E::gem_blue}),
-        Entry("Daily puzzle", T::DailyPuzzleAvailable, 2, "notification_daily_puzzle",
-              {E::star}, {}, {}, {E::gem_blue}),
-        Entry("Game paused", T::GamePaused, 4, "notification_game_paused", {E::hourglass}, {},
-              {}, {E::finger_pointing_up}),
-        Entry("Retention 1 day", T::Retention_1_Day, 6, "notification_retention_1_day",
-              {E::clock_twelve}, {}, {}, {E::muscle}),
-        Entry("Retention 3 days", T::Retention_3_Days, 8, "notification_retention_3_days",
-              {E::face_disapointed}, {}, {}, {E::sparkles}),
-        Entry("Retention 7 days", T::Retention_7_Days, 10, "notification_retention_7_days",
-              {E::high_voltage}, {}, {}, {E::raising_hands}),
-        Entry("Retention 5 hours", T::Retention_5_Hours, 12, "notification_retention_5_hours",
-              {E::victory_hand}, {}, {}, {E::sparkles}),
+        Entry("Daily puzzle", T::DailyPuzzleAvailable, P::DailyPuzzleTitle,
+              "notification_daily_puzzle", {E::star}, {}, {}, {E::gem_blue}),
+        Entry("Game paused", T::GamePaused, P::GamePausedTitle, "notification_game_paused",
+              {E::hourglass}, {}, {}, {E::finger_pointing_up}),
+        Entry("Retention 1 day", T::Retention_1_Day, P::Retention1DayTitle,
+              "notification_retention_1_day", {E::clock_twelve}, {}, {}, {E::muscle}),
+        Entry("Retention 3 days", T::Retention_3_Days, P::Retention3DaysTitle,
+              "notification_retention_3_days", {E::face_disapointed}, {}, {}, {E::sparkles}),
+        Entry("Retention 7 days", T::Retention_7_Days, P::Retention7DaysTitle,
+              "notification_retention_7_days", {E::high_voltage}, {}, {}, {E::raising_hands}),
+        Entry("Retention 5 hours", T::Retention_5_Hours, P::Retention5HoursTitle,
+              "notification_retention_5_hours", {E::victory_hand}, {}, {}, {E::sparkles}),
         // Position 14 carries only a body; its title is the game's name, the same in every
         // language.
-        WithTitle(Entry("Churn 3 days", T::churn_3_days, 14, "notification_churn_3_days",
-                        {E::dizzy}, {}, {}, {E::muscle}),
+        WithTitle(Entry("Churn 3 days", T::churn_3_days, P::ChurnReminderBody,
+                        "notification_churn_3_days", {E::dizzy}, {}, {}, {E::muscle}),
                   "Sudoku"),
-        Entry("Churn 7 days", T::churn_7_days, 15, "notification_churn_7_days",
+        Entry("Churn 7 days", T::churn_7_days, P::Churn7DaysTitle, "notification_churn_7_days",
               {E::high_voltage}, {}, {}, {E::star}),
     };
     return list;

@@ -3,8 +3,8 @@
 
 #include "notifications/emoji_list.h"
 #include "notifications_scene.h"
-#include "persistence/helper_class.h"
-#include "persistence/stored_moment.h"
+#include "prefs/helper_class.h"
+#include "prefs/stored_moment.h"
 
 using platform::DateTime;
 using platform::Log;
@@ -20,7 +20,7 @@ const std::string kEnglish =
     "<t>13</t><t>Fourteen</t><t>15</t><t>16</t></texts>";
 
 class ControllerTest : public NotificationsScene {
-  protected:
+protected:
     void SetUp() override {
         NotificationsScene::SetUp();
         files["Engleski"] = kEnglish;
@@ -64,8 +64,9 @@ TEST_F(ControllerTest, BackgroundSchedulesAndStoresTheExitTimeAndReturnCancels) 
     EXPECT_EQ(n.smallIcon, "small_ico");
     EXPECT_EQ(n.largeIcon, "large_ico");
     EXPECT_EQ(n.intentData, "event_2");
-    EXPECT_TRUE(Log::Contains("NOTIFICATION_LOG --> Title: Paused, Body: Paused body, Fire date: "
-                              "Tuesday, March 10, 2026, Fire time: 4:20:05 PM"));
+    EXPECT_TRUE(
+        Log::Contains("NOTIFICATION_LOG --> Title: Paused, Body: Paused body, Fire date: "
+                      "Tuesday, March 10, 2026, Fire time: 4:20:05 PM"));
     EXPECT_EQ(StoredMoment::Load(NotificationsController::kExitTimeKey), At(15, 20, 5));
 
     Resume();
@@ -124,7 +125,8 @@ TEST_F(ControllerTest, DueTableForEveryType) {
         {T::DailyPuzzleAvailable, [&] { PlayerPrefs::SetInt("CompletedDay" + today, 1); },
          At(9).AddDays(1)},
         {T::GamePaused, [] {}, std::nullopt},
-        {T::GamePaused, [] { PlayerPrefs::SetString("allSavedStates", "{}"); }, now.AddSeconds(3600)},
+        {T::GamePaused, [] { PlayerPrefs::SetString("allSavedStates", "{}"); },
+         now.AddSeconds(3600)},
         {T::Retention_1_Day, [] {}, entered.AddDays(1)},
         {T::Retention_3_Days, [] {}, entered.AddDays(3)},
         {T::Retention_7_Days, [] {}, entered.AddDays(7)},
@@ -187,11 +189,15 @@ TEST_F(ControllerTest, NightAdjustmentEdgeCases) {
         {"paused at 02:15", T::GamePaused, At(2, 15),
          [](DateTime) { PlayerPrefs::SetString("allSavedStates", "{}"); }, At(9, 15)},
         {"daily done at 21:00:00.5", T::DailyPuzzleAvailable, At(21, 0, 0, 500),
-         [](DateTime now) { PlayerPrefs::SetInt("CompletedDay" + std::to_string(now.DayOfYear()), 1); },
+         [](DateTime now) {
+             PlayerPrefs::SetInt("CompletedDay" + std::to_string(now.DayOfYear()), 1);
+         },
          // 23:59:59.5 + 9 h + 10799 s
          At(23, 59, 59, 500).AddSeconds(9 * 3600 + 10799)},
         {"daily done at 21:00:00", T::DailyPuzzleAvailable, At(21),
-         [](DateTime now) { PlayerPrefs::SetInt("CompletedDay" + std::to_string(now.DayOfYear()), 1); },
+         [](DateTime now) {
+             PlayerPrefs::SetInt("CompletedDay" + std::to_string(now.DayOfYear()), 1);
+         },
          nextDay.AddSeconds(9 * 3600)},
         {"spin in 45 s", T::SpinIsReady, At(14),
          [](DateTime now) { StoredMoment::Store("SpinnerFinalTime", now.AddSeconds(45)); },
@@ -273,8 +279,9 @@ TEST_F(ControllerTest, TextsByPositionTheOwnTitlePositionAndEnglishFallback) {
     EXPECT_EQ(controller->notifications[1].body, "Fourteen");
 
     // A translation that ends early falls back to English past its end.
-    files["Srpski"] = "<texts><t>0</t><t>1</t><t>2</t><t>3</t><t>4</t><t>5</t><t>Šest</t>"
-                      "<t>Sedam</t><t>Osam</t></texts>";
+    files["Srpski"] =
+        "<texts><t>0</t><t>1</t><t>2</t><t>3</t><t>4</t><t>5</t><t>Šest</t>"
+        "<t>Sedam</t><t>Osam</t></texts>";
     PlayerPrefs::SetString("Language", "Srpski");
     controller->SetNotificationLocalization();
     EXPECT_EQ(controller->notifications[0].title, "Šest");

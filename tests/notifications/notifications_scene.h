@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "localization/language_control_script.h"
 #include "notifications/notification_manager.h"
 #include "notifications/notifications_controller.h"
-#include "persistence/player_prefs.h"
 #include "platform/date_time.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -17,13 +17,14 @@
 #include "platform/scene.h"
 #include "platform/scene_driver.h"
 #include "platform/services.h"
+#include "prefs/player_prefs.h"
 #include "records/constants.h"
 #include "records/sudoku_user_settings_so.h"
 
 // A scene holding only the reminders' object, on a clock the test sets, a recording
 // notification service and notification texts the test writes.
 class NotificationsScene : public ::testing::Test {
-  protected:
+protected:
     static platform::DateTime At(int hour, int minute = 0, int second = 0, int ms = 0) {
         return platform::DateTime::FromCalendar(2026, 3, 10, hour, minute, second, ms);
     }
@@ -58,6 +59,7 @@ class NotificationsScene : public ::testing::Test {
     // Builds the object with `list` and runs its start.
     void Build(NotificationsFinal list) {
         scene_ = std::make_unique<platform::Scene>();
+        scene_->root()->AddChild("Languages")->AddComponent<LanguageControlScript>();
         platform::GameObject* object = scene_->root()->AddChild("Notifications");
         manager = object->AddComponent<NotificationManager>();
         controller = object->AddComponent<NotificationsController>();
@@ -87,7 +89,7 @@ class NotificationsScene : public ::testing::Test {
     NotificationsController* controller = nullptr;
     platform::MemoryNotificationService* service_ = nullptr;
 
-  private:
+private:
     platform::ManualClock* clock_ = nullptr;
     std::unique_ptr<platform::Scene> scene_;
     std::unique_ptr<platform::SceneDriver> driver_;
