@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "economy/ballance_controller.h"
 #include "economy/reward_text.h"
 #include "navigation/flow_calls.h"
 #include "navigation/screen_number.h"
@@ -27,6 +26,7 @@ void DailyWonScreen::OnEnable() {
     Constants::themeChanged = false;
     reward = Constants::puzzleSolvedReward_daily;
     SetText(rewardTXT, RewardText::Plus(reward));
+    pendingReward.Offer(reward, "the daily reward");
     SetText(timerTXT, HelperClass::FormatTime(Constants::currentTime_Daily));
     // Today's puzzle already marked: this win was the bonus puzzle.
     if (FlowCalls::IsDailySudokuCompleted()) {
@@ -46,13 +46,17 @@ void DailyWonScreen::OnDisable() {
     Constants::allowBanner = true;
 }
 
+void DailyWonScreen::OnApplicationQuit() {
+    pendingReward.GrantOnQuit();
+}
+
 void DailyWonScreen::CollectRewardOnBoardSolved() {
-    FlowCalls::AnimateReward(kRewardAnimatorDailyWon, 0);
-    if (BallanceController* balance = BallanceController::_instance) {
-        balance->IncreaseBallance(reward);
-    } else {
-        platform::Log::Error("No balance in the scene: the daily reward was not added");
+    if (!pendingReward.waiting()) {
+        platform::Log::Debug("DailyWonScreen: the reward was already collected");
+        return;
     }
+    FlowCalls::AnimateReward(kRewardAnimatorDailyWon, 0);
+    pendingReward.Collect();
     if (collectButton != nullptr) {
         collectButton->SetActive(false);
     }

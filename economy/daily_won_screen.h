@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/pending_reward.h"
 #include "platform/component.h"
 
 namespace platform {
@@ -21,4 +22,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnApplicationQuit() override;
+
+    // The daily reward until it is collected (granted at quit otherwise).
+    PendingReward pendingReward;
 };

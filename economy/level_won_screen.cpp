@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "economy/ballance_controller.h"
 #include "economy/reward_text.h"
 #include "host/ad_controller.h"
 #include "navigation/flow_calls.h"
@@ -66,9 +65,15 @@ void LevelWonScreen::SetReward() {
     SetText(rewardTXT, RewardText::Plus(reward));
 }
 
+void LevelWonScreen::OnApplicationQuit() {
+    pendingReward.GrantOnQuit();
+}
+
 void LevelWonScreen::OnEnable() {
     Constants::allowBanner = false;
     SetReward();
+    // Each showing of the screen is one win with one reward to collect.
+    pendingReward.Offer(reward, "the win reward");
     SetText(timerTXT, HelperClass::FormatTime(Constants::currentTime));
     SetText(scoreTXT, std::to_string(Constants::currentScore));
     for (platform::GameObject* star : stars) {
@@ -113,12 +118,12 @@ platform::Task LevelWonScreen::PopStar(platform::GameObject* star) {
 }
 
 void LevelWonScreen::CollectRewardOnBoardSolved() {
-    FlowCalls::AnimateReward(kRewardAnimatorWinScreen, screenVersion);
-    if (BallanceController* balance = BallanceController::_instance) {
-        balance->IncreaseBallance(reward);
-    } else {
-        platform::Log::Error("No balance in the scene: the win reward was not added");
+    if (!pendingReward.waiting()) {
+        platform::Log::Debug("LevelWonScreen: the reward was already collected");
+        return;
     }
+    FlowCalls::AnimateReward(kRewardAnimatorWinScreen, screenVersion);
+    pendingReward.Collect();
     if (collectButton != nullptr) {
         collectButton->SetActive(false);
     }

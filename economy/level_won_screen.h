@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "economy/pending_reward.h"
 #include "platform/component.h"
 
 class SudokuUserSettingsSO;
@@ -41,6 +42,10 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnApplicationQuit() override;
+
+    // The win's reward until it is collected (granted at quit otherwise).
+    PendingReward pendingReward;
 
 private:
     platform::Task StarSequence(int earned);

@@ -1,5 +1,6 @@
 #include "frontend/desktop_host_activity.h"
 
+#include <SDL.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -85,6 +86,14 @@ bool DesktopHostActivity::Call(const std::string& method, const std::string& arg
         return true;
     }
     Log::Debug("Host call " + method + "(" + argument + ") has nothing to do on the desktop");
+    return true;
+}
+
+bool DesktopHostActivity::CopyText(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) != 0) {
+        Log::Error(std::string("Cannot copy to the clipboard: ") + SDL_GetError());
+        return false;
+    }
     return true;
 }
 

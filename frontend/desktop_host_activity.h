@@ -19,6 +19,8 @@ public:
     ~DesktopHostActivity() override;
 
     bool Call(const std::string& method, const std::string& argument) override;
+    // The system clipboard through SDL (needs the video subsystem).
+    bool CopyText(const std::string& text) override;
     // Opens an https address in the browser; false (logged) when the address fails the
     // check or the opener cannot be started.
     bool OpenUrl(const std::string& url);

@@ -305,7 +305,9 @@ void SdlApp::Shutdown() {
     }
     shutDown_ = true;
     if (scene_) {
-        // Closing runs the same handling as leaving the app, so a running game is saved.
+        // Closing runs the same handling as leaving the app, so a running game is saved; what
+        // was earned and not yet collected is granted first.
+        scene_->ApplicationQuit();
         SetPaused(true);
         scene_->SetApplicationFocus(false);
         Services::settings().Save();

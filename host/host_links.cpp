@@ -6,22 +6,17 @@
 
 namespace {
 
-// The game's pages. Placeholder site of the game; a release build configures its own.
+// The game's pages. None has an address until the build configures one: a button for a page
+// without one says it is not available here rather than opening a placeholder.
 const std::map<std::string, std::string, std::less<>>& Defaults() {
     static const std::map<std::string, std::string, std::less<>> pages{
-        {"MoreGames", "https://sudoku-game.example.org/more-games"},
-        {"Rate", "https://sudoku-game.example.org/rate"},
-        {"ContactUS", "https://sudoku-game.example.org/contact"},
-        {"DefaultShare", "https://sudoku-game.example.org/share"},
-        {"PrivacyPolicy", "https://sudoku-game.example.org/privacy"},
-        {"FacebookFollow", "https://sudoku-game.example.org/follow/facebook"},
-        {"TwitterFollow", "https://sudoku-game.example.org/follow/twitter"},
-        {"InstagramFollow", "https://sudoku-game.example.org/follow/instagram"},
-        {"ViberFollow", "https://sudoku-game.example.org/follow/viber"},
-        {"OkFollow", "https://sudoku-game.example.org/follow/ok"},
-        {"VkFollow", "https://sudoku-game.example.org/follow/vk"},
-        {"TelegramFollow", "https://sudoku-game.example.org/follow/telegram"},
-        {"LineFollow", "https://sudoku-game.example.org/follow/line"},
+        {"MoreGames", ""},     {"Rate", ""},
+        {"ContactUS", ""},     {"DefaultShare", ""},
+        {"PrivacyPolicy", ""}, {"FacebookFollow", ""},
+        {"TwitterFollow", ""}, {"InstagramFollow", ""},
+        {"ViberFollow", ""},   {"OkFollow", ""},
+        {"VkFollow", ""},      {"TelegramFollow", ""},
+        {"LineFollow", ""},
     };
     return pages;
 }
@@ -114,11 +109,20 @@ std::optional<std::string> HostLinks::AddressFor(std::string_view page) {
         platform::Log::Error("HostLinks: no page configured for \"" + std::string(page) + "\"");
         return std::nullopt;
     }
+    if (it->second.empty()) {
+        platform::Log::Debug("HostLinks: \"" + std::string(page) + "\" has no address here");
+        return std::nullopt;
+    }
     if (!IsSafeHttpsAddress(it->second)) {
         platform::Log::Error("HostLinks: refused the address of \"" + std::string(page) + "\"");
         return std::nullopt;
     }
     return it->second;
+}
+
+bool HostLinks::IsConfigured(std::string_view page) {
+    auto it = Table().find(page);
+    return it != Table().end() && !it->second.empty() && IsSafeHttpsAddress(it->second);
 }
 
 bool HostLinks::Configure(std::string_view page, std::string_view address) {

@@ -199,7 +199,10 @@
     X(WelcomeBackTitle, 248)      \
     X(InGameShopTitle, 249)       \
     X(UseSolutionText, 250)       \
-    X(NotesOn, 251)
+    X(NotesOn, 251)               \
+    X(NotAvailableHere, 260)      \
+    X(CopiedToClipboard, 261)     \
+    X(ShareText, 262)
 
 enum class InterfaceTextId : std::int32_t {
 #define SUDOKU_INTERFACE_TEXT_ENTRY(name, number) name = number,

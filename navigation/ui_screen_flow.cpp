@@ -1,14 +1,18 @@
 #include "navigation/ui_screen_flow.h"
 
+#include <optional>
 #include <string>
 
 #include "host/ad_controller.h"
 #include "host/android_communication.h"
+#include "host/host_links.h"
+#include "localization/interface_texts.h"
 #include "navigation/dialog_controller.h"
 #include "navigation/dialog_number.h"
 #include "navigation/flow_calls.h"
 #include "navigation/footer_tab.h"
 #include "navigation/full_screen_controller.h"
+#include "navigation/notice_toast.h"
 #include "navigation/screen_number.h"
 #include "prefs/helper_class.h"
 #include "prefs/player_prefs.h"
@@ -17,6 +21,7 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/services.h"
 #include "records/constants.h"
 #include "records/sudoku_user_settings_so.h"
 #include "widgets/character_locations.h"
@@ -486,6 +491,10 @@ void UIScreenFlow::QuitCurrentGame() {
 // ---- host ----
 
 void UIScreenFlow::CallHost(std::string_view what) {
+    if (!HostLinks::IsConfigured(what)) {
+        NoticeToast::ShowNotAvailableHere();
+        return;
+    }
     if (Constants::CheckInternetConnection()) {
         AndroidCommunication::CallAndroidStudio(AndroidCommunication::kMiscellaneousFunctions,
                                                 what);
@@ -504,7 +513,18 @@ void UIScreenFlow::ContactUsButtonClick() {
     CallHost("ContactUS");
 }
 void UIScreenFlow::ShareTheGame() {
-    CallHost("DefaultShare");
+    // Sharing on a computer is pasting: the text (with the game's page when it has one) goes
+    // to the clipboard.
+    std::string text = InterfaceTexts::Text(InterfaceTextId::ShareText);
+    if (std::optional<std::string> page = HostLinks::AddressFor("DefaultShare")) {
+        text += " " + *page;
+    }
+    if (platform::Services::host().CopyText(text)) {
+        NoticeToast::Show(InterfaceTextId::CopiedToClipboard);
+    } else {
+        platform::Log::Error("ShareTheGame: no clipboard to copy the share text to");
+        NoticeToast::ShowNotAvailableHere();
+    }
 }
 void UIScreenFlow::PrivacyPolicyButtonClick() {
     CallHost("PrivacyPolicy");

@@ -8,7 +8,9 @@ namespace platform {
 
 Component::~Component() = default;
 
-Scene* Component::scene() const { return gameObject_ != nullptr ? gameObject_->scene() : nullptr; }
+Scene* Component::scene() const {
+    return gameObject_ != nullptr ? gameObject_->scene() : nullptr;
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && gameObject_ != nullptr && gameObject_->activeInHierarchy();
@@ -74,6 +76,12 @@ bool Component::IsInvoking(const std::string& name) const {
 bool Component::IsInvoking() const {
     Scene* s = scene();
     return s != nullptr && s->HasTimedCall(this, nullptr);
+}
+
+void Component::KeepFramesComing() {
+    if (Scene* s = scene()) {
+        s->RequestFrame();
+    }
 }
 
 Coroutine Component::StartCoroutine(Task task) {

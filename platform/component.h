@@ -13,7 +13,9 @@ class Scene;
 // Behaviour attached to a scene object. Lifecycle, in order: Awake (once, when the object is
 // first active), OnEnable (each time it becomes active and enabled), Start (once, before its
 // first Update), Update and LateUpdate (every frame while active and enabled), OnDisable,
-// OnDestroy (once). OnApplicationPause/Focus reach every active component.
+// OnDestroy (once). OnApplicationPause/Focus reach every active component, and so does
+// OnApplicationQuit, once, when the game is closing (before the pause that closing also
+// reports; minimizing reports only the pause).
 //
 // Timed calls run by name in game time, also while the component is disabled; they end when
 // it is destroyed. Step sequences stop when the object becomes inactive or is destroyed.
@@ -39,16 +41,23 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
 
     // Runs `call` once after `delay` seconds. A second Invoke under the same name adds a second
     // pending call, as the original engine did.
     void Invoke(const std::string& name, float delay, std::function<void()> call);
     // Runs `call` after `delay` seconds, then every `rate` seconds.
-    void InvokeRepeating(const std::string& name, float delay, float rate, std::function<void()> call);
+    void InvokeRepeating(const std::string& name, float delay, float rate,
+                         std::function<void()> call);
     void CancelInvoke(const std::string& name);
     void CancelInvoke();
     bool IsInvoking(const std::string& name) const;
     bool IsInvoking() const;
+
+    // Called from Update while the component changes the screen by itself (an animation, a
+    // fill, a fade): the front end then keeps drawing frames instead of sleeping until the
+    // next input or timed call. Asks for the next frame only; call it again each frame.
+    void KeepFramesComing();
 
     // Runs the sequence at once up to its first wait. Refused (logged) on an inactive object.
     Coroutine StartCoroutine(Task task);

@@ -13,6 +13,11 @@ public:
     virtual ~HostActivity() = default;
     // Returns false when the host could not carry out the call.
     virtual bool Call(const std::string& method, const std::string& argument) = 0;
+    // Puts text on the system clipboard; false when this host has none.
+    virtual bool CopyText(const std::string& text) {
+        (void)text;
+        return false;
+    }
     void SetCallback(Callback callback) { callback_ = std::move(callback); }
 
 protected:
@@ -35,6 +40,11 @@ public:
         ++calls;
         return true;
     }
+    bool CopyText(const std::string& text) override {
+        clipboard = text;
+        return true;
+    }
+    std::string clipboard;
     std::string lastMethod;
     std::string lastArgument;
     int calls = 0;

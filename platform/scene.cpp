@@ -49,7 +49,9 @@ GameObject* FindObject(std::string_view name) {
     return s != nullptr ? s->Find(name) : nullptr;
 }
 
-Scene* Scene::Current() { return g_current; }
+Scene* Scene::Current() {
+    return g_current;
+}
 
 Scene::Scene(Vec2 canvasSize) : canvasSize_(canvasSize) {
     root_ = std::make_unique<GameObject>(this, nullptr, "Canvas");
@@ -91,7 +93,9 @@ GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
     return (parent != nullptr ? parent : root_.get())->AddChild(std::move(name));
 }
 
-GameObject* Scene::Find(std::string_view name) const { return FindActive(root_.get(), name); }
+GameObject* Scene::Find(std::string_view name) const {
+    return FindActive(root_.get(), name);
+}
 
 void Scene::Destroy(GameObject* object) {
     if (object == nullptr || object == root_.get() || object->pendingDestroy_) {
@@ -117,7 +121,53 @@ void Scene::Load(const std::function<void(Scene&)>& build) {
     }
 }
 
-void Scene::BeginFrame(float deltaSeconds) { Time::Advance(deltaSeconds); }
+void Scene::BeginFrame(float deltaSeconds) {
+    frameWanted_ = false;
+    Time::Advance(deltaSeconds);
+}
+
+void Scene::BeginFrame(float deltaSeconds, double idleSeconds) {
+    frameWanted_ = false;
+    Time::Advance(deltaSeconds, idleSeconds);
+}
+
+std::optional<double> Scene::SecondsUntilWake() const {
+    if (frameWanted_) {
+        return 0.0;
+    }
+    // A condition is polled now and then: what it waits for may be time.
+    constexpr double kUntilPoll = 0.1;
+    std::optional<double> wake;
+    auto earliest = [&wake](double seconds) {
+        seconds = std::max(0.0, seconds);
+        if (!wake || seconds < *wake) {
+            wake = seconds;
+        }
+    };
+    const double now = Time::time();
+    for (const TimedCall& t : timedCalls_) {
+        if (!t.cancelled) {
+            earliest(t.due - now);
+        }
+    }
+    for (const auto& state : coroutines_) {
+        const CoroutineState& s = *state;
+        if (s.stopped || s.wait == CoroutineWait::Done) {
+            continue;
+        }
+        switch (s.wait) {
+            case CoroutineWait::Seconds:
+                earliest(s.resumeAt - now);
+                break;
+            case CoroutineWait::Until:
+                earliest(kUntilPoll);
+                break;
+            default:
+                return 0.0;
+        }
+    }
+    return wake;
+}
 
 void Scene::Update() {
     StartPending(root_.get());
@@ -279,6 +329,14 @@ void Scene::SetApplicationFocus(bool focused) {
     Broadcast(root_.get(), [focused](Component& c) { c.OnApplicationFocus(focused); });
 }
 
+void Scene::ApplicationQuit() {
+    if (quitReported_) {
+        return;
+    }
+    quitReported_ = true;
+    Broadcast(root_.get(), [](Component& c) { c.OnApplicationQuit(); });
+}
+
 // ---- timed calls ----
 
 void Scene::AddTimedCall(Component* owner, const std::string& name, float delay, float rate,
@@ -385,10 +443,17 @@ void Scene::RunCoroutines(bool endOfFrame) {
             ready = s.wait == CoroutineWait::EndOfFrame;
         } else if (s.suspendedFrame < frame) {
             switch (s.wait) {
-                case CoroutineWait::NextFrame: ready = true; break;
-                case CoroutineWait::Seconds: ready = Time::time() + kTimeEpsilon >= s.resumeAt; break;
-                case CoroutineWait::Until: ready = !s.until || s.until(); break;
-                default: break;
+                case CoroutineWait::NextFrame:
+                    ready = true;
+                    break;
+                case CoroutineWait::Seconds:
+                    ready = Time::time() + kTimeEpsilon >= s.resumeAt;
+                    break;
+                case CoroutineWait::Until:
+                    ready = !s.until || s.until();
+                    break;
+                default:
+                    break;
             }
         }
         if (ready) {
@@ -440,7 +505,8 @@ GameObject* Scene::RaycastIn(GameObject* object, Vec2 position) const {
     bool inside = object->ContainsWorldPoint(position);
     if (!object->clipChildren || inside) {
         for (int i = object->childCount() - 1; i >= 0; --i) {
-            if (GameObject* hit = RaycastIn(object->children_[static_cast<size_t>(i)].get(), position)) {
+            if (GameObject* hit =
+                    RaycastIn(object->children_[static_cast<size_t>(i)].get(), position)) {
                 return hit;
             }
         }
@@ -450,7 +516,9 @@ GameObject* Scene::RaycastIn(GameObject* object, Vec2 position) const {
     return inside && target ? object : nullptr;
 }
 
-GameObject* Scene::Raycast(Vec2 position) const { return RaycastIn(root_.get(), position); }
+GameObject* Scene::Raycast(Vec2 position) const {
+    return RaycastIn(root_.get(), position);
+}
 
 GameObject* Scene::PointerTarget(Vec2 position) const {
     GameObject* hit = Raycast(position);
@@ -501,26 +569,33 @@ void Scene::PointerMove(Vec2 position, int pointerId) {
             if (sr.enabled && content != nullptr && content->parent() != nullptr) {
                 Vec2 delta = position - p.last;
                 Vec2 local = content->parent()->LocalToWorld().Inverse().ApplyVector(delta);
-                if (!sr.horizontal) local.x = 0;
-                if (!sr.vertical) local.y = 0;
+                if (!sr.horizontal)
+                    local.x = 0;
+                if (!sr.vertical)
+                    local.y = 0;
                 content->rect.anchoredPosition += local;
                 // Keep the content over the viewport: no gap at either edge.
                 RectF view = p.scrollView->WorldBounds();
                 RectF box = content->WorldBounds();
                 Vec2 fix{0, 0};
                 if (box.width > view.width) {
-                    if (box.x > view.x) fix.x = view.x - box.x;
-                    if (box.x + box.width < view.x + view.width) fix.x = view.x + view.width - box.x - box.width;
+                    if (box.x > view.x)
+                        fix.x = view.x - box.x;
+                    if (box.x + box.width < view.x + view.width)
+                        fix.x = view.x + view.width - box.x - box.width;
                 } else if (sr.horizontal) {
                     fix.x = view.x - box.x;
                 }
                 if (box.height > view.height) {
-                    if (box.y > view.y) fix.y = view.y - box.y;
-                    if (box.y + box.height < view.y + view.height) fix.y = view.y + view.height - box.y - box.height;
+                    if (box.y > view.y)
+                        fix.y = view.y - box.y;
+                    if (box.y + box.height < view.y + view.height)
+                        fix.y = view.y + view.height - box.y - box.height;
                 } else if (sr.vertical) {
                     fix.y = view.y + view.height - box.y - box.height;
                 }
-                content->rect.anchoredPosition += content->parent()->LocalToWorld().Inverse().ApplyVector(fix);
+                content->rect.anchoredPosition +=
+                    content->parent()->LocalToWorld().Inverse().ApplyVector(fix);
             }
         }
         p.last = position;
@@ -565,7 +640,8 @@ void Scene::FitSizes(GameObject* object) {
     float w = 0, h = 0;
     int n = 0;
     for (const auto& c : object->children_) {
-        if (!c->active_ || c->pendingDestroy_) continue;
+        if (!c->active_ || c->pendingDestroy_)
+            continue;
         Vec2 s = c->Size();
         if (g.kind == LayoutKind::Vertical) {
             w = std::max(w, s.x);
@@ -605,9 +681,11 @@ void Scene::ApplyLayout(GameObject* object) {
         const LayoutGroup& g = *object->layoutGroup;
         std::vector<GameObject*> kids;
         for (const auto& c : object->children_) {
-            if (c->active_ && !c->pendingDestroy_) kids.push_back(c.get());
+            if (c->active_ && !c->pendingDestroy_)
+                kids.push_back(c.get());
         }
-        if (g.reverse) std::reverse(kids.begin(), kids.end());
+        if (g.reverse)
+            std::reverse(kids.begin(), kids.end());
         RectF area = object->LocalRect();
         float left = area.x + g.padding.left;
         float top = area.y + area.height - g.padding.top;
@@ -624,7 +702,8 @@ void Scene::ApplyLayout(GameObject* object) {
             float cw = g.cellSize.x, ch = g.cellSize.y;
             int cols = g.constraintCount > 0
                            ? g.constraintCount
-                           : std::max(1, static_cast<int>((availW + g.gridSpacing.x) / (cw + g.gridSpacing.x)));
+                           : std::max(1, static_cast<int>((availW + g.gridSpacing.x) /
+                                                          (cw + g.gridSpacing.x)));
             int rows = n > 0 ? (n + cols - 1) / cols : 0;
             int usedCols = std::min(cols, n);
             float blockW = usedCols * cw + std::max(0, usedCols - 1) * g.gridSpacing.x;
@@ -643,17 +722,22 @@ void Scene::ApplyLayout(GameObject* object) {
             for (GameObject* c : kids) {
                 Vec2 s = c->Size();
                 if (vertical) {
-                    if (g.controlChildWidth) s.x = availW;
-                    if (g.controlChildHeight && n > 0) s.y = (availH - g.spacing * (n - 1)) / n;
+                    if (g.controlChildWidth)
+                        s.x = availW;
+                    if (g.controlChildHeight && n > 0)
+                        s.y = (availH - g.spacing * (n - 1)) / n;
                     total += s.y;
                 } else {
-                    if (g.controlChildHeight) s.y = availH;
-                    if (g.controlChildWidth && n > 0) s.x = (availW - g.spacing * (n - 1)) / n;
+                    if (g.controlChildHeight)
+                        s.y = availH;
+                    if (g.controlChildWidth && n > 0)
+                        s.x = (availW - g.spacing * (n - 1)) / n;
                     total += s.x;
                 }
                 sizes.push_back(s);
             }
-            if (n > 1) total += g.spacing * (n - 1);
+            if (n > 1)
+                total += g.spacing * (n - 1);
             float cursor = vertical ? top - (availH - total) * (1.0f - g.childAlignment.y)
                                     : left + (availW - total) * g.childAlignment.x;
             for (int i = 0; i < n; ++i) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,8 @@ public:
     void Load(const std::function<void(Scene&)>& build);
 
     void BeginFrame(float deltaSeconds);
+    // The first frame after the front end slept for `idleSeconds` (see Time::Advance).
+    void BeginFrame(float deltaSeconds, double idleSeconds);
     void Update();
     void EndFrame();
     void RunFrame(float deltaSeconds);
@@ -58,8 +61,17 @@ public:
     // The object whose pointer handlers would receive an event at the point.
     GameObject* PointerTarget(Vec2 position) const;
 
+    // When the scene next needs a frame, in seconds of game time from now, after this frame's
+    // Update: 0 when a component asked for frames (Component::KeepFramesComing) or a step
+    // sequence waits for the next frame; else the earliest timed call or timed wait;
+    // nullopt when only input can change anything.
+    std::optional<double> SecondsUntilWake() const;
+    void RequestFrame() { frameWanted_ = true; }
+
     void SetApplicationPause(bool paused);
     void SetApplicationFocus(bool focused);
+    // The game is closing: every active component hears it once.
+    void ApplicationQuit();
 
     // Scheduling used by components.
     struct TimedCall {
@@ -103,6 +115,8 @@ private:
     std::vector<GameObject*> pendingDestroy_;
     int nextId_ = 1;
     bool inTimedCalls_ = false;
+    bool quitReported_ = false;
+    bool frameWanted_ = false;
 
     struct Press {
         int pointerId;

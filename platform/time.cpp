@@ -19,4 +19,9 @@ void Time::Advance(float deltaSeconds) {
     ++frameCount_;
 }
 
+void Time::Advance(float deltaSeconds, double idleSeconds) {
+    Advance(deltaSeconds);
+    time_ += std::max(0.0, idleSeconds);
+}
+
 }  // namespace platform

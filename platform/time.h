@@ -14,6 +14,9 @@ public:
 
     static void Reset();
     static void Advance(float deltaSeconds);
+    // A frame after the front end slept: `idleSeconds` of quiet pass on the clock (timed calls
+    // and waits come due) without making this frame's step any longer.
+    static void Advance(float deltaSeconds, double idleSeconds);
 
 private:
     static inline float deltaTime_ = 0.0f;

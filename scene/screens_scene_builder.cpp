@@ -8,6 +8,7 @@
 #include "localization/interface_text_id.h"
 #include "navigation/dialog_controller.h"
 #include "navigation/full_screen_controller.h"
+#include "navigation/notice_toast.h"
 #include "navigation/ui_screen_controller.h"
 #include "navigation/ui_screen_flow.h"
 #include "platform/game_object.h"
@@ -17,6 +18,7 @@
 #include "scene/screens_content.h"
 #include "scene/screens_ui_kit.h"
 
+using platform::Color;
 using platform::GameObject;
 using K = ScreensUiKit;
 
@@ -205,6 +207,21 @@ Dialogs BuildDialog(GameObject* holder, const DialogSpec& s, int n, GameObject**
     return d;
 }
 
+// The short notice over every screen and dialog; it never takes a click.
+void BuildNotice(GameObject* root) {
+    GameObject* holder = K::Object(root, "Notice", true);
+    auto* toast = holder->AddComponent<NoticeToast>();
+    GameObject* pill = K::Box(holder, "Notice_Pill", {0.5f, 0.0f}, {900.0f, 130.0f},
+                              {0.0f, 330.0f}, Color::FromHex(0x1F2937), 65.0f);
+    pill->image->raycastTarget = false;
+    pill->AddCanvasGroup().blocksRaycasts = false;
+    GameObject* label = K::Label(pill, "Notice_Label", InterfaceTextId::NotAvailableHere, 44.0f,
+                                 Color::White(), "semibold");
+    label->rect.Stretch(40.0f, 40.0f, 0.0f, 0.0f);
+    toast->pill = pill;
+    toast->label = label;
+}
+
 }  // namespace
 
 ScreensScene ScreensSceneBuilder::Build(platform::Scene& scene,
@@ -254,6 +271,7 @@ ScreensScene ScreensSceneBuilder::Build(platform::Scene& scene,
         out.dialogContent[static_cast<size_t>(n)] = content;
     }
     ScreensContent::Build(out, userSettings);
+    BuildNotice(root);
     // The splash is the screen shown first.
     out.screens[ScreenNumber::Splash]->SetActive(true);
     return out;

@@ -2,7 +2,9 @@
 
 #include "host/android_communication.h"
 #include "host/external_applications.h"
+#include "host/host_links.h"
 #include "navigation/dialog_number.h"
+#include "navigation/notice_toast.h"
 #include "navigation/ui_screen_flow.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -23,6 +25,10 @@ void SocialNetworksScreen::OnEnable() {
 }
 
 void SocialNetworksScreen::Follow(std::string_view page) {
+    if (!HostLinks::IsConfigured(page)) {
+        NoticeToast::ShowNotAvailableHere();
+        return;
+    }
     if (Constants::CheckInternetConnection()) {
         AndroidCommunication::CallAndroidStudio(AndroidCommunication::kMiscellaneousFunctions,
                                                 page);

@@ -1,3 +1,4 @@
+#include "economy/ballance_controller.h"
 #include "gameplay_fixture.h"
 #include "navigation/dialog_number.h"
 #include "navigation/screen_number.h"
@@ -34,6 +35,17 @@ protected:
     }
 
     UIScreenFlow& flow() { return *screens_.screenFlow; }
+
+    // Solves the board and waits for the level-won screen (the balance is loaded by then).
+    void WinToTheWonScreen() {
+        for (auto [r, c] : EmptyCells()) {
+            EnterRight(r, c);
+        }
+        driver().Seconds(5.0f);
+        ASSERT_EQ(flow().currentScreen, ScreenNumber::LevelWon);
+        driver().Seconds(1.0f);
+    }
+    static int StoredBallance() { return PlayerPrefs::GetInt(BallanceController::kBallanceKey); }
 
     ScreensScene screens_;
 };
@@ -80,6 +92,31 @@ TEST_F(WithScreensTest, TheFirstSolutionAsksAndTheSecondGameDoesNot) {
     boosters().Solution();
     EXPECT_TRUE(board().gameFinished);
     EXPECT_FALSE(flow().dialogActive);
+}
+
+TEST_F(WithScreensTest, AWinNotCollectedIsGrantedOnceWhenTheGameCloses) {
+    WinToTheWonScreen();
+    const int before = Constants::ballance;
+    // Minimizing grants nothing.
+    scene_->SetApplicationPause(true);
+    scene_->SetApplicationPause(false);
+    EXPECT_EQ(Constants::ballance, before);
+    scene_->ApplicationQuit();
+    EXPECT_EQ(StoredBallance(), before + 30);
+    // A press still on its way while closing adds nothing more.
+    driver().Tap("FullScreen_5_LevelWon_CollectButton");
+    EXPECT_EQ(StoredBallance(), before + 30);
+}
+
+TEST_F(WithScreensTest, ACollectedWinIsNotGrantedAgainAtQuit) {
+    WinToTheWonScreen();
+    const int before = Constants::ballance;
+    scene_->SetApplicationPause(true);
+    scene_->SetApplicationPause(false);
+    ASSERT_NE(driver().Tap("FullScreen_5_LevelWon_CollectButton"), nullptr);
+    EXPECT_EQ(StoredBallance(), before + 30);
+    scene_->ApplicationQuit();
+    EXPECT_EQ(StoredBallance(), before + 30);
 }
 
 TEST_F(WithScreensTest, KeysRestWhileADialogCoversTheBoard) {

@@ -108,20 +108,25 @@ TEST(HostLinksTest, AcceptsOnlyPlainHttpsAddresses) {
     EXPECT_FALSE(HostLinks::IsSafeHttpsAddress("https://example.org/" + std::string(3000, 'a')));
 }
 
-TEST(HostLinksTest, EveryShippedPageHasACheckedAddress) {
+TEST(HostLinksTest, NoPageLeadsToAPlaceholderUntilConfigured) {
+    platform::Log::SetEchoLevel(std::nullopt);
     HostLinks::ResetToDefaults();
     for (const char* page : {"MoreGames", "Rate", "ContactUS", "DefaultShare", "PrivacyPolicy",
                              "FacebookFollow", "TwitterFollow", "InstagramFollow", "ViberFollow",
                              "OkFollow", "VkFollow", "TelegramFollow", "LineFollow"}) {
-        auto address = HostLinks::AddressFor(page);
-        ASSERT_TRUE(address.has_value()) << page;
-        EXPECT_TRUE(address->starts_with("https://")) << page;
+        EXPECT_FALSE(HostLinks::AddressFor(page).has_value()) << page;
+        EXPECT_FALSE(HostLinks::IsConfigured(page)) << page;
+        ASSERT_TRUE(HostLinks::Configure(page, "https://sudoku.example.com/p")) << page;
+        EXPECT_TRUE(HostLinks::IsConfigured(page)) << page;
+        EXPECT_EQ(*HostLinks::AddressFor(page), "https://sudoku.example.com/p") << page;
     }
+    HostLinks::ResetToDefaults();
 }
 
 TEST(HostLinksTest, RefusedConfigurationKeepsTheOldAddress) {
     platform::Log::SetEchoLevel(std::nullopt);
     HostLinks::ResetToDefaults();
+    ASSERT_TRUE(HostLinks::Configure("Rate", "https://sudoku.example.com/rate"));
     std::string before = *HostLinks::AddressFor("Rate");
     EXPECT_FALSE(HostLinks::Configure("Rate", "http://evil.example.com/"));
     EXPECT_EQ(*HostLinks::AddressFor("Rate"), before);
@@ -131,6 +136,7 @@ TEST(HostLinksTest, RefusedConfigurationKeepsTheOldAddress) {
 }
 
 TEST_F(HostBridgeTest, PagesReachTheHostAsCheckedAddresses) {
+    ASSERT_TRUE(HostLinks::Configure("Rate", "https://sudoku.example.com/rate"));
     ASSERT_TRUE(AndroidCommunication::CallAndroidStudio("MiscellaneousFunctions", "Rate"));
     ASSERT_EQ(host->calls.size(), 1u);
     EXPECT_EQ(host->calls[0].method, "MiscellaneousFunctions");
@@ -144,6 +150,7 @@ TEST_F(HostBridgeTest, RefusedAndFailedCallsAreLoggedAndReportFalse) {
     EXPECT_TRUE(platform::Log::Contains("Casino", platform::LogLevel::Error));
 
     // A host that cannot carry out the call.
+    ASSERT_TRUE(HostLinks::Configure("Rate", "https://sudoku.example.com/rate"));
     host->failing = true;
     EXPECT_FALSE(AndroidCommunication::CallAndroidStudio("MiscellaneousFunctions", "Rate"));
     EXPECT_TRUE(platform::Log::Contains("could not carry out", platform::LogLevel::Error));

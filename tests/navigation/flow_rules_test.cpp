@@ -1,6 +1,8 @@
 #include <string>
 
 #include "flow_scene.h"
+#include "localization/interface_texts.h"
+#include "navigation/notice_toast.h"
 #include "widgets/mascot_builder.h"
 #include "widgets/skeleton_graphic.h"
 #include "widgets/spine_animation_controller.h"
@@ -290,14 +292,14 @@ TEST_F(FlowRules, ADialogOpenedWhileAnotherSlidesOutStaysOpen) {
 
 TEST_F(FlowRules, HostButtonsOpenCheckedPagesOrTheNoConnectionDialog) {
     auto* host = static_cast<platform::NullHostActivity*>(&platform::Services::host());
+    ASSERT_TRUE(HostLinks::Configure("Rate", "https://sudoku.example.com/rate"));
+    ASSERT_TRUE(HostLinks::Configure("ContactUS", "https://sudoku.example.com/contact"));
     flow().RateUsButtonClick();
     EXPECT_EQ(host->lastMethod, "MiscellaneousFunctions");
-    EXPECT_EQ(host->lastArgument, *HostLinks::AddressFor("Rate"));
-    Go(ScreenNumber::About);
-    ASSERT_NE(driver->Tap("About_ShareButton"), nullptr);
-    EXPECT_EQ(host->lastArgument, *HostLinks::AddressFor("DefaultShare"));
+    EXPECT_EQ(host->lastArgument, "https://sudoku.example.com/rate");
 
     network->Set(false);
+    Go(ScreenNumber::About);
     const int calls = host->calls;
     ASSERT_NE(driver->Tap("About_ContactButton"), nullptr);
     Settle();
@@ -305,6 +307,36 @@ TEST_F(FlowRules, HostButtonsOpenCheckedPagesOrTheNoConnectionDialog) {
     EXPECT_TRUE(dialogs().IsOpen(DialogNumber::NoInternet));
     flow().NativeGameReviewScreen();  // without a connection nothing happens
     EXPECT_EQ(host->calls, calls);
+}
+
+TEST_F(FlowRules, APageWithoutAnAddressSaysItIsNotAvailableHere) {
+    auto* host = static_cast<platform::NullHostActivity*>(&platform::Services::host());
+    Go(ScreenNumber::About);
+    const int calls = host->calls;
+    ASSERT_NE(driver->Tap("About_ContactButton"), nullptr);
+    EXPECT_EQ(host->calls, calls);
+    EXPECT_TRUE(NoticeToast::Showing(InterfaceTextId::NotAvailableHere));
+    EXPECT_TRUE(Visible("Notice_Pill"));
+    EXPECT_FALSE(flow().dialogActive);
+    // It leaves by itself and never takes a click meant for the screen.
+    driver->Seconds(NoticeToast::kShowSeconds + 2.0f * NoticeToast::kFadeSeconds + 0.1f);
+    EXPECT_FALSE(Visible("Notice_Pill"));
+}
+
+TEST_F(FlowRules, ShareCopiesTheShareTextAndSaysSo) {
+    auto* host = static_cast<platform::NullHostActivity*>(&platform::Services::host());
+    Go(ScreenNumber::About);
+    const int calls = host->calls;
+    ASSERT_NE(driver->Tap("About_ShareButton"), nullptr);
+    EXPECT_EQ(host->calls, calls);
+    EXPECT_EQ(host->clipboard, InterfaceTexts::Text(InterfaceTextId::ShareText));
+    EXPECT_FALSE(host->clipboard.empty());
+    EXPECT_TRUE(NoticeToast::Showing(InterfaceTextId::CopiedToClipboard));
+
+    ASSERT_TRUE(HostLinks::Configure("DefaultShare", "https://sudoku.example.com/get"));
+    flow().ShareTheGame();
+    EXPECT_EQ(host->clipboard, InterfaceTexts::Text(InterfaceTextId::ShareText) +
+                                   " https://sudoku.example.com/get");
 }
 
 // A host that answers the review the way the desktop one does.

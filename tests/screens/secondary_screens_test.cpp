@@ -1,4 +1,5 @@
 #include "host/external_applications.h"
+#include "host/host_links.h"
 #include "menus_scene.h"
 #include "platform/host_activity.h"
 #include "screens/pause_screen.h"
@@ -119,6 +120,7 @@ TEST_F(SocialFollowTest, InstalledAppsComeFirstInListOrder) {
 }
 
 TEST_F(SocialFollowTest, OnlineFollowOpensThePageThroughTheHost) {
+    ASSERT_TRUE(HostLinks::Configure("ViberFollow", "https://sudoku.example.com/viber"));
     Build();
     Open();
     const int before = host->calls;
@@ -128,6 +130,7 @@ TEST_F(SocialFollowTest, OnlineFollowOpensThePageThroughTheHost) {
 }
 
 TEST_F(SocialFollowTest, OfflineFollowClosesTheDialogAndOpensNoConnection) {
+    ASSERT_TRUE(HostLinks::Configure("FacebookFollow", "https://sudoku.example.com/facebook"));
     Build();
     Open();
     network->Set(false);
