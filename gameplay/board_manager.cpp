@@ -242,7 +242,7 @@ void BoardManager::FieldClicked(int x, int y, bool /*finished*/) {
 }
 
 void BoardManager::FieldEntered(FieldController* field) {
-    if (numberSelected == -1 || field == nullptr || gameFinished) {
+    if (numberSelected == -1 || field == nullptr || !TakesEntries()) {
         return;
     }
     if (notesEnabled) {
@@ -253,7 +253,8 @@ void BoardManager::FieldEntered(FieldController* field) {
 }
 
 void BoardManager::NumberEntered(int myValue) {
-    // A finished board takes no more entries (they would rewrite its deleted save).
+    // A finished board takes no more entries (they would rewrite its deleted save); a lost
+    // one still shows the chosen number but takes nothing into a cell.
     if (gameFinished) {
         return;
     }
@@ -261,7 +262,7 @@ void BoardManager::NumberEntered(int myValue) {
         button->DeselectMe();
     }
     numberSelected = myValue;
-    if (selectedField == nullptr) {
+    if (selectedField == nullptr || !TakesEntries()) {
         return;
     }
     if (notesEnabled) {
@@ -517,6 +518,15 @@ bool BoardManager::MistakesLimitEnabled() const {
     return userSettings == nullptr || userSettings->mistakesLimitOn;
 }
 
+bool BoardManager::TakesEntries() const {
+    if (gameFinished) {
+        return false;
+    }
+    const int left = IsDailySudoku() ? Constants::mistakesAvailable_Daily
+                                     : Constants::mistakesAvailable;
+    return !MistakesLimitEnabled() || left > 0;
+}
+
 bool BoardManager::UnderlineIsOn() const {
     return userSettings != nullptr && userSettings->underlineOn;
 }
@@ -532,7 +542,7 @@ bool BoardManager::IsContinue() const {
 // ---- hints and solutions ----
 
 void BoardManager::GetSelectedFieldForHint() {
-    if (gameFinished) {
+    if (!TakesEntries()) {
         return;
     }
     FieldController* field =
@@ -555,7 +565,7 @@ void BoardManager::DisableHint() {
 }
 
 void BoardManager::SolveThePuzzle() {
-    if (gameFinished) {
+    if (!TakesEntries()) {
         return;
     }
     if (!PlayerPrefs::GetBool(kSolutionDialogShownKey)) {
@@ -600,7 +610,7 @@ void BoardManager::DisableSolution() {
 }
 
 void BoardManager::ClearSelectedField() {
-    if (gameFinished) {
+    if (!TakesEntries()) {
         return;
     }
     if (selectedFieldPosition < 0 || selectedFieldPosition >= static_cast<int>(fields.size())) {

@@ -109,6 +109,9 @@ public:
     bool IsSelectednumberEnabled() const;
     std::string GetStringValueForField(int number) const;
     bool MistakesLimitEnabled() const;
+    // False once the game is over: solved, or its last heart gone (the lost-game screen is on
+    // its way and a continue gives a heart back).
+    bool TakesEntries() const;
     bool UnderlineIsOn() const;
     bool IsDailySudoku() const;
     bool IsContinue() const;

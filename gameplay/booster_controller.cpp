@@ -16,8 +16,9 @@ bool IsHard(const SudokuUserSettingsSO* settings) {
 
 void BoosterController::Undo() {
     BoardManager* board = BoardManager::instance;
-    // A finished board stays as it ended: stepping back would rewrite its deleted save.
-    if (board != nullptr && board->gameFinished) {
+    // A finished or lost board stays as it ended: stepping back would rewrite its deleted
+    // save, or take back a mistake the hearts have already paid for.
+    if (board != nullptr && !board->TakesEntries()) {
         return;
     }
     BoardCalls::UndoMove();
@@ -61,7 +62,7 @@ void BoosterController::Solution() {
 
 void BoosterController::UsedSolution() {
     BoardManager* board = BoardManager::instance;
-    if (board != nullptr && !board->gameFinished) {
+    if (board != nullptr && board->TakesEntries()) {
         board->SolutionUsed();
     }
 }

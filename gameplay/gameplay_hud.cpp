@@ -104,6 +104,12 @@ void GameplayHUD::SetInterface() {
         Show(hearts[static_cast<size_t>(i)], true);
     }
     SetLabel(scoreText, std::to_string(CurrentScore()));
+    // A game left on its lost screen comes back to it: its board takes no entries without a
+    // heart, and the lost screen is where one can be bought back.
+    const bool limit = userSettings == nullptr || userSettings->mistakesLimitOn;
+    if (limit && MistakesAvailable() <= 0 && !IsInvoking("DelayGameOver")) {
+        Invoke("DelayGameOver", kGameOverDelay, [this] { DelayGameOver(); });
+    }
 }
 
 void GameplayHUD::RefreshGameplayHUD() {
@@ -143,6 +149,12 @@ void GameplayHUD::MistakeHappened() {
         return;
     }
     int& left = MistakesAvailable();
+    if (left <= 0) {
+        // The last heart is already gone and the lost game on its way; the figure stays at 0
+        // so the saved game stays one the game can read.
+        left = 0;
+        return;
+    }
     left -= 1;
     if (left >= 0 && left < static_cast<int>(hearts.size()) &&
         hearts[static_cast<size_t>(left)] != nullptr) {

@@ -20,7 +20,7 @@ BoardManager* KeyboardController::Board() const {
 
 bool KeyboardController::BoardTakesKeys(const BoardManager& board) const {
     return board.isActiveAndEnabled() && Constants::gameStarted && !Constants::gamePaused &&
-           !Constants::levelFailed && !Constants::blockUI && !board.gameFinished &&
+           !Constants::levelFailed && !Constants::blockUI && board.TakesEntries() &&
            !BoardCalls::FlowCoversBoard();
 }
 

@@ -350,6 +350,18 @@ private:
                 out = static_cast<int>(value);
                 return true;
             };
+            // Earlier builds could count a lost game's figure below zero; it reads as none left.
+            auto mistakes = [&](int& out) {
+                if (!statInt(out, std::numeric_limits<int>::min(), kMaxMistakes)) {
+                    return false;
+                }
+                if (out < 0) {
+                    platform::Log::Warning("Saved game: \"" + member_ + "\" of " +
+                                           std::to_string(out) + " read as 0");
+                    out = 0;
+                }
+                return true;
+            };
             constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();
             constexpr std::int64_t kIntMin = std::numeric_limits<int>::min();
             if (member_ == "gameTime") {
@@ -361,9 +373,9 @@ private:
             } else if (member_ == "currentScore_daily") {
                 ok = statInt(stats.currentScore_daily, kIntMin, kIntMax);
             } else if (member_ == "mistakesMade") {
-                ok = statInt(stats.mistakesMade, 0, kMaxMistakes);
+                ok = mistakes(stats.mistakesMade);
             } else if (member_ == "mistakesMade_daily") {
-                ok = statInt(stats.mistakesMade_daily, 0, kMaxMistakes);
+                ok = mistakes(stats.mistakesMade_daily);
             } else if (member_ == "hintsLeft") {
                 ok = statInt(stats.hintsLeft, kIntMin, kIntMax);
             } else if (member_ == "solutionsLeft") {

@@ -1,4 +1,6 @@
 #include "gameplay_fixture.h"
+#include "persistence/save_list_class.h"
+#include "persistence/simple_save_class.h"
 
 namespace gameplay_test {
 namespace {
@@ -123,6 +125,121 @@ TEST_F(ContinueTest, ARelabellingThatCannotBeRecoveredStartsThePuzzleAfresh) {
     }
     EXPECT_EQ(Constants::currentScore, 0);
     EXPECT_EQ(Constants::mistakesAvailable, 3);
+}
+
+// The stored record, read as the next start reads it.
+std::optional<SaveListClass> StoredRecord(std::string_view key = SimpleSaveClass::kSaveKey) {
+    return SaveListClass::FromJson(PlayerPrefs::GetString(std::string(key)), {81, 9});
+}
+
+// Between the last heart and the lost screen the board takes nothing more, the figure never
+// goes below zero, and the saved game reads back (it did not: "mistakesMade":-1).
+TEST_F(ContinueTest, ALostBoardTakesNoMoreEntriesAndItsSaveStillLoads) {
+    for (bool daily : {false, true}) {
+        SCOPED_TRACE(daily ? "daily" : "ordinary");
+        settings_.isDailySudoku = daily;
+        LoadBoardManager::dailyIndex = daily ? 45 : 0;
+        BuildScene();
+        StartGame();
+        int& left = daily ? Constants::mistakesAvailable_Daily : Constants::mistakesAvailable;
+        const std::vector<std::pair<int, int>> empty = EmptyCells();
+        for (int i = 0; i < 3; ++i) {
+            const auto [r, c] = empty[static_cast<size_t>(i)];
+            Enter(r, c, SolutionAt(r, c) % 9 + 1);
+        }
+        ASSERT_EQ(left, 0);
+        const auto [r, c] = empty[3];
+        Enter(r, c, SolutionAt(r, c) % 9 + 1);
+        board().notesEnabled = true;
+        Enter(r, c, 1);
+        board().notesEnabled = false;
+        boosters().Erase();
+        boosters().Undo();
+        boosters().Hint();
+        EXPECT_EQ(left, 0);
+        EXPECT_EQ(Cell(r, c)->GetShownText(), "");
+        EXPECT_TRUE(Cell(r, c)->GetEnabledNotes().empty());
+        driver().Seconds(0.1f);
+
+        const std::string key =
+            daily ? SimpleSaveClass::DailySaveKey(45) : std::string(SimpleSaveClass::kSaveKey);
+        std::optional<SaveListClass> record = StoredRecord(key);
+        ASSERT_TRUE(record.has_value()) << PlayerPrefs::GetString(key);
+        EXPECT_EQ(daily ? record->allStatsSave.stats.mistakesMade_daily
+                        : record->allStatsSave.stats.mistakesMade,
+                  0);
+        scene_.reset();
+        PlayerPrefs::DeleteAll();
+        Constants::ResetToDefaults();
+    }
+}
+
+// A game saved on its lost screen comes back to it rather than to a board that takes nothing.
+TEST_F(ContinueTest, AGameLeftWithNoHeartsComesBackToTheLostGame) {
+    ScriptRandom({4, 8, 0, 3, 0, 4, 1, 0, 1, 0});
+    BuildScene();
+    screen_.loader->NewGame(0);
+    screen_.loader->LoadNewBoard();
+    driver().Seconds(3.0f);
+    int wrong = 0;
+    for (FieldController* cell : board().fields) {
+        if (wrong < 3 && !cell->fieldFinished) {
+            Select(cell->xCoord, cell->yCoord);
+            board().NumberEntered(cell->solvedValue % 9);
+            ++wrong;
+        }
+    }
+    ASSERT_EQ(Constants::mistakesAvailable, 0);
+    Restart();
+    ASSERT_TRUE(settings_.isLevelContinue);
+    EXPECT_EQ(Constants::mistakesAvailable, 0);
+    EXPECT_TRUE(hud().IsInvoking("DelayGameOver"));
+}
+
+// Every kind of action leaves a stored record that the next start reads.
+TEST_F(ContinueTest, EveryActionLeavesARecordTheNextStartReads) {
+    StartGame();
+    const std::vector<std::pair<int, int>> empty = EmptyCells();
+    int step = 0;
+    auto check = [&](const char* what) {
+        driver().Seconds(0.6f);
+        std::string error;
+        EXPECT_TRUE(SaveListClass::FromJson(PlayerPrefs::GetString("allSavedStates"), {81, 9},
+                                            &error)
+                        .has_value())
+            << what << ": " << error;
+        ++step;
+    };
+    auto at = [&](int i) { return empty[static_cast<size_t>(i)]; };
+    EnterRight(at(0).first, at(0).second);
+    check("right digit");
+    Enter(at(1).first, at(1).second, SolutionAt(at(1).first, at(1).second) % 9 + 1);
+    check("wrong digit");
+    board().notesEnabled = true;
+    Enter(at(2).first, at(2).second, 4);
+    Enter(at(2).first, at(2).second, 2);
+    check("notes");
+    Enter(at(2).first, at(2).second, 4);
+    check("note taken off");
+    board().notesEnabled = false;
+    Select(at(1).first, at(1).second);
+    boosters().Erase();
+    check("erase");
+    boosters().Undo();
+    check("undo");
+    Select(at(3).first, at(3).second);
+    boosters().Hint();
+    check("hint");
+    Enter(at(4).first, at(4).second, SolutionAt(at(4).first, at(4).second) % 9 + 1);
+    Enter(at(5).first, at(5).second, SolutionAt(at(5).first, at(5).second) % 9 + 1);
+    check("last heart");
+    Enter(at(6).first, at(6).second, SolutionAt(at(6).first, at(6).second) % 9 + 1);
+    check("entry after the last heart");
+    settings_.mistakesLimitOn = false;
+    Enter(at(6).first, at(6).second, SolutionAt(at(6).first, at(6).second) % 9 + 1);
+    check("wrong digit without a limit");
+    boosters().UsedSolution();
+    check("solution");
 }
 
 TEST_F(ContinueTest, AResumedDailyGameKeepsItsNotes) {

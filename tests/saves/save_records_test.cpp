@@ -171,6 +171,7 @@ TEST(SaveRecords, AppendRefusesWhatTheStoredFormCannotHold) {
 }
 
 TEST(SaveRecords, ReadsOtherValidLayoutsOfTheSameForm) {
+    platform::Log::Clear();
     struct Case {
         const char* name;
         const char* json;
@@ -198,6 +199,13 @@ TEST(SaveRecords, ReadsOtherValidLayoutsOfTheSameForm) {
          one},
         {"notes out of order and repeated are read as a set",
          "{\"allSavedStates\":[{\"savedFields\":[{\"enabledNotes\":[6,1,2,6]}]}]}", notes},
+        {"a negative mistakes figure, as earlier builds wrote, reads as none left",
+         " {\"allStatsSave\" : {\"stats\":{\"difficulty\":\"Extreme\", \"gameTime\":42,"
+         "\"usedEraser\":false,\"usedUndo\":false,\"mistakesMade_daily\":-1,"
+         "\"mistakesMade\":-1,\"currentScore_daily\":0,\"currentScore\":0,"
+         "\"gameTime_daily\":0}},\"allSavedStates\" : [ { \"savedFields\" : [ "
+         "{\"fieldColorState\":1,\"finished\":true,\"enteredNumber\":5} ] } ] }",
+         withStats},
         {"members missing in a cell read as defaults",
          "{\"allSavedStates\":[{\"savedFields\":[{\"enteredNumber\":5,\"finished\":true,"
          "\"fieldColorState\":1}]}]}",
@@ -212,6 +220,7 @@ TEST(SaveRecords, ReadsOtherValidLayoutsOfTheSameForm) {
         ASSERT_TRUE(read) << c.name << ": " << error;
         EXPECT_EQ(*read, c.expected) << c.name;
     }
+    EXPECT_TRUE(platform::Log::Contains("\"mistakesMade\" of -1 read as 0"));
 }
 
 TEST(SaveRecords, BadStoredRecordsAreRefusedWithAReason) {
