@@ -70,21 +70,25 @@ void SdlApp::Fatal(const std::string& message) const {
 
 std::optional<int> SdlApp::InstallServices(bool scripted) {
     std::optional<std::filesystem::path> folder = platform::DataFolder::Ensure();
+    std::optional<platform::InstanceLock> lock;
     if (folder) {
-        std::filesystem::path db = *folder / "settings.db";
-        platform::InstanceLock lock =
-            platform::InstanceLock::Acquire(platform::InstanceLock::PathFor(db), std::chrono::seconds(1));
-        if (!lock.held()) {
-            std::fprintf(stderr, "sudoku: %s\n", lock.message().c_str());
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Sudoku", lock.message().c_str(),
+        lock = platform::InstanceLock::Acquire(
+            platform::InstanceLock::PathFor(*folder / "settings.db"), std::chrono::seconds(1));
+        if (!lock->held() && lock->holderPid()) {
+            std::fprintf(stderr, "sudoku: %s\n", lock->message().c_str());
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Sudoku", lock->message().c_str(),
                                      nullptr);
             return 0;
         }
-        lock_.emplace(std::move(lock));
-        Services::SetSettings(platform::SqliteSettingsStore::Open(db));
+    }
+    if (lock && lock->held()) {
+        lock_.emplace(std::move(*lock));
+        Services::SetSettings(platform::SqliteSettingsStore::Open(*folder / "settings.db"));
     } else {
-        Log::Error("No data folder: this session's progress is kept in memory only");
-        Services::SetSettings(std::make_unique<platform::MemorySettingsStore>());
+        // Without the lock another copy could be writing the same file, so nothing is opened.
+        Log::Error((folder ? lock->message() : std::string("No data folder.")) +
+                   " This session's progress is kept in memory only");
+        Services::SetSettings(std::make_unique<platform::MemorySettingsStore>(false));
     }
     Services::SetClock(std::make_unique<platform::SystemClock>());
     Services::SetRandom(std::make_unique<platform::SeededRandom>(

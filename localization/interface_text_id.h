@@ -202,7 +202,8 @@
     X(NotesOn, 251)               \
     X(NotAvailableHere, 260)      \
     X(CopiedToClipboard, 261)     \
-    X(ShareText, 262)
+    X(ShareText, 262)             \
+    X(ProgressNotKept, 380)
 
 enum class InterfaceTextId : std::int32_t {
 #define SUDOKU_INTERFACE_TEXT_ENTRY(name, number) name = number,

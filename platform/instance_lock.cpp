@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -52,10 +53,17 @@ std::filesystem::path InstanceLock::PathFor(const std::filesystem::path& databas
 InstanceLock InstanceLock::Acquire(const std::filesystem::path& lockFile,
                                    std::chrono::milliseconds wait) {
     InstanceLock lock;
-    const int fd = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // Non-blocking, and only a regular file: a FIFO in the lock's place must not hang the start.
+    const int fd = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0) {
         lock.message_ =
             "Cannot create the lock file " + lockFile.string() + ": " + std::strerror(errno) + ".";
+        return lock;
+    }
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        lock.message_ = "The lock file " + lockFile.string() + " is not a regular file.";
         return lock;
     }
     const auto deadline = std::chrono::steady_clock::now() + wait;
@@ -87,7 +95,7 @@ InstanceLock InstanceLock::Acquire(const std::filesystem::path& lockFile,
 }
 
 std::optional<long> InstanceLock::Probe(const std::filesystem::path& lockFile) {
-    const int fd = open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = open(lockFile.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         return std::nullopt;  // no lock file: nobody has ever held it here
     }

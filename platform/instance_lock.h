@@ -15,7 +15,8 @@ namespace platform {
 // At start-up the game takes the lock before it opens the store:
 //
 //     auto lock = InstanceLock::Acquire(InstanceLock::PathFor(db), std::chrono::seconds(1));
-//     if (!lock.held()) { show lock.message(); quit; }
+//     if (!lock.held() && lock.holderPid()) { show lock.message(); quit; }
+//     if (!lock.held()) { run on memory-only settings, telling the player why; }
 //
 // Tools that only peek (sudoku-prefs) use Probe(), which takes nothing for longer than the call;
 // the game's short wait covers the moment a probe holds the file.

@@ -8,9 +8,13 @@
 
 namespace platform {
 
-// In-memory store for tests; counts saves so tests can see that Save() was asked for.
+// In-memory store for tests; counts saves so tests can see that Save() was asked for. Tests
+// use it in place of the disk store, so it claims to keep progress unless told otherwise (the
+// front end's fallback when no data folder can be used).
 class MemorySettingsStore final : public SettingsStore {
 public:
+    explicit MemorySettingsStore(bool keepsProgress = true) : keepsProgress_(keepsProgress) {}
+
     void SetInt(std::string_view key, int value) override;
     void SetFloat(std::string_view key, float value) override;
     void SetString(std::string_view key, std::string_view value) override;
@@ -22,6 +26,7 @@ public:
     void DeleteAll() override;
     void Save() override { ++saveCount_; }
     std::vector<std::pair<std::string, SettingType>> ListKeys() const override;
+    bool keepsProgress() const override { return keepsProgress_; }
 
     int saveCount() const { return saveCount_; }
     int writeCount() const { return writeCount_; }
@@ -31,6 +36,7 @@ private:
     std::map<std::string, Value, std::less<>> values_;
     int saveCount_ = 0;
     int writeCount_ = 0;
+    bool keepsProgress_ = true;
 };
 
 }  // namespace platform

@@ -39,6 +39,9 @@ public:
     virtual void DeleteAll() = 0;
     // Every completed write is already durable; Save() flushes anything still pending.
     virtual void Save() = 0;
+    // False when what is written lasts only as long as this session (no file could be used);
+    // the game then tells the player that progress will not be kept.
+    virtual bool keepsProgress() const { return true; }
     // For tools and diagnostics; the game itself never lists keys.
     virtual std::vector<std::pair<std::string, SettingType>> ListKeys() const = 0;
 };

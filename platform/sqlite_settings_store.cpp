@@ -108,6 +108,20 @@ bool FileExists(const std::filesystem::path& path) {
            !ec;
 }
 
+// Why a path SQLite would open cannot hold the settings: a folder, or a FIFO, socket or device
+// (opening or reading one can block forever). Nothing when it is a regular file (or a link to
+// one) or missing.
+std::optional<std::string> NotARegularFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (ec || status.type() == std::filesystem::file_type::not_found ||
+        status.type() == std::filesystem::file_type::regular) {
+        return std::nullopt;
+    }
+    return status.type() == std::filesystem::file_type::directory ? "a folder"
+                                                                  : "not a regular file";
+}
+
 // SQLite reads a short file as an empty database and then deletes the journal beside it, so a
 // file that is not a database is caught before SQLite sees it. Missing and empty files pass.
 bool LooksLikeADatabase(const std::string& file) {
@@ -151,7 +165,10 @@ std::filesystem::path AsideName(const std::filesystem::path& path) {
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path) {
     const std::filesystem::path aside = AsideName(path);
     std::error_code ec;
-    std::filesystem::rename(path, aside, ec);
+    // The database itself may be missing when only its journal is in the way.
+    if (FileExists(path)) {
+        std::filesystem::rename(path, aside, ec);
+    }
     if (ec) {
         Log::Error("Settings store: cannot move " + path.string() + " aside: " + ec.message());
         return std::nullopt;
@@ -256,6 +273,17 @@ SqliteSettingsStore::Outcome SqliteSettingsStore::Connect(const std::string& fil
                                                           std::string& why) {
     Disconnect();
     const bool inMemory = file == kMemory;
+    if (!inMemory) {
+        // SQLite opens the journal and shared-memory files beside the database as well.
+        for (std::string_view suffix : {"", "-wal", "-shm"}) {
+            if (std::optional<std::string> kind = NotARegularFile(file + std::string(suffix))) {
+                why = suffix.empty() ? "is " + *kind
+                                     : "has a " + std::string(suffix.substr(1)) + " file that is " +
+                                           *kind;
+                return Outcome::Damaged;
+            }
+        }
+    }
     if (!inMemory && !LooksLikeADatabase(file)) {
         why = "is not a database";
         return Outcome::Damaged;

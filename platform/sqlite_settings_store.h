@@ -99,6 +99,7 @@ public:
     const std::filesystem::path& path() const { return path_; }
     // False when the store fell back to memory because no file could be used.
     bool isPersistent() const { return persistent_; }
+    bool keepsProgress() const override { return persistent_; }
     // Where a damaged file was moved during Open(), if one was.
     const std::optional<std::filesystem::path>& movedAsidePath() const { return movedAside_; }
     // True while a write that failed (disk full, I/O error) has not reached the file yet; the

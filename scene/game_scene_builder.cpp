@@ -12,7 +12,9 @@
 #include "scene/gameplay_screen_builder.h"
 #include "scene/menus_scene_builder.h"
 #include "scene/notifications_scene_builder.h"
+#include "scene/screens_ui_kit.h"
 #include "scene/screens_scene_builder.h"
+#include "screens/progress_notice.h"
 #include "stats/statistics_controller.h"
 #include "themes/theme_controller.h"
 
@@ -56,4 +58,18 @@ void GameSceneBuilder::Build(platform::Scene& scene) {
     ScreensSceneBuilder::ConnectGameplay(screens, gameplay.board, gameplay.mainBoard,
                                          gameplay.loader);
     MenusSceneBuilder::Build(screens, start->settings, statistics);
+    BuildProgressNotice(*root);
+}
+
+void GameSceneBuilder::BuildProgressNotice(GameObject& root) {
+    // Last child of the root, so it is drawn over every screen and takes taps first.
+    GameObject* banner = ScreensUiKit::Box(&root, "ProgressNotice", {0.5f, 1.0f}, {1000.0f, 170.0f},
+                                           {0.0f, -300.0f}, ScreensUiKit::kDanger, 32.0f);
+    GameObject* label = ScreensUiKit::Label(banner, "ProgressNotice_Label",
+                                            InterfaceTextId::ProgressNotKept, 40.0f,
+                                            platform::Color::White(), "semibold");
+    label->rect.Stretch(40.0f, 40.0f, 16.0f, 16.0f);
+    auto* notice = banner->AddComponent<ProgressNotice>();
+    banner->AddPointerHandlers().onClick.Subscribe(
+        [notice](const platform::PointerEventData&) { notice->Dismiss(); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 namespace platform {
+class GameObject;
 class Scene;
 }
 
@@ -10,6 +11,8 @@ class Scene;
 class GameSceneBuilder {
 public:
     static void Build(platform::Scene& scene);
+    // The banner that says progress will not be kept (shown only on memory-only settings).
+    static void BuildProgressNotice(platform::GameObject& root);
 
     GameSceneBuilder() = delete;
 };

@@ -401,5 +401,48 @@ TEST_F(GameRun, ASecondCopyShowsTheLockMessageAndLeaves) {
     EXPECT_EQ(firstResult.status, 0) << firstResult.err;
 }
 
+// No lock file can be made (here a folder stands in its place): the game still runs, on
+// settings kept in memory, and says so on screen and in its log.
+TEST_F(GameRun, NoLockFileRunsOnMemorySettingsWithAVisibleWarning) {
+    fs::create_directories(dir / "data" / "sudoku" / "settings.db.lock");
+    fs::path shot = dir / "warned.png";
+    Result r = Run({"--script", Script("look.txt", "wait 1\nscreenshot " + shot.string() +
+                                                       "\nwait 13\nscreenshot " +
+                                                       (dir / "later.png").string() + "\nquit\n")
+                                    .string()},
+                   {"SDL_RENDER_DRIVER=software"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("kept in memory only"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(dir / "data" / "sudoku" / "settings.db")) << "nothing is opened";
+
+    platform::Services::ResetToDefaults();
+    platform::Scene layout;
+    SdlApp::BuildGameScene(layout);
+    const Box banner = ScreenBox(layout, "ProgressNotice");
+    const int red = Hex(layout.Find("ProgressNotice")->image->color);
+    Shot warned, later;
+    ASSERT_TRUE(warned.Load(shot));
+    ASSERT_TRUE(later.Load(dir / "later.png"));
+    EXPECT_GT(CountNear(warned, banner, red, 20), (banner.right - banner.left) * 20)
+        << "the banner is on screen";
+    EXPECT_EQ(CountNear(later, banner, red, 20), 0) << "and goes after a while";
+}
+
+TEST_F(GameRun, AGameThatKeepsItsProgressShowsNoWarning) {
+    fs::path shot = dir / "plain.png";
+    Result r = Run({"--script", Script("look.txt", "wait 1\nscreenshot " + shot.string() +
+                                                       "\nquit\n")
+                                    .string()},
+                   {"SDL_RENDER_DRIVER=software"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    platform::Services::ResetToDefaults();
+    platform::Scene layout;
+    SdlApp::BuildGameScene(layout);
+    const Box banner = ScreenBox(layout, "ProgressNotice");
+    Shot plain;
+    ASSERT_TRUE(plain.Load(shot));
+    EXPECT_EQ(CountNear(plain, banner, Hex(layout.Find("ProgressNotice")->image->color), 20), 0);
+}
+
 }  // namespace
 }  // namespace frontend
