@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "gameplay/saved_game_check.h"
 #include "navigation/dialog_number.h"
 #include "navigation/flow_calls.h"
 #include "navigation/ui_screen_flow.h"
@@ -10,6 +11,7 @@
 #include "prefs/stored_moment.h"
 #include "platform/animator.h"
 #include "platform/game_object.h"
+#include "platform/log.h"
 #include "records/constants.h"
 #include "screens/interface_text.h"
 
@@ -45,7 +47,18 @@ void MainMenuScreen::DelaySetupFirstTime() {
 }
 
 void MainMenuScreen::SetupContinueButton() {
-    const bool saved = PlayerPrefs::HasKey(kSavedGameKey);
+    // A stored game that cannot be continued is not offered; it stays stored until a new game
+    // replaces it, and the log says once why it is not offered.
+    bool saved = SavedGameCheck::HasSavedGame();
+    if (saved) {
+        if (std::optional<std::string> why = SavedGameCheck::WhyNotContinuable()) {
+            saved = false;
+            if (*why != loggedWhy_) {
+                platform::Log::Error("Continue is not offered: " + *why);
+                loggedWhy_ = *why;
+            }
+        }
+    }
     if (saved && continueTimerTXT != nullptr) {
         continueTimerTXT->text = HelperClass::FormatTime(Constants::currentTime) + " - " +
                                  InterfaceText::LocalizedDifficulty(Constants::selectedDifficulty);

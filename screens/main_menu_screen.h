@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/component.h"
@@ -29,7 +30,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    // Shows continue or new game by whether a saved game exists.
+    // Shows continue or new game by whether a saved game can be continued.
     void DelaySetupFirstTime();
 
     // Whole days from the stored exit time to now (0 when none is stored).
@@ -39,4 +40,6 @@ private:
     void SetupContinueButton();
     void CheckDailyPuzzle();
     void CheckWelcomeBack();
+
+    std::string loggedWhy_;  // why Continue was last not offered, logged once
 };

@@ -1,4 +1,8 @@
+#include <functional>
+
 #include "menus_scene.h"
+#include "persistence/save_list_class.h"
+#include "puzzles/load_board_manager.h"
 #include "screens/main_menu_screen.h"
 #include "screens/splash_screen.h"
 #include "widgets/lights_animator.h"
@@ -77,6 +81,19 @@ TEST_F(SplashTest, NextTipRotatesThroughThePanels) {
     EXPECT_EQ(menus.splash->NextTip(), tips->GetChild(0));
 }
 
+// A stored game the menu can continue: an untouched board of library puzzle `number`.
+std::string StoreGame(const std::string& difficulty, int number, int cells = 81, int seconds = 0) {
+    SaveListClass record;
+    record.allSavedStates.emplace_back();
+    record.allSavedStates.back().savedFields.resize(static_cast<std::size_t>(cells));
+    record.allStatsSave.stats.difficulty = difficulty;
+    record.allStatsSave.stats.gameTime = seconds;
+    const std::string text = record.GetJson();
+    PlayerPrefs::SetString(MainMenuScreen::kSavedGameKey, text);
+    PlayerPrefs::SetInt(LoadBoardManager::kLastSavedBoardNumberKey, number);
+    return text;
+}
+
 using MainMenuTest = MenusScene_;
 
 TEST_F(MainMenuTest, WithoutASavedGameOnlyTheActiveNewGameButtonShows) {
@@ -89,9 +106,7 @@ TEST_F(MainMenuTest, WithoutASavedGameOnlyTheActiveNewGameButtonShows) {
 
 TEST_F(MainMenuTest, SavedGameShowsContinueWithTimeAndDifficulty) {
     Build();
-    PlayerPrefs::SetString(MainMenuScreen::kSavedGameKey, "{}");
-    Constants::currentTime = 75;
-    Constants::selectedDifficulty = "Medium";
+    StoreGame("Medium", 12, 81, 75);
     PastSplash();
     EXPECT_TRUE(Visible(kMenu + "_ContinueButton"));
     EXPECT_TRUE(Visible(kMenu + "_NewGameButton"));
@@ -104,13 +119,41 @@ TEST_F(MainMenuTest, SavedGameShowsContinueWithTimeAndDifficulty) {
     EXPECT_TRUE(Visible(kMenu + "_NewGameActiveButton"));
 }
 
-TEST_F(MainMenuTest, UnknownDifficultyShowsTheTimeAlone) {
-    Build();
-    PlayerPrefs::SetString(MainMenuScreen::kSavedGameKey, "{}");
-    Constants::currentTime = 3725;
-    Constants::selectedDifficulty = "Nightmare";
-    PastSplash();
-    EXPECT_EQ(TextOf(kMenu + "_ContinueTimer"), "01:02:05 - ");
+// Continue used to show for any stored game and then do nothing ("board error").
+TEST_F(MainMenuTest, AStoredGameThatCannotBeContinuedIsNotOfferedAndIsKept) {
+    const struct {
+        const char* name;
+        std::function<std::string()> store;
+    } cases[] = {
+        {"board number below the library", [] { return StoreGame("Medium", -1); }},
+        {"board number past the library", [] { return StoreGame("Medium", 2000000000); }},
+        {"no difficulty", [] { return StoreGame("", 3); }},
+        {"a record of another size", [] { return StoreGame("Easy", 3, 16); }},
+        {"a record that does not read",
+         [] {
+             PlayerPrefs::SetString(MainMenuScreen::kSavedGameKey, "{}");
+             return std::string("{}");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::DeleteAll();
+        platform::Log::Clear();
+        const std::string stored = c.store();
+        Build();
+        PastSplash();
+        EXPECT_FALSE(Visible(kMenu + "_ContinueButton"));
+        EXPECT_FALSE(Visible(kMenu + "_NewGameButton"));
+        EXPECT_TRUE(Visible(kMenu + "_NewGameActiveButton"));
+        menus.mainMenu->DelaySetupFirstTime();
+        menus.mainMenu->DelaySetupFirstTime();
+        std::size_t said = 0;
+        for (const platform::LogEntry& e : platform::Log::Entries()) {
+            said += e.message.find("Continue is not offered") != std::string::npos;
+        }
+        EXPECT_EQ(said, 1u) << "the log says why, once";
+        EXPECT_EQ(PlayerPrefs::GetString(MainMenuScreen::kSavedGameKey), stored);
+    }
 }
 
 TEST_F(MainMenuTest, DailyMarkerShowsAfterASecondUntilTodaysPuzzleIsSolved) {
