@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gameplay/saved_game_check.h"
 #include "localization/language_control_script.h"
 #include "notifications/notification_manager.h"
 #include "platform/game_object.h"
@@ -142,7 +143,8 @@ void NotificationsController::SetNotificationTime() {
                 }
                 break;
             case NotificationType::GamePaused:
-                if (PlayerPrefs::HasKey(kSavedGameKey)) {
+                // Only for a game the menu would offer to continue.
+                if (SavedGameCheck::CanContinue()) {
                     fire = now.AddSeconds(kHour);
                 }
                 break;

@@ -3,6 +3,7 @@
 
 #include "notifications/emoji_list.h"
 #include "notifications_scene.h"
+#include "persistence/save_list_class.h"
 #include "prefs/helper_class.h"
 #include "prefs/stored_moment.h"
 
@@ -13,6 +14,16 @@ using E = EmojiList::Emojis;
 using T = NotificationType;
 
 namespace {
+
+// A stored game the menu would offer to continue: an untouched board of an Easy puzzle.
+void StoreContinuableGame() {
+    SaveListClass record;
+    record.allSavedStates.emplace_back();
+    record.allSavedStates.back().savedFields.resize(81);
+    record.allStatsSave.stats.difficulty = "Easy";
+    PlayerPrefs::SetString(NotificationsController::kSavedGameKey, record.GetJson());
+    PlayerPrefs::SetInt("LastSavedBoardNumber", 7);
+}
 
 const std::string kEnglish =
     "<texts><t>Spin</t><t>Spin body</t><t>Daily</t><t>Daily body</t><t>Paused</t>"
@@ -51,7 +62,7 @@ TEST_F(ControllerTest, StartRegistersTheChannelReportsTheOpeningNotificationAndC
 }
 
 TEST_F(ControllerTest, BackgroundSchedulesAndStoresTheExitTimeAndReturnCancels) {
-    PlayerPrefs::SetString(NotificationsController::kSavedGameKey, "{}");
+    StoreContinuableGame();
     Build({Of(T::GamePaused, 4)});
     SetNow(At(15, 20, 5));
     Pause();
@@ -76,7 +87,7 @@ TEST_F(ControllerTest, BackgroundSchedulesAndStoresTheExitTimeAndReturnCancels) 
 }
 
 TEST_F(ControllerTest, NothingIsScheduledWithTheSwitchOffOrBlockedButReturnStillCancels) {
-    PlayerPrefs::SetString(NotificationsController::kSavedGameKey, "{}");
+    StoreContinuableGame();
     for (bool blocked : {false, true}) {
         SCOPED_TRACE(blocked ? "blocked" : "switch off");
         settings.notificationsOn = blocked;
@@ -93,7 +104,7 @@ TEST_F(ControllerTest, NothingIsScheduledWithTheSwitchOffOrBlockedButReturnStill
 
 TEST_F(ControllerTest, PauseBeforeStartIsIgnored) {
     // The object exists but its start has not run: the scene goes to the background first.
-    PlayerPrefs::SetString(NotificationsController::kSavedGameKey, "{}");
+    StoreContinuableGame();
     NotificationsController early;
     early.userSettings = &settings;
     early.notifications = {Of(T::GamePaused, 4)};
@@ -125,8 +136,15 @@ TEST_F(ControllerTest, DueTableForEveryType) {
         {T::DailyPuzzleAvailable, [&] { PlayerPrefs::SetInt("CompletedDay" + today, 1); },
          At(9).AddDays(1)},
         {T::GamePaused, [] {}, std::nullopt},
-        {T::GamePaused, [] { PlayerPrefs::SetString("allSavedStates", "{}"); },
-         now.AddSeconds(3600)},
+        {T::GamePaused, [] { StoreContinuableGame(); }, now.AddSeconds(3600)},
+        // A stored game the menu does not offer to continue gets no reminder.
+        {T::GamePaused, [] { PlayerPrefs::SetString("allSavedStates", "{}"); }, std::nullopt},
+        {T::GamePaused,
+         [] {
+             StoreContinuableGame();
+             PlayerPrefs::SetInt("LastSavedBoardNumber", -1);
+         },
+         std::nullopt},
         {T::Retention_1_Day, [] {}, entered.AddDays(1)},
         {T::Retention_3_Days, [] {}, entered.AddDays(3)},
         {T::Retention_7_Days, [] {}, entered.AddDays(7)},
@@ -183,11 +201,11 @@ TEST_F(ControllerTest, NightAdjustmentEdgeCases) {
     const DateTime nextDay = At(0).AddDays(1);
     const std::vector<Case> cases = {
         {"paused at 21:30", T::GamePaused, At(21, 30),
-         [](DateTime) { PlayerPrefs::SetString("allSavedStates", "{}"); },
+         [](DateTime) { StoreContinuableGame(); },
          // 22:30 + 9 h + 2 h 30 min until midnight
          nextDay.AddSeconds(10 * 3600)},
         {"paused at 02:15", T::GamePaused, At(2, 15),
-         [](DateTime) { PlayerPrefs::SetString("allSavedStates", "{}"); }, At(9, 15)},
+         [](DateTime) { StoreContinuableGame(); }, At(9, 15)},
         {"daily done at 21:00:00.5", T::DailyPuzzleAvailable, At(21, 0, 0, 500),
          [](DateTime now) {
              PlayerPrefs::SetInt("CompletedDay" + std::to_string(now.DayOfYear()), 1);
@@ -331,7 +349,7 @@ TEST_F(ControllerTest, EmojiTableHoldsSingleCodePoints) {
 }
 
 TEST_F(ControllerTest, ReceivedReportNamesTheShownNotification) {
-    PlayerPrefs::SetString(NotificationsController::kSavedGameKey, "{}");
+    StoreContinuableGame();
     Build({Of(T::GamePaused, 4), Of(T::Retention_1_Day, 6)});
     Pause();
     ASSERT_EQ(service_->scheduled.size(), 2u);
