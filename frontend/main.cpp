@@ -5,6 +5,8 @@
 #include "frontend/command_line.h"
 #include "frontend/sdl_app.h"
 #include "platform/application.h"
+#include "platform/resource_locator.h"
+#include "platform/resources.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -22,6 +24,14 @@ int main(int argc, char** argv) {
             return 2;
         case frontend::CommandLine::Action::Play: break;
     }
+    const platform::ResourceLocator::Result resources =
+        platform::ResourceLocator::LocateForThisProgram();
+    if (!resources.root) {
+        std::fprintf(stderr, "sudoku: %s\n",
+                     platform::ResourceLocator::Describe(resources).c_str());
+        return 1;
+    }
+    platform::Resources::SetRoot(*resources.root);
     frontend::SdlApp::Options options;
     if (!command.scriptPath.empty()) {
         frontend::Script::Error error;

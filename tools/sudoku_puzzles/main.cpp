@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/resource_locator.h"
 #include "puzzles/logic/fast_solver.h"
 #include "puzzles/logic/generator.h"
 #include "puzzles/logic/grader.h"
@@ -52,7 +53,9 @@ struct Arguments {
     std::optional<std::string> number;
     std::optional<std::string> seed;
     std::optional<std::string> threads;
-    std::string resources = SUDOKU_PUZZLES_DEFAULT_RESOURCES;
+    // The installed library beside the program, else the source tree's (rebuilds write there).
+    std::string resources =
+        platform::ResourceLocator::LocateForThisProgram().root.value_or(SUDOKU_RESOURCE_DIR).string();
 };
 
 // Calls handle(line) for every puzzle line of the input; lines are numbered from 1.
