@@ -8,6 +8,7 @@
 #include "gameplay/field_controller.h"
 #include "gameplay/gameplay_hud.h"
 #include "gameplay/number_selection.h"
+#include "gameplay/tutorial_calls.h"
 #include "navigation/dialog_number.h"
 #include "prefs/player_prefs.h"
 #include "persistence/simple_save_class.h"
@@ -40,6 +41,9 @@ void BoardManager::OnDestroy() {
 }
 
 void BoardManager::OnEnable() {
+    if (Constants::tutorial_active && tutorial != nullptr) {
+        tutorial->ActivateMainTutorial();
+    }
     // Showing the board starts a game on testBoard.
     StartMainGame();
     if (hintDialog != nullptr) {
@@ -53,6 +57,9 @@ void BoardManager::OnDisable() {
     Constants::playAnimationOnStart = false;
     if (gameplayHUD != nullptr) {
         gameplayHUD->BoardManagerDisabled();
+    }
+    if (tutorial != nullptr) {
+        tutorial->BoardHidden();
     }
 }
 
@@ -101,6 +108,9 @@ void BoardManager::StartMainGame() {
     }
     if (gameplayHUD != nullptr) {
         gameplayHUD->BoardManagerEnabled();
+    }
+    if (Constants::interactive_tutorial) {
+        ActivateInteractiveTutorial();
     }
 }
 
@@ -537,6 +547,21 @@ bool BoardManager::IsDailySudoku() const {
 
 bool BoardManager::IsContinue() const {
     return userSettings != nullptr && userSettings->isLevelContinue;
+}
+
+// ---- tutorial ----
+
+void BoardManager::ActivateInteractiveTutorial() {
+    if (tutorial != nullptr) {
+        tutorial->SetTutorialFieldMasks(fields);
+        tutorial->SetSelectionButtonsForTutorial(numberSelections);
+    }
+}
+
+void BoardManager::SetMainTutorialMasks() {
+    if (tutorial != nullptr) {
+        tutorial->SetTutorialFieldMaskForMultipleFields(fields, activeBoard);
+    }
 }
 
 // ---- hints and solutions ----

@@ -18,6 +18,7 @@ class FieldController;
 class GameplayHUD;
 class NumberSelection;
 class SudokuUserSettingsSO;
+class TutorialCalls;
 
 namespace platform {
 class GameObject;
@@ -53,6 +54,7 @@ public:
     platform::GameObject* hintDialog = nullptr;
     platform::GameObject* notAllFieldsAreGoodScreen = nullptr;
     BoosterController* boosterController = nullptr;
+    TutorialCalls* tutorial = nullptr;  // the first-time tutorial, when the scene has one
     bool cellCheckInProgress = false;
     std::vector<std::string> pairingList{"1", "2", "3", "4", "5", "6", "7", "8", "9"};
     std::int32_t selectedFieldPosition = -1;
@@ -119,6 +121,11 @@ public:
     int GetNumberOfActiveBlocks() const { return activeBoard.numberOfActiveBlocks; }
     const std::vector<FieldController*>& AllSudokuFields() const { return fields; }
     FieldController* FieldAt(int x, int y) const;
+
+    // First-time tutorial: hands it the cells and the pad of the interactive step, or the
+    // cells and the record for the row, column and box highlight.
+    void ActivateInteractiveTutorial();
+    void SetMainTutorialMasks();
 
     // Hints and solutions.
     void GetSelectedFieldForHint();

@@ -113,7 +113,8 @@ void GameplayHUD::SetInterface() {
 }
 
 void GameplayHUD::RefreshGameplayHUD() {
-    if (tutorialRunning) {
+    // The first-time tutorial has the player's attention: no clock, hearts or pause, only Skip.
+    if (Constants::tutorial_active || Constants::interactive_tutorial) {
         Show(timerObj, false);
         Show(mistakesObj, false);
         Show(pauseButton, false);

@@ -37,9 +37,6 @@ public:
     std::int32_t currentSeconds = 180;
     std::vector<platform::GameObject*> hearts;  // left to right
 
-    // True while the first-time tutorial runs on the board (the tutorial sets it).
-    bool tutorialRunning = false;
-
     void OnDestroy() override;
 
     void SetInterface();

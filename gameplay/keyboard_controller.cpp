@@ -7,6 +7,7 @@
 #include "gameplay/booster_controller.h"
 #include "gameplay/field_controller.h"
 #include "gameplay/number_selection.h"
+#include "gameplay/tutorial_calls.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
 #include "records/constants.h"
@@ -27,6 +28,10 @@ bool KeyboardController::BoardTakesKeys(const BoardManager& board) const {
 void KeyboardController::Update() {
     BoardManager* board = Board();
     if (board == nullptr || !BoardTakesKeys(*board)) {
+        return;
+    }
+    if (board->tutorial != nullptr && board->tutorial->HoldsBoardKeys()) {
+        TutorialKeys(*board->tutorial);
         return;
     }
     if (Input::GetKeyDown(KeyCode::UpArrow)) {
@@ -61,6 +66,24 @@ void KeyboardController::Update() {
     }
     if (Input::GetKeyDown(KeyCode::H)) {
         boosters->Hint();
+    }
+}
+
+void KeyboardController::TutorialKeys(TutorialCalls& tutorial) {
+    // Only a plain digit can mean "the number the tutorial asks for"; every other key that
+    // would change the board, the selection or the pad waits for the tutorial to end.
+    const bool modifier = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift) ||
+                          Input::GetKey(KeyCode::LeftControl) ||
+                          Input::GetKey(KeyCode::RightControl);
+    if (modifier) {
+        return;
+    }
+    for (int value = 1; value <= 9; ++value) {
+        KeyCode key = static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + value);
+        if (Input::GetKeyDown(key)) {
+            tutorial.ValueKeyPressed(value);
+            return;
+        }
     }
 }
 

@@ -3,11 +3,13 @@
 #include "platform/component.h"
 
 class BoardManager;
+class TutorialCalls;
 
 // The desktop player's keys, through the same board operations a tap uses: the arrow keys
 // move the selection, 1-9 enter a number (a note in notes mode), Backspace and Delete erase,
 // N toggles notes, Ctrl+Z undoes and H asks for a hint. Keys act only while a game runs on
-// the board and nothing covers it (paused, lost). Escape belongs to the screen flow.
+// the board and nothing covers it (paused, lost). Escape belongs to the screen flow. While the
+// first-time tutorial shows a panel over the board, only the digit it asks for acts.
 class KeyboardController : public platform::Component {
 public:
     BoardManager* boardManager = nullptr;  // BoardManager::instance when unset
@@ -23,6 +25,7 @@ public:
 private:
     BoardManager* Board() const;
     bool BoardTakesKeys(const BoardManager& board) const;
+    void TutorialKeys(TutorialCalls& tutorial);
     int lastX_ = 0;
     int lastY_ = 0;
 };

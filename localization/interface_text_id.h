@@ -203,6 +203,20 @@
     X(NotAvailableHere, 260)      \
     X(CopiedToClipboard, 261)     \
     X(ShareText, 262)             \
+    X(TutorialWelcome, 330)       \
+    X(TutorialBoard, 331)         \
+    X(TutorialRules, 332)         \
+    X(TutorialTryCell, 333)       \
+    X(TutorialTapNumber, 334)     \
+    X(TutorialNotes, 335)         \
+    X(TutorialHints, 336)         \
+    X(TutorialSolutions, 337)     \
+    X(TutorialDone, 338)          \
+    X(TutorialTapToGoOn, 339)     \
+    X(ReplayTutorial, 340)        \
+    X(ReplayTutorialTitle, 341)   \
+    X(ReplayTutorialText, 342)    \
+    X(Replay, 343)                \
     X(ProgressNotKept, 380)
 
 enum class InterfaceTextId : std::int32_t {

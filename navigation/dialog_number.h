@@ -19,6 +19,7 @@
 // 12  daily puzzle info              "Dialog_12_DailyInfo"           screens
 // 13  privacy notice                  "Dialog_13_PrivacyNotice"       screens
 // 14  in-game shop (hints/solutions)  "Dialog_14_InGameShop"          in-game shop
+// 15  tutorial replay over a saved game "Dialog_15_ReplayTutorial"   tutorial
 struct DialogNumber {
     static constexpr int Rate1 = 0;
     static constexpr int Rate2 = 1;
@@ -35,7 +36,8 @@ struct DialogNumber {
     static constexpr int DailyInfo = 12;
     static constexpr int PrivacyNotice = 13;
     static constexpr int InGameShop = 14;
-    static constexpr int Count = 15;
+    static constexpr int ReplayTutorial = 15;
+    static constexpr int Count = 16;
 
     DialogNumber() = delete;
 };

@@ -476,6 +476,9 @@ void UIScreenFlow::RestartSudokuGameplay() {
 }
 
 void UIScreenFlow::StartTutorialFromSettings() {
+    // The tutorial's game is a new ordinary game: the saved one it replaces goes now, not
+    // after the first move, so a game left before that cannot come back on the wrong board.
+    FlowCalls::DeleteSaveData();
     HideBoard();
     StartGameplaySequence(0.1f, false, false);
 }

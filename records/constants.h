@@ -41,6 +41,8 @@ struct Shared {
     bool will_churn = false;
     bool blockNotifications = false;
     bool tutorialTest_AB = true;
+    bool tutorial_active = false;
+    bool interactive_tutorial = false;
     bool showInterstitialFirstTime = false;
     bool allowBanner = true;
 };
@@ -114,6 +116,10 @@ class Constants {
     static inline bool& will_churn = shared_.will_churn;
     static inline bool& blockNotifications = shared_.blockNotifications;
     static inline bool& tutorialTest_AB = shared_.tutorialTest_AB;
+    // The first-time tutorial's phases (TutorialController's flags, read by the board and the
+    // header): the explanation screens run; the interactive step or the feature screens run.
+    static inline bool& tutorial_active = shared_.tutorial_active;
+    static inline bool& interactive_tutorial = shared_.interactive_tutorial;
     static inline bool& showInterstitialFirstTime = shared_.showInterstitialFirstTime;
     static inline bool& allowBanner = shared_.allowBanner;  // advertising front only
 

@@ -14,6 +14,7 @@
 #include "scene/notifications_scene_builder.h"
 #include "scene/screens_ui_kit.h"
 #include "scene/screens_scene_builder.h"
+#include "scene/tutorial_overlay_builder.h"
 #include "screens/progress_notice.h"
 #include "stats/statistics_controller.h"
 #include "themes/theme_controller.h"
@@ -58,6 +59,8 @@ void GameSceneBuilder::Build(platform::Scene& scene) {
     ScreensSceneBuilder::ConnectGameplay(screens, gameplay.board, gameplay.mainBoard,
                                          gameplay.loader);
     MenusSceneBuilder::Build(screens, start->settings, statistics);
+    TutorialOverlayBuilder::Build(*root, gameplay);
+    TutorialOverlayBuilder::BuildReplayDialog(*screens.dialogContent[DialogNumber::ReplayTutorial]);
     BuildProgressNotice(*root);
 }
 

@@ -255,6 +255,11 @@ NumberSelection* PadButton(GameObject* pad, int value) {
     const std::string digit = std::to_string(value);
     GameObject* root =
         Placed(pad, name, kCentre, {kPadButtonWidth, GameplayScreenBuilder::kPadHeight});
+    // The button's own image: clear in play, a shade while the tutorial locks the button.
+    platform::Image& shade = root->AddImage();
+    shade.color = Color::Clear();
+    shade.cornerRadius = 18.0f;
+    shade.raycastTarget = false;
     root->AddPointerHandlers().onClick.Subscribe(
         [](const platform::PointerEventData&) { PlaySound(SoundNumber::NumberPadTap); });
     auto* button = root->AddComponent<NumberSelection>();

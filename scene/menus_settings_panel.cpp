@@ -9,6 +9,7 @@
 #include "scene/menus_kit.h"
 #include "screens/settings_screen.h"
 #include "screens/sudoku_settings_controller.h"
+#include "tutorial/tutorial_controller.h"
 
 using platform::GameObject;
 using K = ScreensUiKit;
@@ -117,6 +118,12 @@ SettingsScreen* MenusSettingsPanel::Build(GameObject* content, SudokuSettingsCon
          [](UIScreenFlow& f) { f.ActivateDialog(DialogNumber::LanguageChoice); }},
         {"HowToPlay", "help", InterfaceTextId::HowToPlay,
          [](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::HowToPlay); }},
+        {"ReplayTutorial", "school", InterfaceTextId::ReplayTutorial,
+         [](UIScreenFlow&) {
+             if (TutorialController::_instance != nullptr) {
+                 TutorialController::_instance->ReplayFromSettings();
+             }
+         }},
         {"Leaderboards", "leaderboard", InterfaceTextId::Leaderboards,
          [](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::Leaderboards); }},
         {"SaveProgress", "cloud_upload", InterfaceTextId::SaveProgress,

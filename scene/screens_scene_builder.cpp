@@ -92,6 +92,7 @@ const DialogSpec kDialogs[DialogNumber::Count] = {
     {"DailyInfo", InterfaceTextId::DailyInfoTitle, 820.0f, false},
     {"PrivacyNotice", InterfaceTextId::PrivacyTitle, 1000.0f, false},
     {"InGameShop", InterfaceTextId::InGameShopTitle, 1000.0f, false},
+    {"ReplayTutorial", InterfaceTextId::ReplayTutorialTitle, 700.0f, false},
 };
 
 FullScreens MakeEntry(const PanelSpec& s, GameObject* panel, int n) {

@@ -27,7 +27,7 @@ class Scene;
 //   "BoardLayer"       full-canvas layer for the board: put the board object here
 //   "StaticHeader"     top band 1080 x 170: back/home/settings buttons and the titles
 //   "StaticFooter"     bottom band 1080 x 190: the four tabs ("FooterTab_<n>_<Name>")
-//   "Dialogs"          the 15 dialogs "Dialog_<n>_<Name>" (see dialog_number.h)
+//   "Dialogs"          the 16 dialogs "Dialog_<n>_<Name>" (see dialog_number.h)
 //   "ScreenFlow"       UIScreenFlow, FullScreenController, DialogController,
 //                      BallanceController, ExternalApplications, UIScreenController
 //
@@ -52,6 +52,7 @@ class Scene;
 //   "Dialog_8_SocialFollow_Content"        SocialNetworksScreen
 //   "Dialog_9_WelcomeBack_Content"         WelcomeBackScreen
 //   "Dialog_14_InGameShop_Content"         the in-game shop for hints and solutions
+//   "Dialog_15_ReplayTutorial_Content"     the tutorial's replay question
 // Each dialog card also has a title label "<dialog>_Title" and a close button
 // "<dialog>_Close" (DeactivateDialog) that the owner may retitle or hide.
 //

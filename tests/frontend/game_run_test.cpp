@@ -183,6 +183,8 @@ constexpr const char* kNewGameButton = "FullScreen_0_MainMenu_Content_NewGameAct
 constexpr float kDialogSeconds = 1.5f;
 constexpr const char* kEasyButton = "Dialog_5_NewGame_Content_EasyButton";
 constexpr float kBoardSeconds = 3.0f;
+// A fresh install's first game opens with the tutorial; these runs skip it.
+constexpr const char* kSkipTutorialButton = "HUD_SkipTutorialButton";
 
 class PlayedGame : public GameRun, public ::testing::WithParamInterface<const char*> {};
 
@@ -249,6 +251,7 @@ TEST_P(PlayedGame, KeyboardAndMouseMovesShowOnTheScreenshot) {
     driver.Seconds(kDialogSeconds);
     ASSERT_NE(driver.Tap(kEasyButton), nullptr) << "the level dialog";
     driver.Seconds(kBoardSeconds);
+    ASSERT_NE(driver.Tap(kSkipTutorialButton), nullptr) << "the first game's tutorial";
     int empty = -1;
     for (int i = 0; i < 72 && empty < 0; ++i) {
         if (DigitText(layout.Find("Field_" + std::to_string(i))).empty() &&
@@ -312,6 +315,7 @@ TEST_P(PlayedGame, KeyboardAndMouseMovesShowOnTheScreenshot) {
            << "wait " << kDialogSeconds << "\n"
            << "tap " << kEasyButton << "\n"
            << "wait " << kBoardSeconds << "\n"
+           << "tap " << kSkipTutorialButton << "\n"
            << "tap " << first << "\n"  // the mouse selects the cell
            << "key 4\n"                // the keyboard enters a digit
            << "key Down\n"

@@ -1,0 +1,371 @@
+#include "tutorial_scene.h"
+
+namespace tutorial_test {
+namespace {
+
+using platform::KeyCode;
+
+bool SameUnit(int a, int b) {
+    const int ra = a / 9, ca = a % 9, rb = b / 9, cb = b % 9;
+    return ra == rb || ca == cb || (ra / 3 == rb / 3 && ca / 3 == cb / 3);
+}
+
+TEST_F(TutorialScene, TheFirstGameWalksThroughTheThreePhasesAndGoesOnAsAnOrdinaryGame) {
+    ASSERT_TRUE(Constants::tutorial_active) << "never finished: due at the start";
+    NewGame();
+    ASSERT_EQ(flow().currentScreen, ScreenNumber::Gameplay);
+
+    // The header gives the tutorial the player's attention.
+    EXPECT_FALSE(Shown("HUD_Timer"));
+    EXPECT_FALSE(Shown("HUD_Hearts"));
+    EXPECT_FALSE(Shown("HUD_Pause"));
+    EXPECT_TRUE(Shown("HUD_SkipTutorial"));
+
+    // Phase 1: three screens; the second drops the panel, the third uncovers one cell's
+    // row, column and box and selects the cell.
+    EXPECT_TRUE(Shown("TutorialScreen_0"));
+    const float frameY = Object("Tutorial_Frame")->WorldCenter().y;
+    Tap("Tutorial_Main_Tap");
+    EXPECT_TRUE(Shown("TutorialScreen_1"));
+    EXPECT_FALSE(Shown("TutorialScreen_0"));
+    EXPECT_NEAR(frameY - Object("Tutorial_Frame")->WorldCenter().y, 440.0f, 1.0f);
+    Tap("Tutorial_Main_Tap");
+    EXPECT_TRUE(Shown("TutorialScreen_2"));
+    const int cell = FirstFree();
+    for (int i = 0; i < 81; ++i) {
+        EXPECT_EQ(Masked(i), !SameUnit(i, cell)) << i;
+    }
+    EXPECT_EQ(Cell(cell)->GetFieldColorState(), FieldColorState::Selected);
+
+    // Phase 2: only the free cell uncovered, only its number pressable.
+    Tap("Tutorial_Main_Tap");
+    EXPECT_FALSE(Constants::tutorial_active);
+    EXPECT_TRUE(Constants::interactive_tutorial);
+    EXPECT_FALSE(Shown("Tutorial_Main"));
+    EXPECT_TRUE(Shown("Tutorial_Interactive"));
+    EXPECT_TRUE(Shown("Tutorial_Bubble_1"));
+    EXPECT_TRUE(Shown("Tutorial_Pointer_" + std::to_string(cell)));
+    EXPECT_EQ(tutorial().empty_field, cell);
+    const int right = SolutionAt(cell);
+    EXPECT_EQ(tutorial().empty_field_right_value, right - 1);
+    for (int i = 0; i < 81; ++i) {
+        EXPECT_EQ(Masked(i), i != cell) << i;
+    }
+    for (int v = 1; v <= 9; ++v) {
+        EXPECT_EQ(Pressable(v), v == right) << v;
+        EXPECT_EQ(Shade(v), std::to_string(v == right ? 0.0f : 0.156f)) << v;
+    }
+    Tap("Tutorial_Interactive_Tap");
+    EXPECT_TRUE(Shown("Tutorial_Hand_" + std::to_string(right)));
+    EXPECT_TRUE(Shown("Tutorial_Bubble_2"));
+    EXPECT_FALSE(Shown("Tutorial_Bubble_1"));
+    EXPECT_EQ(board().selectedFieldPosition, cell);
+    const int scoreBefore = Constants::currentScore;
+    ASSERT_NE(Tap("Tutorial_Hand_" + std::to_string(right) + "_Press"), nullptr);
+    EXPECT_EQ(Cell(cell)->enteredValue, right);
+    EXPECT_GT(Constants::currentScore, scoreBefore) << "the entry scores like any other";
+
+    // Phase 3: the feature screens; the fourth hides the pad until the end.
+    EXPECT_FALSE(Shown("Tutorial_Interactive"));
+    EXPECT_TRUE(Shown("TutorialFeature_0"));
+    for (int v = 1; v <= 9; ++v) {
+        EXPECT_TRUE(Pressable(v)) << v;
+    }
+    Tap("Tutorial_Features_Tap");
+    EXPECT_TRUE(Shown("TutorialFeature_1"));
+    Tap("Tutorial_Features_Tap");
+    EXPECT_TRUE(Shown("TutorialFeature_2"));
+    EXPECT_FLOAT_EQ(PadAlpha(), 1.0f);
+    Tap("Tutorial_Features_Tap");
+    EXPECT_TRUE(Shown("TutorialFeature_3"));
+    EXPECT_FLOAT_EQ(PadAlpha(), 0.0f);
+    Tap("Tutorial_Features_Tap");
+
+    EXPECT_EQ(PlayerPrefs::GetString(TutorialController::kFinishedKey), "finished");
+    ExpectOrdinaryGame();
+    EXPECT_EQ(tutorial().tutorial_counter, 0);
+    EXPECT_EQ(tutorial().tutorial_counter_pt2, 0);
+    EXPECT_FALSE(tutorial().unlockOneField);
+
+    // The puzzle goes on: the keys enter numbers again, and the save keeps the tutorial's entry.
+    int next = -1;
+    for (int i = cell + 1; i < 81 && next < 0; ++i) {
+        if (!GivenAt(i)) {
+            next = i;
+        }
+    }
+    Tap("Field_" + std::to_string(next));
+    Key(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + SolutionAt(next)));
+    EXPECT_EQ(Cell(next)->enteredValue, SolutionAt(next));
+    flow().QuitCurrentGame();
+    driver().Seconds(1.0f);
+    ContinueGame();
+    EXPECT_FALSE(tutorial().IsShowingOnBoard()) << "finished: not shown again";
+    EXPECT_EQ(Cell(cell)->enteredValue, right);
+    EXPECT_EQ(Cell(next)->enteredValue, SolutionAt(next));
+}
+
+TEST_F(TutorialScene, InTheInteractiveStepOnlyTheRightNumberActs) {
+    NewGame();
+    ThroughExplanations();
+    const int cell = FirstFree();
+    const int right = SolutionAt(cell);
+    const int wrong = right == 9 ? 1 : right + 1;
+
+    // Taps elsewhere only move the step on; another cell or a wrong number never enters.
+    Tap("Field_" + std::to_string(cell + 1));
+    Tap("NumberButton_" + std::to_string(wrong));
+    EXPECT_EQ(board().selectedFieldPosition, cell) << "the tap went to bubble 1";
+    EXPECT_TRUE(Shown("Tutorial_Bubble_2"));
+    for (const std::string& name :
+         {"Field_" + std::to_string(cell + 2), "NumberButton_" + std::to_string(wrong),
+          std::string("Booster_Erase_Face"), std::string("Booster_Hint_Face")}) {
+        Tap(name);
+    }
+    EXPECT_EQ(Cell(cell)->enteredValue, 0);
+    EXPECT_EQ(board().selectedFieldPosition, cell);
+    EXPECT_FALSE(board().notesEnabled);
+    EXPECT_TRUE(Shown("Tutorial_Bubble_2"));
+
+    // Keys: nothing that changes the board, the selection or the pad, but the right digit.
+    for (KeyCode key :
+         {KeyCode::LeftArrow, KeyCode::DownArrow, KeyCode::N, KeyCode::H, KeyCode::Backspace,
+          KeyCode::Delete, static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + wrong)}) {
+        Key(key);
+    }
+    platform::Input::PressKey(KeyCode::LeftControl);
+    Key(KeyCode::Z);
+    platform::Input::ReleaseKey(KeyCode::LeftControl);
+    EXPECT_EQ(board().selectedFieldPosition, cell);
+    EXPECT_FALSE(board().notesEnabled);
+    for (int i = 0; i < 81; ++i) {
+        if (!GivenAt(i)) {
+            EXPECT_EQ(Cell(i)->enteredValue, 0) << i;
+        }
+    }
+    Key(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + right));
+    EXPECT_EQ(Cell(cell)->enteredValue, right);
+    EXPECT_TRUE(Shown("TutorialFeature_0"));
+}
+
+TEST_F(TutorialScene, ExplanationAndFeatureScreensTakeEnterAndSpaceAndNoBoardKeys) {
+    NewGame();
+    Key(KeyCode::Alpha5);
+    Key(KeyCode::RightArrow);
+    EXPECT_EQ(board().selectedFieldPosition, -1);
+    Key(KeyCode::Return);
+    EXPECT_TRUE(Shown("TutorialScreen_1"));
+    Key(KeyCode::Space);
+    Key(KeyCode::Return);
+    EXPECT_TRUE(Shown("Tutorial_Bubble_1"));
+    // Bubble 1 goes on with Enter; bubble 2 waits for the number itself.
+    Key(KeyCode::Return);
+    EXPECT_TRUE(Shown("Tutorial_Bubble_2"));
+    Key(KeyCode::Return);
+    EXPECT_TRUE(Shown("Tutorial_Bubble_2"));
+    Key(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + SolutionAt(FirstFree())));
+    EXPECT_TRUE(Shown("TutorialFeature_0"));
+    const int entered = Cell(FirstFree())->enteredValue;
+    Key(KeyCode::Backspace);
+    Key(KeyCode::N);
+    EXPECT_EQ(Cell(FirstFree())->enteredValue, entered);
+    EXPECT_FALSE(board().notesEnabled);
+    for (int i = 0; i < 4; ++i) {
+        Key(KeyCode::Space);
+    }
+    ExpectOrdinaryGame();
+}
+
+TEST_F(TutorialScene, PauseAndResumeKeepTheTutorialWhereItWas) {
+    NewGame();
+    ThroughExplanations();
+    Tap("Tutorial_Interactive_Tap");
+    driver().Key(KeyCode::Escape);
+    driver().Seconds(1.0f);
+    ASSERT_EQ(flow().currentScreen, ScreenNumber::Pause);
+    EXPECT_FALSE(Shown("Tutorial_Interactive")) << "hidden with the board";
+    flow().ActivateScreen(ScreenNumber::Gameplay);
+    driver().Seconds(1.0f);
+    EXPECT_TRUE(Shown("Tutorial_Bubble_2"));
+    EXPECT_TRUE(Masked(FirstFree() + 1));
+    EXPECT_FALSE(Pressable(SolutionAt(FirstFree()) == 1 ? 2 : 1));
+    EXPECT_TRUE(Constants::interactive_tutorial);
+}
+
+// Skip from each phase ends the tutorial for good and leaves an ordinary game.
+TEST_F(TutorialScene, SkipEndsTheTutorialFromEveryPhase) {
+    struct Case {
+        const char* phase;
+        int explanationTaps;
+        bool handShown;
+        bool throughStep;
+    };
+    const Case cases[] = {
+        {"first explanation screen", 0, false, false},
+        {"row, column and box screen", 2, false, false},
+        {"interactive step, bubble 1", 3, false, false},
+        {"interactive step, the hand", 3, true, false},
+        {"feature screens", 3, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.phase);
+        PlayerPrefs::DeleteAll();
+        Relaunch();
+        NewGame();
+        for (int i = 0; i < c.explanationTaps; ++i) {
+            Tap("Tutorial_Main_Tap");
+        }
+        if (c.handShown) {
+            Tap("Tutorial_Interactive_Tap");
+        }
+        if (c.throughStep) {
+            Tap("Tutorial_Hand_" + std::to_string(SolutionAt(FirstFree())) + "_Press");
+            Tap("Tutorial_Features_Tap");
+        }
+        ASSERT_NE(Tap("HUD_SkipTutorialButton"), nullptr);
+        EXPECT_EQ(PlayerPrefs::GetString(TutorialController::kFinishedKey), "finished");
+        ExpectOrdinaryGame();
+        EXPECT_FALSE(Object("Tutorial_Frame")->rect.anchoredPosition.y < 0.0f);
+
+        // The next game starts without it.
+        NewGame();
+        EXPECT_FALSE(tutorial().IsShowingOnBoard());
+        ExpectOrdinaryGame();
+    }
+}
+
+TEST_F(TutorialScene, ReplayFromTheSettingsAsksBeforeReplacingTheSavedGame) {
+    NewGame();
+    Tap("HUD_SkipTutorialButton");
+    Tap("Field_" + std::to_string(FirstFree()));
+    Key(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + SolutionAt(FirstFree())));
+    ASSERT_TRUE(PlayerPrefs::HasKey(SimpleSaveClass::kSaveKey));
+    flow().QuitCurrentGame();
+    driver().Seconds(1.0f);
+    flow().ActivateScreen(ScreenNumber::Settings);
+    driver().Seconds(1.0f);
+
+    // A saved game: the question first, and Cancel keeps everything.
+    ASSERT_TRUE(Click("FullScreen_16_Settings_Content_ReplayTutorial"));
+    driver().Seconds(1.0f);
+    EXPECT_TRUE(flow().dialogActive);
+    EXPECT_TRUE(Shown("Dialog_15_ReplayTutorial"));
+    EXPECT_FALSE(Constants::interactive_tutorial);
+    Tap("Dialog_15_ReplayTutorial_Content_CancelButton");
+    driver().Seconds(1.0f);
+    EXPECT_FALSE(flow().dialogActive);
+    EXPECT_TRUE(PlayerPrefs::HasKey(SimpleSaveClass::kSaveKey));
+    EXPECT_EQ(flow().currentScreen, ScreenNumber::Settings);
+
+    // Replay: a new game straight into the interactive step.
+    Click("FullScreen_16_Settings_Content_ReplayTutorial");
+    driver().Seconds(1.0f);
+    Tap("Dialog_15_ReplayTutorial_Content_ConfirmButton");
+    driver().Seconds(3.0f);
+    ASSERT_EQ(flow().currentScreen, ScreenNumber::Gameplay);
+    EXPECT_FALSE(Shown("Tutorial_Main")) << "the explanation screens are not replayed";
+    EXPECT_TRUE(Shown("Tutorial_Bubble_1"));
+    EXPECT_TRUE(Shown("HUD_SkipTutorial"));
+    EXPECT_EQ(Cell(FirstFree())->enteredValue, 0) << "a new game, not the saved one";
+
+    // A second replay while this one runs is ignored.
+    tutorial().ReplayFromSettings();
+    driver().Seconds(1.0f);
+    EXPECT_FALSE(flow().dialogActive);
+    EXPECT_TRUE(Shown("Tutorial_Bubble_1"));
+
+    ThroughInteractiveStep();
+    ThroughFeatures();
+    ExpectOrdinaryGame();
+    EXPECT_EQ(PlayerPrefs::GetString(TutorialController::kFinishedKey), "finished");
+}
+
+TEST_F(TutorialScene, ReplayWithoutASavedGameStartsAtOnce) {
+    PlayerPrefs::SetString(TutorialController::kFinishedKey, "finished");
+    Relaunch();
+    ASSERT_FALSE(Constants::tutorial_active);
+    ASSERT_FALSE(PlayerPrefs::HasKey(SimpleSaveClass::kSaveKey));
+    tutorial().ReplayFromSettings();
+    driver().Seconds(3.0f);
+    EXPECT_FALSE(flow().dialogActive);
+    ASSERT_EQ(flow().currentScreen, ScreenNumber::Gameplay);
+    EXPECT_TRUE(Shown("Tutorial_Bubble_1"));
+}
+
+// Leaving or losing the app half way never leaves a dimmed board that ignores input.
+TEST_F(TutorialScene, LeavingHalfWayStartsTheTutorialAgainOnTheNextBoard) {
+    NewGame();
+    ThroughExplanations();
+    Tap("Tutorial_Interactive_Tap");
+    flow().QuitCurrentGame();
+    driver().Seconds(1.0f);
+    EXPECT_TRUE(Constants::tutorial_active) << "never finished: again from its start";
+    EXPECT_FALSE(Constants::interactive_tutorial);
+
+    ContinueGame();
+    EXPECT_TRUE(Shown("TutorialScreen_0"));
+    EXPECT_FALSE(Shown("Tutorial_Interactive"));
+    ThroughExplanations();
+    EXPECT_EQ(tutorial().empty_field, FirstFree());
+    for (int i = 0; i < 81; ++i) {
+        EXPECT_EQ(Masked(i), i != FirstFree()) << i;
+    }
+    ThroughInteractiveStep();
+    EXPECT_EQ(Cell(FirstFree())->enteredValue, SolutionAt(FirstFree()));
+}
+
+TEST_F(TutorialScene, AKilledAppStartsAgainAsTheStoredKeySays) {
+    NewGame();
+    ThroughExplanations();
+    ThroughInteractiveStep();
+    // Killed on the feature screens: never finished, the entry saved.
+    Relaunch();
+    EXPECT_TRUE(Constants::tutorial_active);
+    EXPECT_FALSE(Constants::interactive_tutorial);
+    ContinueGame();
+    EXPECT_EQ(Cell(FirstFree())->enteredValue, SolutionAt(FirstFree()));
+    EXPECT_TRUE(Shown("TutorialScreen_0"));
+    Tap("HUD_SkipTutorialButton");
+
+    // Skipped, then killed: the game without it.
+    Relaunch();
+    EXPECT_FALSE(Constants::tutorial_active);
+    ContinueGame();
+    ExpectOrdinaryGame();
+}
+
+TEST_F(TutorialScene, AReplayLeftHalfWayEndsAndTheNextGameHasNoTutorial) {
+    PlayerPrefs::SetString(TutorialController::kFinishedKey, "finished");
+    Relaunch();
+    tutorial().ReplayFromSettings();
+    driver().Seconds(3.0f);
+    ASSERT_TRUE(Shown("Tutorial_Bubble_1"));
+    flow().QuitCurrentGame();
+    driver().Seconds(1.0f);
+    EXPECT_FALSE(Constants::interactive_tutorial);
+    NewGame();
+    ExpectOrdinaryGame();
+}
+
+TEST_F(TutorialScene, ABoardWithNoFreeCellPassesOverTheNumberStep) {
+    // A board that comes back full (stored data the pad could not have made, or a finished
+    // game restored) while the tutorial is due.
+    NewGame();
+    ASSERT_TRUE(Shown("TutorialScreen_0"));
+    for (int i = 0; i < 81; ++i) {
+        Cell(i)->SolveBoardUsingSolutionBooster();
+    }
+    platform::Log::Clear();
+    ThroughExplanations();
+    EXPECT_TRUE(platform::Log::Contains("no free cell")) << "passed over, logged";
+    EXPECT_FALSE(Shown("Tutorial_Interactive"));
+    EXPECT_TRUE(Shown("TutorialFeature_0"));
+    for (int v = 1; v <= 9; ++v) {
+        EXPECT_TRUE(Pressable(v)) << "no lock on the pad: " << v;
+    }
+    ThroughFeatures();
+    ExpectOrdinaryGame();
+}
+
+}  // namespace
+}  // namespace tutorial_test
