@@ -50,6 +50,12 @@ void ToggleFitter(GameObject* object) {
     }
 }
 
+// The board reaches the one holder through its own view of it.
+[[maybe_unused]] const bool kHolderFound = [] {
+    BoardFieldsHolder::currentSource = []() -> BoardFieldsHolder* { return FieldsHolderController::instance; };
+    return true;
+}();
+
 }  // namespace
 
 void FieldsHolderController::Awake() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/board_fields_holder.h"
 #include "platform/component.h"
 #include "platform/geometry.h"
 
@@ -39,7 +40,7 @@ class OneFieldGraphicsController;
 //
 // The layout then calls FieldController::SetField and ArrangeNotes (or ArrangeNotesSquiggly)
 // on each shown cell, in layout order.
-class FieldsHolderController : public platform::Component {
+class FieldsHolderController : public platform::Component, public BoardFieldsHolder {
 public:
     static inline FieldsHolderController* instance = nullptr;
 
@@ -63,7 +64,7 @@ public:
     // Each lays out `board` and stores the cell list, in row-major layout order, as the board
     // controller's `fields`. A record whose sizes do not add up (cell count, box sizes) is
     // refused with an error and nothing changes.
-    void SetFieldsForStandardBoard(const BoardSO& board);
+    void SetFieldsForStandardBoard(const BoardSO& board) override;
     void SetFieldsForTwoDokuBoard(const BoardSO& board);
     void SetFieldsForSquigglyBoard(const BoardSO& board);
 

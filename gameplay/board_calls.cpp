@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "audio/sound_controller.h"
-#include "board_layout/fields_holder_controller.h"
+#include "gameplay/board_fields_holder.h"
+#include "gameplay/board_flow.h"
 #include "gameplay/board_manager.h"
 #include "localization/language_control_script.h"
-#include "navigation/screen_number.h"
-#include "navigation/ui_screen_flow.h"
 #include "prefs/player_prefs.h"
 #include "persistence/save_manager.h"
 #include "platform/game_object.h"
@@ -17,11 +16,6 @@
 #include "stats/statistics_controller.h"
 
 namespace {
-
-UIScreenFlow* Flow() {
-    platform::GameObject* object = platform::FindObject(UIScreenFlow::kObjectName);
-    return object != nullptr ? object->GetComponent<UIScreenFlow>() : nullptr;
-}
 
 bool IsPermutation(const std::vector<int>& values, int n) {
     if (static_cast<int>(values.size()) != n) {
@@ -106,9 +100,9 @@ void BoardCalls::SetWinsWithoutMistakes(const SudokuUserSettingsSO& settings) {
 
 bool BoardCalls::SetFieldsForStandardBoard(const BoardSO& board,
                                            platform::GameObject* boardObject) {
-    FieldsHolderController* holder = FieldsHolderController::instance;
+    BoardFieldsHolder* holder = BoardFieldsHolder::Current();
     if (holder == nullptr && boardObject != nullptr) {
-        holder = boardObject->GetComponentInChildren<FieldsHolderController>(true);
+        holder = boardObject->GetComponentInChildren<BoardFieldsHolder>(true);
     }
     if (holder == nullptr) {
         return false;
@@ -131,7 +125,7 @@ std::string BoardCalls::InterfaceText(int number, const std::string& fallback) {
 }
 
 bool BoardCalls::FinishGameplay(bool won) {
-    UIScreenFlow* flow = Flow();
+    BoardFlow* flow = BoardFlow::Find();
     if (flow == nullptr) {
         platform::Log::Debug("No screen flow: the end of the game stays on the board");
         return false;
@@ -141,7 +135,7 @@ bool BoardCalls::FinishGameplay(bool won) {
 }
 
 bool BoardCalls::ActivateDialog(int dialog) {
-    UIScreenFlow* flow = Flow();
+    BoardFlow* flow = BoardFlow::Find();
     if (flow == nullptr) {
         return false;
     }
@@ -149,7 +143,16 @@ bool BoardCalls::ActivateDialog(int dialog) {
     return true;
 }
 
+bool BoardCalls::ActivateUseSolutionDialog() {
+    BoardFlow* flow = BoardFlow::Find();
+    if (flow == nullptr) {
+        return false;
+    }
+    flow->ActivateUseSolutionDialog();
+    return true;
+}
+
 bool BoardCalls::FlowCoversBoard() {
-    UIScreenFlow* flow = Flow();
-    return flow != nullptr && (flow->dialogActive || flow->currentScreen != ScreenNumber::Gameplay);
+    BoardFlow* flow = BoardFlow::Find();
+    return flow != nullptr && flow->CoversBoard();
 }

@@ -45,6 +45,7 @@ public:
     // Screen flow on "ScreenFlow".
     static bool FinishGameplay(bool won);
     static bool ActivateDialog(int dialog);
+    static bool ActivateUseSolutionDialog();
     static bool FlowCoversBoard();
 
     BoardCalls() = delete;

@@ -9,7 +9,6 @@
 #include "gameplay/gameplay_hud.h"
 #include "gameplay/number_selection.h"
 #include "gameplay/tutorial_calls.h"
-#include "navigation/dialog_number.h"
 #include "prefs/player_prefs.h"
 #include "persistence/simple_save_class.h"
 #include "platform/game_object.h"
@@ -596,7 +595,7 @@ void BoardManager::SolveThePuzzle() {
     if (!PlayerPrefs::GetBool(kSolutionDialogShownKey)) {
         // The first use on this device asks first; without a screen flow there is nobody to
         // ask, and the offer stays for the next time.
-        if (BoardCalls::ActivateDialog(DialogNumber::UseSolution)) {
+        if (BoardCalls::ActivateUseSolutionDialog()) {
             PlayerPrefs::SetBool(kSolutionDialogShownKey, true);
             return;
         }

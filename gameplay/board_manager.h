@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "gameplay/type_of_solving.h"
+#include "persistence/saved_board.h"
 #include "platform/color.h"
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/task.h"
+#include "puzzles/puzzle_board.h"
 #include "records/board_so.h"
+#include "themes/themed_board.h"
 
 class BoosterController;
 class FieldController;
@@ -30,7 +33,10 @@ class GameObject;
 // tap on a cell or the pad, every booster and every animation of the board goes through here.
 //
 // Cells are indexed column + row * height; a row is called x and a column y.
-class BoardManager : public platform::Component {
+class BoardManager : public platform::Component,
+                     public SavedBoard,
+                     public ThemedBoard,
+                     public PuzzleBoard {
 public:
     static constexpr std::string_view kPairingKey = "pairingConversionSave";
     static constexpr float kRemoveNotesDelay = 0.1f;
@@ -85,7 +91,7 @@ public:
     void CreateSelectionButtons();
     void RemoveNotesOnStart();
     void RefreshSettings();
-    void RefreshTheme();
+    void RefreshTheme() override;
 
     // Input.
     void FieldClicked(int x, int y, bool finished);
@@ -104,7 +110,7 @@ public:
     bool CheckValidEntry(const FieldController* field, int number) const;
     void ObviousMistake();
     void HiddenMistake();
-    void RefreshSelectionCount();
+    void RefreshSelectionCount() override;
     void RemoveUnlogicalNotes(int note, int x, int y);
 
     // Queries.
@@ -116,8 +122,17 @@ public:
     bool TakesEntries() const;
     bool UnderlineIsOn() const;
     bool IsDailySudoku() const;
-    bool IsContinue() const;
-    int GetNumberOfDiffValues() const { return activeBoard.numberOfDiffValues; }
+    bool IsContinue() const override;
+    int GetNumberOfDiffValues() const override { return activeBoard.numberOfDiffValues; }
+
+    // The board as the save layer and the puzzle loaders see it.
+    int CellCount() const override { return static_cast<int>(fields.size()); }
+    bool IsDailyGame() const override;
+    std::vector<int> GivenValues() const override;
+    SudokuSaveState ReadSaveState() const override;
+    bool LoadSaveState(const SudokuSaveState& state, bool loadUsedScoreField) override;
+    void StartGameOn(const BoardSO& record) override;
+    void HideBoard() override;
     int GetNumberOfActiveBlocks() const { return activeBoard.numberOfActiveBlocks; }
     const std::vector<FieldController*>& AllSudokuFields() const { return fields; }
     FieldController* FieldAt(int x, int y) const;

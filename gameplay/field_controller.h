@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "gameplay/borders.h"
-#include "gameplay/field_color_state.h"
-#include "gameplay/field_text_color_state.h"
+#include "records/field_color_state.h"
+#include "records/field_text_color_state.h"
 #include "platform/component.h"
 
 struct BoardField;

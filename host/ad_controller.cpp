@@ -1,10 +1,10 @@
 #include "host/ad_controller.h"
 
-#include "navigation/ui_screen_flow.h"
+#include "host/screen_after_ad.h"
 
 void AdController::ShowInterstitial(std::string_view ad_location, int screenAfterNative) {
     (void)ad_location;
-    if (UIScreenFlow* flow = UIScreenFlow::Find()) {
+    if (ScreenAfterAd* flow = ScreenAfterAd::Find()) {
         flow->ActivateScreen(screenAfterNative);
     }
 }

@@ -382,6 +382,14 @@ void UIScreenFlow::DeactivateDialog() {
     }
 }
 
+void UIScreenFlow::ActivateUseSolutionDialog() {
+    ActivateDialog(DialogNumber::UseSolution);
+}
+
+bool UIScreenFlow::CoversBoard() const {
+    return dialogActive || currentScreen != ScreenNumber::Gameplay;
+}
+
 void UIScreenFlow::ActivateDialogAfterDialog(int nextDialog) {
     if (nextDialog < 0 || nextDialog >= DialogCount()) {
         platform::Log::Error("ActivateDialogAfterDialog: no dialog " + std::to_string(nextDialog));

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "gameplay/board_flow.h"
+#include "host/screen_after_ad.h"
 #include "navigation/footer_navigation.h"
 #include "platform/component.h"
 
@@ -21,9 +23,9 @@ class GameObject;
 // answers the back key (Escape) and the app going to the background and back.
 //
 // Bad numbers (outside the lists) are logged and change nothing.
-class UIScreenFlow : public platform::Component {
+class UIScreenFlow : public platform::Component, public BoardFlow, public ScreenAfterAd {
 public:
-    static constexpr std::string_view kObjectName = "ScreenFlow";
+    static constexpr std::string_view kObjectName = BoardFlow::kObjectName;
     // The flow on the active "ScreenFlow" object of the current scene, or nullptr (callers
     // then skip their call).
     static UIScreenFlow* Find();
@@ -42,8 +44,10 @@ public:
     bool gameLost_RevivePosible = false;  // unused
     std::vector<FooterNavigation> footerButtons;
 
-    void ActivateScreen(int screen);
-    void ActivateDialog(int dialog);
+    void ActivateScreen(int screen) override;
+    void ActivateDialog(int dialog) override;
+    void ActivateUseSolutionDialog() override;
+    bool CoversBoard() const override;
     void DeactivateDialog();
     void ActivateDialogAfterDialog(int nextDialog);
     void ActivateGameplay(bool continueGame);
@@ -51,7 +55,7 @@ public:
     void RestartSudokuGameplay();
     void StartTutorialFromSettings();
     void QuitCurrentGame();
-    void FinishGameplay(bool won);
+    void FinishGameplay(bool won) override;
 
     void MoreGamesButtonClick();
     void RateUsButtonClick();

@@ -1,5 +1,15 @@
 #include "persistence/save_manager.h"
 
+namespace {
+
+// The puzzle loaders reach the one save manager through their own view of it.
+[[maybe_unused]] const bool kSavedGamesFound = [] {
+    SavedGames::currentSource = []() -> SavedGames* { return SaveManager::_saveInstance; };
+    return true;
+}();
+
+}  // namespace
+
 void SaveManager::Awake() {
     _saveInstance = this;
     saveClass = SimpleSaveClass{};

@@ -5,6 +5,7 @@
 
 #include "persistence/simple_save_class.h"
 #include "platform/component.h"
+#include "puzzles/saved_games.h"
 
 class BoardSO;
 
@@ -17,7 +18,7 @@ class BoardSO;
 // it checks the stored permutation against the saved given cells and repairs it when it can.
 // When it returns nothing, start the puzzle afresh as a new game (isLevelContinue = false,
 // a new random permutation); the saved record that did not fit is replaced on the first save.
-class SaveManager : public platform::Component {
+class SaveManager : public platform::Component, public SavedGames {
 public:
     static inline SaveManager* _saveInstance = nullptr;
 
@@ -30,11 +31,11 @@ public:
     void LoadAllFieldsOnContinue();
     void SaveFieldStates();
     void UndoMove();
-    void DeleteSaveData();
+    void DeleteSaveData() override;
     void ResetDailySudoku();
     void DailySudokuCompleted();
     void BonusDailySudokuCompleted();
-    bool IsDailySudokuCompleted() const;
+    bool IsDailySudokuCompleted() const override;
     bool IsBonusDailySudokuCompleted() const;
 
     std::optional<std::vector<int>> ContinuedPairingConversion(const BoardSO& original);

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "gameplay/board_manager.h"
-#include "gameplay/field_controller.h"
 #include "prefs/helper_class.h"
 #include "prefs/player_prefs.h"
 #include "platform/log.h"
+#include "persistence/saved_board.h"
 #include "platform/services.h"
 #include "puzzles/load_board_manager.h"
 #include "records/board_so.h"
@@ -49,13 +48,9 @@ std::string SimpleSaveClass::CompletedBonusKey(int day) {
     return std::string(kCompletedBonusPrefix) + std::to_string(day);
 }
 
-std::vector<FieldController*>* SimpleSaveClass::BoardFields() {
-    return BoardManager::instance != nullptr ? &BoardManager::instance->fields : nullptr;
-}
-
 bool SimpleSaveClass::IsDailyGame() const {
-    return BoardManager::instance != nullptr && BoardManager::instance->userSettings != nullptr &&
-           BoardManager::instance->userSettings->isDailySudoku;
+    const SavedBoard* board = SavedBoard::Current();
+    return board != nullptr && board->IsDailyGame();
 }
 
 std::string SimpleSaveClass::CurrentKey() const {
@@ -108,29 +103,27 @@ bool SimpleSaveClass::ReadStoredRecord(std::string_view key, SaveListClass::Expe
 
 // --- Start of a game ---
 
-bool SimpleSaveClass::GivenCellsAgree(const std::vector<FieldController*>& fields) const {
+bool SimpleSaveClass::GivenCellsAgree(const SavedBoard& board) const {
     const int last = saveListClass.Count() - 1;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const FieldController* field = fields[i];
-        if (field == nullptr || !field->initialySolved) {
+    const std::vector<int> given = board.GivenValues();
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        if (given[i] == SavedBoard::kNotGiven) {
             continue;
         }
         SudokuFieldSaveState cell = saveListClass.Cell(last, static_cast<int>(i));
-        if (!cell.finished || cell.enteredNumber != field->solvedValue) {
+        if (!cell.finished || cell.enteredNumber != given[i]) {
             return false;
         }
     }
     return true;
 }
 
-bool SimpleSaveClass::ReadRecordForBoard(std::string_view key) {
-    std::vector<FieldController*>* fields = BoardFields();
-    const int valueCount = BoardManager::instance->GetNumberOfDiffValues();
-    if (!ReadStoredRecord(key, {static_cast<int>(fields->size()), valueCount})) {
+bool SimpleSaveClass::ReadRecordForBoard(SavedBoard& board, std::string_view key) {
+    if (!ReadStoredRecord(key, {board.CellCount(), board.GetNumberOfDiffValues()})) {
         Log::Error("A new game record begins instead of the saved one under " + Quoted(key));
         return false;
     }
-    if (!GivenCellsAgree(*fields)) {
+    if (!GivenCellsAgree(board)) {
         Log::Error("Saved game under " + Quoted(key) +
                    " does not match the puzzle on the board (its given cells differ); a new "
                    "game record begins");
@@ -140,30 +133,29 @@ bool SimpleSaveClass::ReadRecordForBoard(std::string_view key) {
 }
 
 void SimpleSaveClass::LoadLastSnapshotIntoBoard() {
-    saveListClass.Snapshot(saveListClass.Count() - 1).LoadThisStateToFields(*BoardFields(), true);
-    BoardManager::instance->RefreshTheme();
+    SavedBoard* board = SavedBoard::Current();
+    board->LoadSaveState(saveListClass.Snapshot(saveListClass.Count() - 1), true);
+    board->RefreshTheme();
 }
 
 void SimpleSaveClass::InitializeSavedStates() {
-    std::vector<FieldController*>* fields = BoardFields();
-    if (fields == nullptr) {
+    SavedBoard* board = SavedBoard::Current();
+    if (board == nullptr) {
         Log::Error("Saved game: there is no board to restore into");
         return;
     }
     if (IsDailyGame()) {
         const std::string key = DailySaveKey(LoadBoardManager::dailyIndex);
-        if (PlayerPrefs::HasKey(key) && ReadRecordForBoard(key)) {
+        if (PlayerPrefs::HasKey(key) && ReadRecordForBoard(*board, key)) {
             LoadLastSnapshotIntoBoard();
             return;
         }
-    } else if (BoardManager::instance->IsContinue() && PlayerPrefs::HasKey(kSaveKey) &&
-               ReadRecordForBoard(kSaveKey)) {
+    } else if (board->IsContinue() && PlayerPrefs::HasKey(kSaveKey) &&
+               ReadRecordForBoard(*board, kSaveKey)) {
         LoadLastSnapshotIntoBoard();
         return;
     }
-    SudokuSaveState first;
-    first.ReadFromFields(*fields);
-    StartNewRecord(first);
+    StartNewRecord(board->ReadSaveState());
 }
 
 void SimpleSaveClass::StartNewRecord(const SudokuSaveState& first) {
@@ -184,14 +176,12 @@ void SimpleSaveClass::StartNewRecord(const SudokuSaveState& first) {
 // --- Saving and undo ---
 
 void SimpleSaveClass::SaveState() {
-    std::vector<FieldController*>* fields = BoardFields();
-    if (fields == nullptr) {
+    const SavedBoard* board = SavedBoard::Current();
+    if (board == nullptr) {
         Log::Warning("Saved game: no board, nothing to save");
         return;
     }
-    SudokuSaveState snapshot;
-    snapshot.ReadFromFields(*fields);
-    SaveSnapshot(snapshot);
+    SaveSnapshot(board->ReadSaveState());
 }
 
 void SimpleSaveClass::SaveSnapshot(const SudokuSaveState& snapshot) {
@@ -232,17 +222,17 @@ bool SimpleSaveClass::RemoveLastSnapshot() {
 }
 
 void SimpleSaveClass::MakeUndo() {
-    std::vector<FieldController*>* fields = BoardFields();
-    if (fields == nullptr) {
+    SavedBoard* board = SavedBoard::Current();
+    if (board == nullptr) {
         return;
     }
     bool removed = false;
     while (saveListClass.Count() >= 2) {
         const bool changed =
-            saveListClass.Snapshot(saveListClass.Count() - 2).LoadThisStateToFields(*fields, false);
+            board->LoadSaveState(saveListClass.Snapshot(saveListClass.Count() - 2), false);
         saveListClass.RemoveLast();
         removed = true;
-        BoardManager::instance->RefreshSelectionCount();
+        board->RefreshSelectionCount();
         if (changed) {
             break;
         }

@@ -10,7 +10,7 @@
 #include "persistence/sudoku_save_state.h"
 
 class BoardSO;
-class FieldController;
+class SavedBoard;
 
 // The saved-game layer's worker: the one record in memory and the operations on it. The
 // same record serves the ordinary and the daily game; whichever game starts replaces it.
@@ -91,9 +91,8 @@ public:
     void WriteRecord();
 
 private:
-    static std::vector<FieldController*>* BoardFields();
-    bool ReadRecordForBoard(std::string_view key);
-    bool GivenCellsAgree(const std::vector<FieldController*>& fields) const;
+    bool ReadRecordForBoard(SavedBoard& board, std::string_view key);
+    bool GivenCellsAgree(const SavedBoard& board) const;
     void LoadLastSnapshotIntoBoard();
 
     // The key the record in memory was last written under (or read from, unchanged): what

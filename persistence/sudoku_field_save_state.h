@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/field_color_state.h"
-#include "gameplay/field_text_color_state.h"
+#include "records/field_color_state.h"
+#include "records/field_text_color_state.h"
 
 // One cell of a saved snapshot. Its JSON members are these fields, in this order.
 struct SudokuFieldSaveState {

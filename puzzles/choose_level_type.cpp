@@ -3,13 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "gameplay/board_manager.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/random_source.h"
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "puzzles/board_library.h"
+#include "puzzles/puzzle_board.h"
 
 std::string_view ChooseLevelType::TypeName(TypesToChoose type) {
     switch (type) {
@@ -60,12 +60,7 @@ void ChooseLevelType::ChooseType(int type) {
         platform::Log::Error("board error");
         return;
     }
-    boardManager->testBoard = *record;
-    platform::GameObject* board = boardManager->gameObject();
-    if (board->activeSelf()) {
-        board->SetActive(false);
-    }
-    board->SetActive(true);
+    boardManager->StartGameOn(*record);
     gameObject()->SetActive(false);
 }
 

@@ -7,7 +7,7 @@
 #include "platform/component.h"
 #include "records/board_so.h"
 
-class BoardManager;
+class PuzzleBoard;
 
 namespace platform {
 class Scene;
@@ -29,7 +29,7 @@ public:
     };
 
     BoardSO twoDokuBoard;  // the configured two-grid board
-    BoardManager* boardManager = nullptr;
+    PuzzleBoard* boardManager = nullptr;
     // What Restart loads: the chooser's own scene content, set by whoever builds it.
     std::function<void(platform::Scene&)> restartScene;
 

@@ -2,16 +2,17 @@
 
 #include <optional>
 
-#include "gameplay/board_calls.h"
-#include "gameplay/board_manager.h"
 #include "prefs/player_prefs.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/random_source.h"
 #include "platform/services.h"
 #include "puzzles/board_library.h"
+#include "puzzles/puzzle_board.h"
+#include "puzzles/saved_games.h"
 #include "records/constants.h"
 #include "records/sudoku_user_settings_so.h"
+#include "stats/statistics_controller.h"
 
 namespace {
 
@@ -28,9 +29,11 @@ void LoadBoardManager::NewGame(int gameMode) {
     Constants::gamePaused = false;
     Constants::gameStarted = false;
     if (boardManager != nullptr) {
-        boardManager->gameObject()->SetActive(false);
+        boardManager->HideBoard();
     }
-    BoardCalls::DeleteSaveData();
+    if (SavedGames* saves = SavedGames::Current()) {
+        saves->DeleteSaveData();
+    }
     if (gamePlaySettings == nullptr) {
         platform::Log::Error("LoadBoardManager has no settings record");
         return;
@@ -53,7 +56,9 @@ void LoadBoardManager::NewGame(int gameMode) {
                 "Set game mode value on a button (0 - Easy, 1 - Medium, 2 - Hard, 3 - Extreme)");
             break;
     }
-    BoardCalls::SetGamesStarted(*gamePlaySettings);
+    if (StatisticsController::_instance != nullptr) {
+        StatisticsController::_instance->SetGamesStarted(*gamePlaySettings);
+    }
     // The first launch's one-time start event is marked done.
     if (PlayerPrefs::GetInt(kSessionKey) == 1 && !PlayerPrefs::HasKey(kFirstLaunchLogKey)) {
         PlayerPrefs::SetString(kFirstLaunchLogKey, "set");
@@ -124,7 +129,8 @@ void LoadBoardManager::DailySudoku() {
 }
 
 bool LoadBoardManager::LoadDailyBoard() {
-    const bool solvedToday = BoardCalls::IsDailySudokuCompleted();
+    const SavedGames* saves = SavedGames::Current();
+    const bool solvedToday = saves != nullptr && saves->IsDailySudokuCompleted();
     const platform::DateTime now = platform::Services::clock().Now();
     // Monday to Wednesday from the Medium set, Thursday to Sunday from the Hard one.
     const int weekday = now.DayOfWeek();  // 0 = Sunday
@@ -146,11 +152,5 @@ void LoadBoardManager::StartGameOn(const BoardSO& record) {
         platform::Log::Error("LoadBoardManager has no board to start");
         return;
     }
-    boardManager->testBoard = record;
-    platform::GameObject* board = boardManager->gameObject();
-    // A board still showing is hidden first, so the new game starts from its beginning.
-    if (board->activeSelf()) {
-        board->SetActive(false);
-    }
-    board->SetActive(true);
+    boardManager->StartGameOn(record);
 }

@@ -6,7 +6,7 @@
 
 #include "platform/component.h"
 
-class BoardManager;
+class PuzzleBoard;
 class BoardSO;
 class SudokuUserSettingsSO;
 
@@ -20,7 +20,7 @@ public:
     static constexpr int kBonusOffset = 366;
 
     SudokuUserSettingsSO* gamePlaySettings = nullptr;
-    BoardManager* boardManager = nullptr;
+    PuzzleBoard* boardManager = nullptr;
     // The daily puzzle's number in this launch; 0 until a daily board has been loaded.
     static inline std::int32_t dailyIndex = 0;
 

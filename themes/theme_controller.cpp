@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "gameplay/board_manager.h"
 #include "prefs/player_prefs.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "records/constants.h"
 #include "themes/default_themes.h"
 #include "themes/developer_mode.h"
+#include "themes/themed_board.h"
 
 using platform::Input;
 using platform::KeyCode;
@@ -76,8 +76,8 @@ void ThemeController::SwitchTheme(int index) {
     }
     activeTheme = allThemes[index];
     PlayerPrefs::SetInt(kActiveThemeKey, index);
-    if (BoardManager::instance != nullptr) {
-        BoardManager::instance->RefreshTheme();
+    if (ThemedBoard* board = ThemedBoard::Current()) {
+        board->RefreshTheme();
     }
     themeIndex = index;
     themeChanged.Invoke();
