@@ -5,6 +5,7 @@
 
 #include "gameplay/saved_game_check.h"
 #include "localization/language_control_script.h"
+#include "notifications/emojis.h"
 #include "notifications/notification_manager.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -54,6 +55,7 @@ std::string Framing(const NotificationsFinal& list, int notification,
 void NotificationsController::Start() {
     eneteredGameTime = StoredMoment::LocalNow();
     if (gameObject() != nullptr) {
+        emojiInstance = gameObject()->GetComponent<Emojis>();
         notificationManager = gameObject()->GetComponent<NotificationManager>();
     }
     if (notificationManager != nullptr) {

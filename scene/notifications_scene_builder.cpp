@@ -1,6 +1,7 @@
 #include "scene/notifications_scene_builder.h"
 
 #include "localization/notification_text_id.h"
+#include "notifications/emojis.h"
 #include "notifications/notification_manager.h"
 #include "notifications/notifications_controller.h"
 #include "platform/game_object.h"
@@ -29,6 +30,61 @@ Notifications Entry(std::string name, T type, P position, std::string eventLog,
 Notifications WithTitle(Notifications n, std::string title) {
     n.title = std::move(title);
     return n;
+}
+
+// The emoji file's name for each of the framing emojis.
+std::vector<EmojiType> Named(const std::vector<E>& emojis) {
+    std::vector<EmojiType> named;
+    for (E e : emojis) {
+        switch (e) {
+            case E::four_leaf_clover:
+                named.push_back(EmojiType::four_leaf_clover);
+                break;
+            case E::gem_blue:
+                named.push_back(EmojiType::gem_stone);
+                break;
+            case E::raising_hands:
+                named.push_back(EmojiType::person_raising_both_hands_in_celebration);
+                break;
+            case E::victory_hand:
+                named.push_back(EmojiType::victory_hand);
+                break;
+            case E::hourglass:
+                named.push_back(EmojiType::hourglass_with_flowing_sand);
+                break;
+            case E::finger_pointing_up:
+                named.push_back(EmojiType::white_up_pointing_index);
+                break;
+            case E::clock_twelve:
+                named.push_back(EmojiType::clock_face_twelve_oclock);
+                break;
+            case E::toilet:
+                named.push_back(EmojiType::toilet);
+                break;
+            case E::bathtub:
+                named.push_back(EmojiType::bath);
+                break;
+            case E::face_disapointed:
+                named.push_back(EmojiType::disappointed_face);
+                break;
+            case E::dizzy:
+                named.push_back(EmojiType::dizzy_symbol);
+                break;
+            case E::muscle:
+                named.push_back(EmojiType::flexed_biceps);
+                break;
+            case E::high_voltage:
+                named.push_back(EmojiType::high_voltage_sign);
+                break;
+            case E::star:
+                named.push_back(EmojiType::white_medium_star);
+                break;
+            case E::sparkles:
+                named.push_back(EmojiType::sparkles);
+                break;
+        }
+    }
+    return named;
 }
 
 }  // namespace
@@ -67,8 +123,15 @@ NotificationsController* NotificationsSceneBuilder::Build(platform::GameObject& 
                                                           SudokuUserSettingsSO& userSettings) {
     platform::GameObject* object = parent.AddChild("Notifications");
     object->AddComponent<NotificationManager>();
+    auto* emojis = object->AddComponent<Emojis>();
     auto* controller = object->AddComponent<NotificationsController>();
     controller->userSettings = &userSettings;
     controller->notifications = ConfiguredNotifications();
+    // The named source mirrors the list's emojis, entry for entry.
+    for (const Notifications& n : controller->notifications) {
+        emojis->notifEmotikoni.push_back({n.notificationName, Named(n.emojisBefore_title),
+                                          Named(n.emojisAfter_title), Named(n.emojisBefore_body),
+                                          Named(n.emojisAfter_body)});
+    }
     return controller;
 }
