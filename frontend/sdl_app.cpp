@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <random>
@@ -9,6 +11,7 @@
 #include "frontend/demo_scene.h"
 #include "frontend/desktop_host_activity.h"
 #include "frontend/desktop_network_status.h"
+#include "frontend/desktop_notification_service.h"
 #include "frontend/desktop_system_language.h"
 #include "frontend/fribidi_text_shaper.h"
 #include "frontend/png_writer.h"
@@ -17,6 +20,7 @@
 #include "platform/data_folder.h"
 #include "platform/log.h"
 #include "platform/memory_settings_store.h"
+#include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/seeded_random.h"
 #include "platform/services.h"
@@ -68,6 +72,32 @@ void SdlApp::Fatal(const std::string& message) const {
     }
 }
 
+std::unique_ptr<platform::NotificationService> SdlApp::MakeNotifications(
+    const std::filesystem::path& dataFolder, bool scripted) {
+    DesktopNotificationService::Options options;
+    options.dataFolder = dataFolder;
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n > 0) {
+        self[n] = '\0';
+        options.helper = std::filesystem::path(self).parent_path() / "sudoku-notify";
+    }
+    // A scripted run never leaves timers behind in the player's systemd.
+    if (!scripted) {
+        options.unitFolder = SystemdUserTimers::DefaultUnitFolder();
+    }
+    options.iconFolder = platform::Resources::Root() / "Icons";
+    auto service = std::make_unique<DesktopNotificationService>(std::move(options));
+    notifications_ = service.get();
+    service->onOpened = [this] {
+        if (window_ != nullptr) {
+            SDL_RestoreWindow(window_->window());
+            SDL_RaiseWindow(window_->window());
+        }
+    };
+    return service;
+}
+
 std::optional<int> SdlApp::InstallServices(bool scripted) {
     std::optional<std::filesystem::path> folder = platform::DataFolder::Ensure();
     std::optional<platform::InstanceLock> lock;
@@ -101,6 +131,9 @@ std::optional<int> SdlApp::InstallServices(bool scripted) {
     Services::SetHost(std::move(host));
     Services::SetNetwork(std::make_unique<DesktopNetworkStatus>(
         folder ? *folder / "offline" : std::filesystem::path()));
+    if (folder) {
+        Services::SetNotifications(MakeNotifications(*folder, scripted));
+    }
     Services::SetSystemLanguage(std::make_unique<DesktopSystemLanguage>());
     Services::SetTextShaper(std::make_unique<FribidiTextShaper>());
     return std::nullopt;
@@ -258,6 +291,9 @@ bool SdlApp::Frame(float dt) {
     if (host_ != nullptr) {
         host_->Reap();
     }
+    if (notifications_ != nullptr) {
+        notifications_->Poll();
+    }
     if (platform::Application::quitRequested()) {
         quitting_ = true;
     }
@@ -276,6 +312,9 @@ int SdlApp::Run() {
                 if (!input_.HandleEvent(e)) {
                     HandleWindowEvent(e);
                 }
+            }
+            if (notifications_ != nullptr) {
+                notifications_->Poll();
             }
             last = Clock::now();
             continue;
@@ -319,6 +358,7 @@ void SdlApp::Shutdown() {
     }
     script_.reset();
     host_ = nullptr;
+    notifications_ = nullptr;
     // The store closes here, before the lock that guards it is let go.
     Services::ResetToDefaults();
     renderer_.reset();

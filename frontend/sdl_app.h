@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "platform/instance_lock.h"
 
 namespace platform {
+class NotificationService;
 class Scene;
 }
 
@@ -69,6 +71,8 @@ public:
 
 private:
     std::optional<int> InstallServices(bool scripted);
+    std::unique_ptr<platform::NotificationService> MakeNotifications(
+        const std::filesystem::path& dataFolder, bool scripted);
     void HandleWindowEvent(const SDL_Event& event);
     void SetPaused(bool paused);
     void Fatal(const std::string& message) const;
@@ -87,6 +91,7 @@ private:
     bool shutDown_ = false;
     int exitStatus_ = 0;
     class DesktopHostActivity* host_ = nullptr;
+    class DesktopNotificationService* notifications_ = nullptr;
 };
 
 }  // namespace frontend
