@@ -26,6 +26,30 @@ void OnClosed(NotifyNotification*, gpointer data) {
     g_main_loop_quit(wait->loop);
 }
 
+// Only the three signs markup gives a meaning to; apostrophes and quotes stay as they are,
+// since some servers show their entities literally.
+std::string EscapeMarkup(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            default:
+                out += c;
+                break;
+        }
+    }
+    return out;
+}
+
 gboolean OnTimeout(gpointer data) {
     auto* wait = static_cast<Wait*>(data);
     wait->outcome = LibnotifyNotifier::Outcome::Expired;
@@ -65,9 +89,17 @@ LibnotifyNotifier::Outcome LibnotifyNotifier::ShowAndWait(
     if (!Available()) {
         return Outcome::Failed;
     }
-    NotifyNotification* n =
-        notify_notification_new(content.title.c_str(), content.body.c_str(),
-                                content.icon.empty() ? nullptr : content.icon.c_str());
+    // A server that reads markup in bodies would take "&" or "<" in a text as broken markup.
+    std::string body = content.body;
+    GList* caps = notify_get_server_caps();
+    for (GList* c = caps; c != nullptr; c = c->next) {
+        if (g_strcmp0(static_cast<const char*>(c->data), "body-markup") == 0) {
+            body = EscapeMarkup(body);
+        }
+    }
+    g_list_free_full(caps, g_free);
+    NotifyNotification* n = notify_notification_new(
+        content.title.c_str(), body.c_str(), content.icon.empty() ? nullptr : content.icon.c_str());
     notify_notification_set_app_name(n, "Sudoku");
     notify_notification_set_urgency(n, static_cast<NotifyUrgency>(content.urgency));
     notify_notification_set_category(n, "reminder");
