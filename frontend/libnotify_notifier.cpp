@@ -103,7 +103,7 @@ LibnotifyNotifier::Outcome LibnotifyNotifier::ShowAndWait(
     notify_notification_set_app_name(n, "Sudoku");
     notify_notification_set_urgency(n, static_cast<NotifyUrgency>(content.urgency));
     notify_notification_set_category(n, "reminder");
-    notify_notification_set_hint(n, "desktop-entry", g_variant_new_string("sudoku"));
+    notify_notification_set_hint(n, "desktop-entry", g_variant_new_string("org.tenthcell.Sudoku"));
     if (!content.image.empty()) {
         notify_notification_set_hint(n, "image-path", g_variant_new_string(content.image.c_str()));
     }

@@ -3,9 +3,6 @@
 // Started by a user systemd timer the game wrote, or by the game itself while it runs in the
 // background. The id is all it is given: the texts are read from the game's data folder. A
 // click starts the game, or, when the game already runs, leaves word for it to come back.
-#include <unistd.h>
-
-#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -16,6 +13,7 @@
 #include "platform/data_folder.h"
 #include "platform/instance_lock.h"
 #include "platform/log.h"
+#include "platform/resource_locator.h"
 
 namespace fs = std::filesystem;
 using frontend::LibnotifyNotifier;
@@ -24,16 +22,6 @@ using frontend::NotificationRecord;
 namespace {
 
 constexpr int kWaitSeconds = 3600;
-
-fs::path OwnFolder() {
-    char path[PATH_MAX];
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0) {
-        return {};
-    }
-    path[n] = '\0';
-    return fs::path(path).parent_path();
-}
 
 }  // namespace
 
@@ -81,7 +69,7 @@ int main(int argc, char** argv) {
     if (platform::InstanceLock::Probe(lock)) {
         return 0;  // the running game picks the click up and comes to the front
     }
-    const fs::path game = OwnFolder() / "sudoku";
+    const fs::path game = platform::ResourceLocator::ProgramDir() / "sudoku";
     if (frontend::ChildProcess::Start({game.string()}) == 0) {
         std::fprintf(stderr, "sudoku-notify: cannot start %s\n", game.c_str());
         return 1;

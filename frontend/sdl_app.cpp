@@ -2,8 +2,6 @@
 
 #include <SDL_ttf.h>
 
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <random>
@@ -20,6 +18,7 @@
 #include "platform/data_folder.h"
 #include "platform/log.h"
 #include "platform/memory_settings_store.h"
+#include "platform/resource_locator.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/seeded_random.h"
@@ -76,11 +75,9 @@ std::unique_ptr<platform::NotificationService> SdlApp::MakeNotifications(
     const std::filesystem::path& dataFolder, bool scripted) {
     DesktopNotificationService::Options options;
     options.dataFolder = dataFolder;
-    char self[4096];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n > 0) {
-        self[n] = '\0';
-        options.helper = std::filesystem::path(self).parent_path() / "sudoku-notify";
+    const std::filesystem::path programDir = platform::ResourceLocator::ProgramDir();
+    if (!programDir.empty()) {
+        options.helper = programDir / "sudoku-notify";
     }
     // A scripted run never leaves timers behind in the player's systemd.
     if (!scripted) {
