@@ -5,6 +5,8 @@
 
 #include "economy/reward_text.h"
 #include "localization/interface_texts.h"
+#include "localization/language_control_script.h"
+#include "localization/text_format.h"
 #include "navigation/ui_screen_flow.h"
 #include "prefs/stored_moment.h"
 #include "platform/game_object.h"
@@ -29,9 +31,14 @@ void DailyPuzzleScreen::OnEnable() {
     }
     if (dateTXT != nullptr && dateTXT->text) {
         platform::DateTime today = StoredMoment::LocalNow();
-        std::string date = InterfaceTexts::Text(kDays[static_cast<size_t>(today.DayOfWeek() % 7)]);
-        date.append(", ").append(std::to_string(today.Day())).append(" ");
-        date.append(InterfaceTexts::Text(kMonths[static_cast<size_t>((today.Month() + 11) % 12)]));
+        const std::string day = std::to_string(today.Day());
+        std::string date = TextFormat::Fill(
+            InterfaceTexts::Text(InterfaceTextId::DailyDateFormat),
+            {InterfaceTexts::Text(kDays[static_cast<size_t>(today.DayOfWeek() % 7)]), day,
+             InterfaceTexts::Text(kMonths[static_cast<size_t>((today.Month() + 11) % 12)])});
+        if (LanguageControlScript::_instance != nullptr) {
+            date = LanguageControlScript::_instance->ShapedForDisplay(date);
+        }
         dateTXT->text->text = date;
     }
 }

@@ -200,6 +200,7 @@
     X(InGameShopTitle, 249)       \
     X(UseSolutionText, 250)       \
     X(NotesOn, 251)               \
+    X(DailyDateFormat, 252)       \
     X(NotAvailableHere, 260)      \
     X(CopiedToClipboard, 261)     \
     X(ShareText, 262)             \

@@ -137,6 +137,13 @@ void LanguageControlScript::LocalizeLanguageUI(const std::string& language) {
     }
 }
 
+std::string LanguageControlScript::ShapedForDisplay(const std::string& text) const {
+    if (!IsArabianLanguage()) {
+        return text;
+    }
+    return platform::Services::textShaper().ShapeRightToLeft(text);
+}
+
 void LanguageControlScript::OnDestroy() {
     if (_instance == this) {
         _instance = nullptr;

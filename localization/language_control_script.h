@@ -82,6 +82,10 @@ public:
         return ReturnLocalizedNotificationText(static_cast<int>(id));
     }
 
+    // A text put together in code, as a label of the current language shows it: shaped when
+    // Arabic is current, unchanged otherwise.
+    std::string ShapedForDisplay(const std::string& text) const;
+
     bool IsArabianLanguage() const { return currentLanguage == kArabicLanguage; }
     const std::string& GetCurrentLanguage() const { return currentLanguage; }
 
