@@ -204,6 +204,22 @@
     X(NotAvailableHere, 260)      \
     X(CopiedToClipboard, 261)     \
     X(ShareText, 262)             \
+    X(Spin, 280)                  \
+    X(Stop, 281)                  \
+    X(SpinCaption, 282)           \
+    X(SpinAgainFirst, 283)        \
+    X(SpinAgain, 284)             \
+    X(NextFreeSpin, 285)          \
+    X(SpinNoInternet, 286)        \
+    X(SpinYouWon, 287)            \
+    X(WelcomeBackText, 288)       \
+    X(ShopDiamonds, 289)          \
+    X(NotEnoughDiamonds, 290)     \
+    X(NoStoreHere, 291)           \
+    X(WatchVideo, 292)            \
+    X(FreeHintsLeft, 293)         \
+    X(FreeSolutionsLeft, 294)     \
+    X(YourDiamonds, 295)          \
     X(TutorialWelcome, 330)       \
     X(TutorialBoard, 331)         \
     X(TutorialRules, 332)         \

@@ -12,6 +12,7 @@
 #include "scene/gameplay_screen_builder.h"
 #include "scene/menus_scene_builder.h"
 #include "scene/notifications_scene_builder.h"
+#include "scene/rewards_scene_builder.h"
 #include "scene/screens_ui_kit.h"
 #include "scene/screens_scene_builder.h"
 #include "scene/tutorial_overlay_builder.h"
@@ -61,6 +62,7 @@ void GameSceneBuilder::Build(platform::Scene& scene) {
     MenusSceneBuilder::Build(screens, start->settings, statistics);
     TutorialOverlayBuilder::Build(*root, gameplay);
     TutorialOverlayBuilder::BuildReplayDialog(*screens.dialogContent[DialogNumber::ReplayTutorial]);
+    RewardsSceneBuilder::Build(screens);
     BuildProgressNotice(*root);
 }
 
