@@ -2,17 +2,17 @@
 
 #include <string>
 
+#include "economy/reward_animator.h"
 #include "economy/reward_text.h"
 #include "navigation/flow_calls.h"
 #include "navigation/screen_number.h"
 #include "navigation/ui_screen_flow.h"
-#include "prefs/helper_class.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "prefs/helper_class.h"
 #include "records/constants.h"
 
 namespace {
-constexpr int kRewardAnimatorDailyWon = 3;
 
 void SetText(platform::GameObject* object, const std::string& value) {
     if (object != nullptr && object->text) {
@@ -55,7 +55,9 @@ void DailyWonScreen::CollectRewardOnBoardSolved() {
         platform::Log::Debug("DailyWonScreen: the reward was already collected");
         return;
     }
-    FlowCalls::AnimateReward(kRewardAnimatorDailyWon, 0);
+    if (RewardAnimator* animator = RewardAnimator::_instance) {
+        animator->AnimateReward(RewardAnimator::Screens::DailyWon, 0);
+    }
     pendingReward.Collect();
     if (collectButton != nullptr) {
         collectButton->SetActive(false);

@@ -2,19 +2,19 @@
 
 #include <string>
 
+#include "economy/reward_animator.h"
 #include "economy/reward_text.h"
 #include "host/ad_controller.h"
 #include "navigation/flow_calls.h"
 #include "navigation/slide_easing.h"
-#include "prefs/helper_class.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/time.h"
+#include "prefs/helper_class.h"
 #include "records/constants.h"
 #include "records/sudoku_user_settings_so.h"
 
 namespace {
-constexpr int kRewardAnimatorWinScreen = 1;
 
 void SetText(platform::GameObject* object, const std::string& value) {
     if (object != nullptr && object->text) {
@@ -122,7 +122,9 @@ void LevelWonScreen::CollectRewardOnBoardSolved() {
         platform::Log::Debug("LevelWonScreen: the reward was already collected");
         return;
     }
-    FlowCalls::AnimateReward(kRewardAnimatorWinScreen, screenVersion);
+    if (RewardAnimator* animator = RewardAnimator::_instance) {
+        animator->AnimateReward(RewardAnimator::Screens::WinScreen, screenVersion);
+    }
     pendingReward.Collect();
     if (collectButton != nullptr) {
         collectButton->SetActive(false);

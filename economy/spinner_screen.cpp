@@ -11,6 +11,7 @@
 #include "economy/spinner_field.h"
 #include "host/ad_controller.h"
 #include "navigation/flow_calls.h"
+#include "navigation/notice_toast.h"
 #include "platform/animator.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -44,10 +45,6 @@ void SetText(platform::GameObject* object, const std::string& value) {
 float FractionOfTurn(float reportedAngle) {
     const float f = (360.0f - reportedAngle) / 360.0f;
     return f - std::floor(f);
-}
-
-void ShowNotAvailableHere() {
-    platform::Log::Warning("Spin again needs a rewarded video, which this computer has none of");
 }
 
 }  // namespace
@@ -123,6 +120,10 @@ void SpinnerScreen::OnApplicationPause(bool paused) {
 void SpinnerScreen::SetTimerOnEnable() {
     spinnerTimeCounter =
         TimerController::_instance != nullptr ? TimerController::_instance->ReturnSpinnerTime() : 0;
+    // The controller keeps its last count when no lock is stored; no lock means a free spin.
+    if (!PlayerPrefs::HasKey(TimerController::kSpinnerFinalTimeKey)) {
+        spinnerTimeCounter = 0;
+    }
     if (spinnerTimeCounter <= 0) {
         CancelInvoke(kTick);
         Show(spinAgainButtonHolder, false);
@@ -168,11 +169,9 @@ void SpinnerScreen::CountdownTick() {
     --spinnerTimeCounter;
     ShowTimerTexts();
     if (spinnerTimeCounter <= 0) {
-        // The lock goes first, so the refreshed screen sees no lock and offers the free spin.
+        // Worked out again from the stored moment: a lock that has passed is removed and the
+        // free spin offered; one still running (the clock was set back) counts on.
         CancelInvoke(kTick);
-        if (TimerController::_instance != nullptr) {
-            TimerController::_instance->DeleteSpinnerTime();
-        }
         SetTimerOnEnable();
     }
 }
@@ -351,7 +350,7 @@ void SpinnerScreen::SpinAgain_ButtonClick() {
     }
     AdController::ShowRewardedVideo(RewaredVideoLocation::Spinner, "lucky_spin");
     if (!AdController::IsRewardedVideoAvailable()) {
-        ShowNotAvailableHere();
+        NoticeToast::ShowNotAvailableHere();
     }
 }
 

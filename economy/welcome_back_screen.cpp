@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "economy/ballance_controller.h"
 #include "economy/reward_animator.h"
 #include "navigation/ui_screen_flow.h"
 #include "platform/game_object.h"
@@ -31,31 +30,40 @@ int WelcomeBackScreen::Gift() {
 }
 
 void WelcomeBackScreen::OnEnable() {
-    collected_ = false;
+    const int gift = Gift();
     if (rewardTXT != nullptr && rewardTXT->text) {
-        rewardTXT->text->text = std::to_string(Gift());
+        rewardTXT->text->text = std::to_string(gift);
     }
     if (collectButton != nullptr) {
         collectButton->SetActive(true);
     }
+    pendingReward.Offer(gift, "the welcome-back gift");
+}
+
+void WelcomeBackScreen::OnDisable() {
+    if (pendingReward.waiting()) {
+        platform::Log::Warning("The welcome-back dialog closed before collect: the gift is added");
+        pendingReward.Collect();
+    }
+}
+
+void WelcomeBackScreen::OnApplicationQuit() {
+    pendingReward.GrantOnQuit();
 }
 
 void WelcomeBackScreen::CollectRewardOnButtonClick() {
-    if (collected_) {
+    if (!pendingReward.waiting()) {
         return;
     }
-    collected_ = true;
     if (collectButton != nullptr) {
         collectButton->SetActive(false);
     }
     RewardAnimator* animator = RewardAnimator::_instance;
     const bool flying =
         animator != nullptr && animator->AnimateReward(RewardAnimator::Screens::WelcomeBack, 0);
-    if (BallanceController::_instance != nullptr) {
-        BallanceController::_instance->IncreaseBallance(Gift());
-    } else {
-        platform::Log::Error("No balance in the scene: the welcome-back gift was not added");
-    }
+    // Worked out again now: what the player has may have changed since the dialog opened.
+    pendingReward.Offer(Gift(), "the welcome-back gift");
+    pendingReward.Collect();
     if (!flying) {
         // No flight will call back: the dialog closes now.
         RewardCollected();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/pending_reward.h"
 #include "platform/component.h"
 
 namespace platform {
@@ -24,12 +25,13 @@ public:
     void CollectRewardOnButtonClick();
     void RewardCollected();
 
-    bool collected() const { return collected_; }
+    // The gift until it is collected. Closing the dialog or the game first grants it without
+    // the flight, so a gift once shown is never lost.
+    PendingReward pendingReward;
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
-
-private:
-    bool collected_ = false;
+    void OnApplicationQuit() override;
 };

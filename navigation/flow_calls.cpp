@@ -149,12 +149,6 @@ void FlowCalls::RefreshGameplayHudInterface() {
     hud->SetInterface();
 }
 
-void FlowCalls::AnimateReward(int screen, int screenVersion) {
-    (void)screen;
-    (void)screenVersion;
-    Skipped("RewardAnimator");
-}
-
 void FlowCalls::DelayAnimationWhileScreenLoads(int location) {
     if (SpineAnimationController::instance == nullptr) {
         Skipped("SpineAnimationController");

@@ -4,7 +4,7 @@ class SudokuUserSettingsSO;
 class LoadBoardManager;
 
 // The calls the screens make into the parts beside them: saved games, statistics, music and
-// sound, puzzle loading, the gameplay header, the reward animation and the avatar poses.
+// sound, puzzle loading, the gameplay header and the avatar poses.
 // Each call goes to that part's one instance and is skipped (with a debug line) when the
 // scene has none, as every caller of a scene instance does.
 class FlowCalls {
@@ -34,9 +34,6 @@ public:
 
     // The gameplay header on the object "GameplayHUD" redraws itself.
     static void RefreshGameplayHudInterface();
-
-    // Reward animation: screen is RewardAnimator's Screens value (1 level won, 3 daily won).
-    static void AnimateReward(int screen, int screenVersion);
 
     // Avatar pose for a screen: location is a CharacterLocations value.
     static void DelayAnimationWhileScreenLoads(int location);

@@ -4,11 +4,11 @@
 #include <limits>
 #include <optional>
 
+#include "prefs/player_prefs.h"
+#include "prefs/stored_moment.h"
 #include "platform/date_time.h"
 #include "platform/log.h"
 #include "platform/services.h"
-#include "prefs/player_prefs.h"
-#include "prefs/stored_moment.h"
 
 using platform::DateTime;
 using platform::Services;
@@ -35,8 +35,6 @@ void TimerController::SaveSpinnerTime() {
 
 void TimerController::LoadSpinnerTime() {
     if (!PlayerPrefs::HasKey(kSpinnerFinalTimeKey)) {
-        // No lock: a count left from an earlier lock must not lock the wheel again.
-        spinnerTimeCounter = 0;
         return;
     }
     std::optional<DateTime> unlock = StoredMoment::LoadUtc(kSpinnerFinalTimeKey);

@@ -228,6 +228,19 @@ TEST_F(SpinnerTest, CountdownReachingZeroOffersTheFreeSpin) {
     EXPECT_FALSE(PlayerPrefs::HasKey(TimerController::kSpinnerFinalTimeKey));
 }
 
+TEST_F(SpinnerTest, AClockSetBackLengthensTheLockInsteadOfEndingIt) {
+    BuildRewards();
+    const platform::DateTime unlock = platform::Services::clock().UtcNow().AddSeconds(3.0);
+    PlayerPrefs::SetString(TimerController::kSpinnerFinalTimeKey, StoredMoment::ToTextUtc(unlock));
+    OpenSpinner();
+    clock->Advance(-3600.0);
+    driver->Seconds(2.1f);
+    EXPECT_FALSE(Active(kSpin));
+    EXPECT_TRUE(PlayerPrefs::HasKey(TimerController::kSpinnerFinalTimeKey));
+    EXPECT_NEAR(spinner().spinnerTimeCounter, 3600, 3);
+    EXPECT_EQ(TextOf("FullScreen_8_LuckySpin_Content_SpinAgain_Timer").substr(0, 3), "01:");
+}
+
 TEST_F(SpinnerTest, UnreadableLockIsDroppedNotKeptForever) {
     BuildRewards();
     PlayerPrefs::SetString(TimerController::kSpinnerFinalTimeKey, "not a moment");
