@@ -39,6 +39,8 @@ public:
     void Key(platform::KeyCode key, bool down, bool repeat = false);
 
     static platform::KeyCode MapKey(SDL_Keycode key);
+    // A release held back for the next frame: that frame must come without waiting for input.
+    bool HasDeferredReleases() const { return !deferredReleases_.empty(); }
 
 private:
     int PointerFor(SDL_FingerID finger, bool create);

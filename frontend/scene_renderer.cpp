@@ -75,7 +75,8 @@ SceneRenderer::~SceneRenderer() {
     }
 }
 
-void SceneRenderer::Draw(const platform::Scene& scene, const Letterbox& view) {
+void SceneRenderer::Draw(const platform::Scene& scene, const Letterbox& view,
+                         const RectF* region) {
     stats_ = {};
     slotCursor_ = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -83,6 +84,21 @@ void SceneRenderer::Draw(const platform::Scene& scene, const Letterbox& view) {
     SDL_Rect canvas{static_cast<int>(std::lround(vp.x)), static_cast<int>(std::lround(vp.y)),
                     static_cast<int>(std::lround(vp.width)),
                     static_cast<int>(std::lround(vp.height))};
+    partial_ = false;
+    if (region != nullptr) {
+        const Vec2 a = view.CanvasToPixel({region->x, region->y + region->height});
+        const Vec2 b = view.CanvasToPixel({region->x + region->width, region->y});
+        SDL_Rect box{static_cast<int>(std::floor(a.x)) - 1, static_cast<int>(std::floor(a.y)) - 1,
+                     0, 0};
+        box.w = static_cast<int>(std::ceil(b.x)) + 1 - box.x;
+        box.h = static_cast<int>(std::ceil(b.y)) + 1 - box.y;
+        SDL_Rect inside;
+        if (SDL_IntersectRect(&box, &canvas, &inside) != SDL_TRUE) {
+            return;  // the change is off the canvas
+        }
+        canvas = inside;
+        partial_ = true;
+    }
     // The clear waits for the first piece: a screen whose background covers the canvas
     // needs only the bars cleared (a whole-window fill less on the software renderer).
     SDL_GetRendererOutputSize(renderer_, &outputW_, &outputH_);
@@ -146,7 +162,11 @@ void SceneRenderer::ClearIfPending(const SDL_Rect* opaqueCover) {
     const bool covered = opaqueCover != nullptr && opaqueCover->x <= c.x && opaqueCover->y <= c.y &&
                          opaqueCover->x + opaqueCover->w >= c.x + c.w &&
                          opaqueCover->y + opaqueCover->h >= c.y + c.h;
-    if (!covered) {
+    if (partial_) {
+        if (!covered) {
+            SDL_RenderFillRect(renderer_, &c);
+        }
+    } else if (!covered) {
         SDL_RenderClear(renderer_);
     } else {
         // Only the letterbox bars around the canvas.

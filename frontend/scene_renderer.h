@@ -48,8 +48,11 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // Clears the target, draws the letterbox bars and the scene into the canvas area.
-    void Draw(const platform::Scene& scene, const Letterbox& view);
+    // Clears the target, draws the letterbox bars and the scene into the canvas area. With a
+    // `region` (canvas units, y up) only the pixels of that box are cleared and drawn; the rest
+    // of the target keeps the last frame (the software renderer's window keeps its pixels).
+    void Draw(const platform::Scene& scene, const Letterbox& view,
+              const platform::RectF* region = nullptr);
     // Draws the scene into an offscreen canvas of width x height pixels and reads it back as
     // RGBA bytes (for screenshots). False when the renderer has no render targets.
     bool Capture(const platform::Scene& scene, int width, int height,
@@ -162,6 +165,7 @@ private:
     std::vector<SolidTile> solids_;
     std::uint64_t solidClock_ = 0;
     bool clearPending_ = false;
+    bool partial_ = false;  // this frame redraws only part of the canvas
     SDL_Rect canvas_{0, 0, 0, 0};
     int outputW_ = 0;
     int outputH_ = 0;

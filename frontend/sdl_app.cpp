@@ -2,7 +2,9 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <random>
 
@@ -13,6 +15,7 @@
 #include "frontend/desktop_system_language.h"
 #include "frontend/fribidi_text_shaper.h"
 #include "frontend/png_writer.h"
+#include "frontend/scene_changes.h"
 #include "frontend/sdl_audio_output.h"
 #include "platform/application.h"
 #include "platform/data_folder.h"
@@ -41,11 +44,16 @@ using platform::Services;
 namespace {
 constexpr float kScriptFrame = 1.0f / 60.0f;
 constexpr float kMaxFrame = 0.25f;  // a stall (debugger, suspend) is not game time
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// An idle screen still gets a frame this often, for anything that watches the clock itself.
+constexpr double kIdleWake = 1.0;
 }  // namespace
 
 SdlApp::SdlApp() = default;
 
-SdlApp::~SdlApp() { Shutdown(); }
+SdlApp::~SdlApp() {
+    Shutdown();
+}
 
 void SdlApp::BuildGameScene(platform::Scene& scene) {
 #ifdef SUDOKU_HAVE_GAME_SCENE
@@ -175,6 +183,10 @@ std::optional<int> SdlApp::Start(Options options) {
     }
     renderer_ = std::make_unique<SceneRenderer>(window_->renderer(), *fonts_);
     renderer_->SetCopyRectangles(window_->rendererName() == "software");
+    const char* video = SDL_GetCurrentVideoDriver();
+    partialRedraw_ = window_->rendererName() == "software";
+    waitsForEvents_ = video == nullptr || (SDL_strcasecmp(video, "offscreen") != 0 &&
+                                           SDL_strcasecmp(video, "dummy") != 0);
     Log::Debug("Renderer: " + window_->rendererName() + (window_->vsync() ? " (vsync)" : "") +
                (window_->softwareReason().empty() ? "" : "; " + window_->softwareReason()));
 
@@ -231,29 +243,50 @@ void SdlApp::HandleWindowEvent(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN: SetPaused(true); break;
+                case SDL_WINDOWEVENT_HIDDEN:
+                    SetPaused(true);
+                    break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
-                case SDL_WINDOWEVENT_MAXIMIZED: SetPaused(false); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: scene_->SetApplicationFocus(false); break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: scene_->SetApplicationFocus(true); break;
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    SetPaused(false);
+                    redraw_ = true;
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    redraw_ = true;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    scene_->SetApplicationFocus(false);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    scene_->SetApplicationFocus(true);
+                    break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED:
                     input_.SetView(window_->View(scene_->canvasSize()));
+                    redraw_ = true;
                     break;
-                case SDL_WINDOWEVENT_CLOSE: quitting_ = true; break;
-                default: break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    quitting_ = true;
+                    break;
+                default:
+                    break;
             }
             return;
-        default: return;
+        default:
+            return;
     }
 }
 
 bool SdlApp::Frame(float dt) {
+    return Step(dt, 0.0, true);
+}
+
+bool SdlApp::Step(float dt, double idleSeconds, bool always) {
     if (quitting_ || scene_ == nullptr) {
         return false;
     }
-    scene_->BeginFrame(dt);
+    scene_->BeginFrame(dt, idleSeconds);
     input_.BeginFrame();
     input_.SetView(window_->View(scene_->canvasSize()));
     SDL_Event e;
@@ -274,15 +307,29 @@ bool SdlApp::Frame(float dt) {
         }
     }
     scene_->Update();
-    renderer_->Draw(*scene_, input_.view());
-    if (script_ && script_->AfterDraw() == ScriptRunner::Status::Failed) {
-        std::fprintf(stderr, "sudoku: script line %d: %s\n", script_->failedLine(),
-                     script_->error().c_str());
-        exitStatus_ = 2;
-        quitting_ = true;
+    const bool changed = changes_.Look(*scene_);
+    lastDrew_ = always || script_ != nullptr || redraw_ || changed;
+    if (lastDrew_) {
+        // The software renderer's window keeps its pixels between frames: when a small part
+        // changed (the mascot waving), only that part is drawn again.
+        std::optional<platform::RectF> area = changes_.changedArea();
+        const platform::Vec2 canvas = scene_->canvasSize();
+        const bool partial = partialRedraw_ && !redraw_ && !always && area &&
+                             area->width * area->height < 0.5f * canvas.x * canvas.y;
+        renderer_->Draw(*scene_, input_.view(), partial ? &*area : nullptr);
+        if (script_ && script_->AfterDraw() == ScriptRunner::Status::Failed) {
+            std::fprintf(stderr, "sudoku: script line %d: %s\n", script_->failedLine(),
+                         script_->error().c_str());
+            exitStatus_ = 2;
+            quitting_ = true;
+        }
+        window_->Present();
+        renderer_->EndFrame();
+        redraw_ = false;
+        ++framesDrawn_;
+    } else {
+        ++framesSkipped_;
     }
-    window_->Present();
-    renderer_->EndFrame();
     scene_->EndFrame();
     platform::Application::ProcessRequests(*scene_);
     if (host_ != nullptr) {
@@ -297,11 +344,38 @@ bool SdlApp::Frame(float dt) {
     return !quitting_;
 }
 
-int SdlApp::Run() {
+void SdlApp::WaitForInput(double seconds) {
+    const Uint32 ms = static_cast<Uint32>(std::ceil(std::max(0.0, seconds) * 1000.0));
+    if (waitsForEvents_) {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+        return;
+    }
+    // Drivers without a real event wait (offscreen): short naps, looking for events between.
     using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
+    const auto until = Clock::now() + std::chrono::milliseconds(ms);
+    while (Clock::now() < until) {
+        SDL_PumpEvents();
+        if (SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+            return;
+        }
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
+        SDL_Delay(static_cast<Uint32>(std::clamp<long long>(left.count(), 1, 10)));
+    }
+}
+
+void SdlApp::Loop(double deadline) {
+    using Clock = std::chrono::steady_clock;
+    auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
+    const auto begin = Clock::now();
+    auto last = begin;
     const bool fixed = script_ != nullptr;
+    bool afterSleep = false;
+    double plannedSleep = 0.0;
     while (!quitting_) {
+        if (deadline > 0.0 && seconds(Clock::now() - begin) >= deadline) {
+            return;
+        }
         if (paused_ && !fixed) {
             // Hidden or minimized: no frames, as on a phone in the background.
             SDL_Event e;
@@ -314,29 +388,60 @@ int SdlApp::Run() {
                 notifications_->Poll();
             }
             last = Clock::now();
+            afterSleep = false;
             continue;
         }
-        auto now = Clock::now();
-        float dt = std::chrono::duration<float>(now - last).count();
-        last = now;
-        if (fixed) {
-            dt = kScriptFrame;
-        } else {
-            dt = std::clamp(dt, 0.0f, kMaxFrame);
+        const auto start = Clock::now();
+        const double real = seconds(start - last);
+        last = start;
+        float dt = kScriptFrame;
+        double idle = 0.0;
+        if (!fixed && afterSleep) {
+            // The sleep passes on the clock, but the game steps one frame at most.
+            dt = static_cast<float>(std::min(real, kFrameSeconds));
+            idle = std::clamp(real - dt, 0.0, plannedSleep + kFrameSeconds);
+        } else if (!fixed) {
+            dt = std::clamp(static_cast<float>(real), 0.0f, kMaxFrame);
         }
-        Frame(dt);
-        if (!fixed && !window_->vsync()) {
-            // No vsync: hold to about 60 frames a second.
-            auto spent = Clock::now() - now;
-            auto budget = std::chrono::microseconds(16600);
-            if (spent < budget) {
-                SDL_Delay(static_cast<Uint32>(
-                    std::chrono::duration_cast<std::chrono::milliseconds>(budget - spent).count()));
+        Step(dt, idle, fixed);
+        afterSleep = false;
+        if (fixed || quitting_) {
+            continue;
+        }
+        std::optional<double> wake = 0.0;
+        if (!lastDrew_ && !input_.HasDeferredReleases()) {
+            wake = scene_->SecondsUntilWake();
+        }
+        const double spent = seconds(Clock::now() - start);
+        if (wake && *wake <= kFrameSeconds) {
+            // Something moves: the next frame one frame's time after this one began, whether
+            // or not the present waited for the display.
+            if (spent < kFrameSeconds) {
+                SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
             }
+            continue;
         }
+        double sleep = std::min(wake.value_or(kIdleWake), kIdleWake);
+        if (deadline > 0.0) {
+            sleep = std::min(sleep, std::max(0.0, deadline - seconds(Clock::now() - begin)));
+        }
+        plannedSleep = sleep;
+        WaitForInput(sleep);
+        afterSleep = true;
     }
+}
+
+int SdlApp::Run() {
+    Loop(0.0);
     Shutdown();
     return exitStatus_;
+}
+
+bool SdlApp::RunFor(double seconds) {
+    if (seconds > 0.0) {
+        Loop(seconds);
+    }
+    return !quitting_;
 }
 
 void SdlApp::Shutdown() {

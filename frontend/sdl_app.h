@@ -10,6 +10,7 @@
 #include "frontend/font_set.h"
 #include "frontend/game_window.h"
 #include "frontend/input_mapper.h"
+#include "frontend/scene_changes.h"
 #include "frontend/scene_renderer.h"
 #include "frontend/script_runner.h"
 #include "platform/instance_lock.h"
@@ -48,9 +49,24 @@ public:
     // (1: no display, fonts or window; 0: another copy of the game holds the data).
     std::optional<int> Start(Options options);
     // The frame loop until quit; returns the exit status (2: a script step failed).
+    //
+    // Frames are paced by measured time (at most about 60 a second, whether or not the
+    // renderer's vsync really waits), and a frame that would look like the last is not drawn.
+    // When nothing changes the screen, the loop sleeps until the earliest of an input or window
+    // event, the next timed call or timed wait of the scene, or a second at most; a component
+    // that animates asks for frames (Component::KeepFramesComing). The frame after a sleep
+    // steps the game by one frame's time; the sleep itself still counts on the scene's clock.
     int Run();
-    // One frame of `dt` seconds (benchmarks drive frames themselves). False once quitting.
+    // The same loop for `seconds` of wall time, then returns (the idle benchmarks); false once
+    // quitting.
+    bool RunFor(double seconds);
+    // One frame of `dt` seconds, always drawn (benchmarks drive frames themselves). False once
+    // quitting.
     bool Frame(float dt);
+
+    // Frames drawn and skipped (nothing changed) by the paced loop.
+    long long framesDrawn() const { return framesDrawn_; }
+    long long framesSkipped() const { return framesSkipped_; }
     // Pause handling, save, scene and services torn down. Safe to call twice.
     void Shutdown();
 
@@ -70,6 +86,12 @@ public:
     static platform::KeyCode KeyFromName(const std::string& name);
 
 private:
+    // One frame of the paced loop; draws only when the screen changed or `always`.
+    bool Step(float dt, double idleSeconds, bool always);
+    // The paced loop until quit or `deadline` (steady clock seconds; <= 0: none).
+    void Loop(double deadline);
+    // Sleeps up to `seconds` or until an event is waiting (left in the queue).
+    void WaitForInput(double seconds);
     std::optional<int> InstallServices(bool scripted);
     std::unique_ptr<platform::NotificationService> MakeNotifications(
         const std::filesystem::path& dataFolder, bool scripted);
@@ -90,6 +112,14 @@ private:
     bool quitting_ = false;
     bool shutDown_ = false;
     int exitStatus_ = 0;
+    SceneChanges changes_;
+    bool partialRedraw_ = false;
+    bool redraw_ = true;
+    bool lastDrew_ = true;
+    bool waitsForEvents_ = true;  // the video driver has a real wait for events  // the window
+                                  // needs a fresh picture whatever the scene does
+    long long framesDrawn_ = 0;
+    long long framesSkipped_ = 0;
     class DesktopHostActivity* host_ = nullptr;
     class DesktopNotificationService* notifications_ = nullptr;
 };

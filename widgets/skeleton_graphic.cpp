@@ -75,6 +75,7 @@ void SkeletonGraphic::Update() {
         return;
     }
     const float duration = playing->duration;
+    const float before = time_;
     time_ += platform::Time::deltaTime() * timeScale;
     if (duration <= 0.0f) {
         time_ = 0.0f;
@@ -83,7 +84,16 @@ void SkeletonGraphic::Update() {
     } else if (time_ > duration) {
         time_ = duration;
     }
-    ApplyPose(time_);
+    const bool moving = time_ != before;
+    if (moving) {
+        KeepFramesComing();
+    }
+    sincePose_ += platform::Time::deltaTime();
+    // The last pose of a finished animation is always shown.
+    if (sincePose_ + 0.002f >= kPoseInterval || (!moving && !loop_)) {
+        sincePose_ = 0.0f;
+        ApplyPose(time_);
+    }
 }
 
 void SkeletonGraphic::ApplyRestPose() {

@@ -17,6 +17,10 @@ class GameObject;
 // the graphic, which puts every part back to rest and plays that animation from its start.
 class SkeletonGraphic : public platform::Component {
 public:
+    // Poses are applied at most this often: the sway reads the same, and every frame between
+    // two poses is one the screen need not redraw.
+    static constexpr float kPoseInterval = 1.0f / 30.0f;
+
     std::vector<SkeletonPart> parts;
     std::vector<SkeletonAnimation> animations;
     std::string startingAnimation;
@@ -52,6 +56,7 @@ private:
     int playing_ = -1;  // index in animations
     bool loop_ = true;
     float time_ = 0.0f;
+    float sincePose_ = 0.0f;
     bool initialized_ = false;
     int initializeCount_ = 0;
 };

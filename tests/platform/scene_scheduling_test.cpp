@@ -125,6 +125,56 @@ TEST(StepSequences, StopByHandleDeactivationAndDestruction) {
     driver.Frames(3);
 }
 
+// What the front end reads to sleep while nothing happens, and what it must wake for.
+struct Animating : Component {
+    bool on = false;
+    void Update() override {
+        if (on) {
+            KeepFramesComing();
+        }
+    }
+};
+
+TEST(IdleWake, EarliestTimedCallWaitOrFrameRequest) {
+    Scene scene;
+    SceneDriver driver(scene, 0.1f);
+    GameObject* object = scene.CreateObject("W");
+    auto* anim = object->AddComponent<Animating>();
+    auto* seq = object->AddComponent<Sequencer>();
+    driver.Frames(1);
+    EXPECT_FALSE(scene.SecondsUntilWake().has_value());  // only input can change anything
+
+    anim->Invoke("Tick", 2.0f, [] {});
+    ASSERT_TRUE(scene.SecondsUntilWake().has_value());
+    EXPECT_NEAR(*scene.SecondsUntilWake(), 2.0, 1e-4);
+    seq->StartCoroutine(seq->Child());  // waits 0.5 s
+    EXPECT_NEAR(*scene.SecondsUntilWake(), 0.5, 1e-4);
+    anim->on = true;
+    driver.Frames(1);
+    EXPECT_EQ(*scene.SecondsUntilWake(), 0.0);
+    anim->on = false;
+    driver.Frames(1);
+    EXPECT_NEAR(*scene.SecondsUntilWake(), 0.3, 1e-4);
+    seq->StartCoroutine(seq->Forever());  // a sequence stepping every frame
+    EXPECT_EQ(*scene.SecondsUntilWake(), 0.0);
+}
+
+TEST(IdleWake, ASleepPassesOnTheClockButStepsOneFrame) {
+    Scene scene;
+    Host* host = scene.CreateObject("H")->AddComponent<Host>();
+    int fired = 0;
+    host->InvokeRepeating("Second", 1.0f, 1.0f, [&] { ++fired; });
+    scene.RunFrame(1.0f / 60);
+    const double before = Time::time();
+    // The front end slept until the call was due, then runs one short frame.
+    scene.BeginFrame(1.0f / 60, *scene.SecondsUntilWake());
+    scene.Update();
+    scene.EndFrame();
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 1.0f / 60);
+    EXPECT_NEAR(Time::time() - before, 1.0, 1e-3);
+    EXPECT_EQ(fired, 1);
+}
+
 TEST(Events, HandlersMayUnsubscribeWhileRaised) {
     Event<int> changed;
     std::vector<int> seen;
