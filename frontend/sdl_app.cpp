@@ -51,9 +51,7 @@ constexpr double kIdleWake = 1.0;
 
 SdlApp::SdlApp() = default;
 
-SdlApp::~SdlApp() {
-    Shutdown();
-}
+SdlApp::~SdlApp() { Shutdown(); }
 
 void SdlApp::BuildGameScene(platform::Scene& scene) {
 #ifdef SUDOKU_HAVE_GAME_SCENE
@@ -243,24 +241,16 @@ void SdlApp::HandleWindowEvent(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN:
-                    SetPaused(true);
-                    break;
+                case SDL_WINDOWEVENT_HIDDEN: SetPaused(true); break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_MAXIMIZED:
                     SetPaused(false);
                     redraw_ = true;
                     break;
-                case SDL_WINDOWEVENT_EXPOSED:
-                    redraw_ = true;
-                    break;
-                case SDL_WINDOWEVENT_FOCUS_LOST:
-                    scene_->SetApplicationFocus(false);
-                    break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    scene_->SetApplicationFocus(true);
-                    break;
+                case SDL_WINDOWEVENT_EXPOSED: redraw_ = true; break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: scene_->SetApplicationFocus(false); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: scene_->SetApplicationFocus(true); break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED:
                     input_.SetView(window_->View(scene_->canvasSize()));

@@ -453,6 +453,8 @@ platform::Task UIScreenFlow::InitializeGameplay(float time, bool isContinue, boo
 
     currentScreen = ScreenNumber::Gameplay;
     isSaveAvailable = true;
+    // A new game started from the lost screen is not lost: the keys must reach it.
+    Constants::levelFailed = false;
     startingGameplay_ = false;
 }
 

@@ -119,6 +119,25 @@ TEST_F(WithScreensTest, ACollectedWinIsNotGrantedAgainAtQuit) {
     EXPECT_EQ(StoredBallance(), before + 30);
 }
 
+TEST_F(WithScreensTest, DigitKeysWorkInANewGameStartedFromTheLostScreen) {
+    Enter(0, 0, 5);
+    Enter(0, 0, 1);
+    Enter(0, 0, 7);
+    driver().Seconds(1.5f);
+    ASSERT_EQ(flow().currentScreen, ScreenNumber::LevelLost);
+    ASSERT_NE(driver().Tap("FullScreen_7_LevelLost_NewGameButton"), nullptr);
+    driver().Seconds(1.5f);
+    ASSERT_NE(driver().Tap("Dialog_5_NewGame_Content_EasyButton"), nullptr);
+    driver().Seconds(4.0f);
+    ASSERT_EQ(flow().currentScreen, ScreenNumber::Gameplay);
+    ASSERT_TRUE(Constants::gameStarted);
+    const auto [r, c] = EmptyCells().front();
+    Select(r, c);
+    driver().Key(static_cast<platform::KeyCode>(static_cast<int>(platform::KeyCode::Alpha0) +
+                                                SolutionAt(r, c)));
+    EXPECT_TRUE(Cell(r, c)->fieldFinished);
+}
+
 TEST_F(WithScreensTest, KeysRestWhileADialogCoversTheBoard) {
     flow().ActivateDialog(DialogNumber::UseSolution);
     driver().Key(platform::KeyCode::RightArrow);
