@@ -63,9 +63,10 @@ platform::Task BoardManager::AnimateAllFields(int i, int j, float time) {
         co_return;
     }
     const ThemesSO& theme = BoardTheme::Active();
-    const platform::Color target = field->IsFieldGood() || animatingSolvedBoard
-                                       ? theme.gameplayNormalNumbers
-                                       : theme.gameplayMistakes;
+    // Each digit fades in to its own colour (a continued board looks as it was left); a solved
+    // board shows all its digits alike.
+    const platform::Color target =
+        animatingSolvedBoard ? theme.gameplayNormalNumbers : field->TextColor();
     float t = 0.0f;
     while (t < 1.0f) {
         t += platform::Time::deltaTime() / time;

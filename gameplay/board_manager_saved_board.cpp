@@ -40,7 +40,10 @@ SudokuSaveState BoardManager::ReadSaveState() const {
             cell.enteredNumber = field->enteredValue;
             cell.enabledNotes = field->GetEnabledNotes();
             cell.fieldColorState = field->colorState;
-            cell.fieldTextColorState = field->textColorState;
+            // A hinted digit is fixed like a given; its stored state says so, so that a
+            // continued game shows it as it was.
+            cell.fieldTextColorState = field->initialySolved ? FieldTextColorState::InitiallySolved
+                                                             : field->textColorState;
         }
         state.savedFields.push_back(std::move(cell));
     }

@@ -266,7 +266,13 @@ bool FieldController::LoadState(const SudokuFieldSaveState& savedField, bool loa
     isUsed = savedField.finished;
     enteredValue = savedField.enteredNumber;
     if (loadUsedScoreField) {
+        // A continued game: each digit also takes back the colour it had when it was left,
+        // and a hinted one is fixed again.
         scoreAdded = savedField.scoreAddedForThatField;
+        textColorState = savedField.fieldTextColorState;
+        initialySolved = fieldFinished && enteredValue == solvedValue &&
+                         textColorState == FieldTextColorState::InitiallySolved;
+        RefreshTextColor();
     }
     SetShownText(fieldFinished ? LabelOf(enteredValue) : kEmpty);
     SetEnabledNotes(savedField.enabledNotes);
@@ -376,27 +382,27 @@ void FieldController::RefreshFieldColor() {
 }
 
 void FieldController::RefreshTextColor() {
+    PaintText(fieldText, TextColor());
+}
+
+platform::Color FieldController::TextColor() const {
     const ThemesSO& theme = BoardTheme::Active();
     switch (textColorState) {
         case FieldTextColorState::Normal:
             // A digit the player entered keeps its own colour after the selection moves on,
             // so the player's digits stay apart from the puzzle's.
-            PaintText(fieldText, fieldFinished && !initialySolved ? theme.rightNumberText
-                                                                  : theme.gameplayNormalNumbers);
-            break;
+            return fieldFinished && !initialySolved ? theme.rightNumberText
+                                                    : theme.gameplayNormalNumbers;
         case FieldTextColorState::InitiallySolved:
-            PaintText(fieldText, theme.gameplayNormalNumbers);
-            break;
+            return theme.gameplayNormalNumbers;
         case FieldTextColorState::BoosterSolved:
-            PaintText(fieldText, theme.boosterSolvedTextColor);
-            break;
+            return theme.boosterSolvedTextColor;
         case FieldTextColorState::Selected:
-            PaintText(fieldText, theme.rightNumberText);
-            break;
+            return theme.rightNumberText;
         case FieldTextColorState::Error:
-            PaintText(fieldText, theme.gameplayMistakes);
-            break;
+            return theme.gameplayMistakes;
     }
+    return theme.gameplayNormalNumbers;
 }
 
 void FieldController::RefreshNotesColor() {

@@ -9,6 +9,7 @@
 #include "gameplay/borders.h"
 #include "records/field_color_state.h"
 #include "records/field_text_color_state.h"
+#include "platform/color.h"
 #include "platform/component.h"
 
 struct BoardField;
@@ -76,6 +77,8 @@ public:
     void SetTextColor(FieldTextColorState state);
     void RefreshFieldColor();
     void RefreshTextColor();
+    // The digit's colour in its text state under the active theme.
+    platform::Color TextColor() const;
     void RefreshNotesColor();
     void RefreshBordersColor();
     void RefreshAllColors();

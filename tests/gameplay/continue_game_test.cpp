@@ -9,6 +9,7 @@ namespace {
 struct Seen {
     std::vector<std::string> digits;
     std::vector<std::vector<int>> notes;
+    std::vector<platform::Color> digitColours;  // a player's digit, a wrong one, a hint...
     int score = 0;
     int time = 0;
     int hearts = 0;
@@ -27,6 +28,9 @@ protected:
         for (FieldController* cell : board().fields) {
             seen.digits.push_back(cell->GetShownText());
             seen.notes.push_back(cell->GetEnabledNotes());
+            // An empty cell's ink is not seen.
+            seen.digitColours.push_back(cell->GetShownText().empty() ? platform::Color{}
+                                                                     : cell->fieldText->text->color);
         }
         seen.score = Constants::currentScore;
         seen.time = Constants::currentTime;
@@ -37,7 +41,7 @@ protected:
     }
 
     // Plays some moves of a relabelled game: right and wrong values, notes, a hint.
-    Seen PlayAndLook() {
+    Seen PlayAndLook(bool deselect = true) {
         // Board number 4, then a shuffled relabelling.
         ScriptRandom({4, 8, 0, 3, 0, 4, 1, 0, 1, 0});
         BuildScene();
@@ -58,6 +62,11 @@ protected:
         Select(0, 6);
         boosters().Hint();
         driver().Seconds(0.6f);
+        if (deselect) {
+            // A restart selects nothing; the colours compared are those of an unselected board.
+            board().selectedFieldPosition = -1;
+            board().ResetColors();
+        }
         return Look();
     }
 
@@ -77,11 +86,26 @@ TEST_F(ContinueTest, AContinuedGameShowsTheSameDigitsNotesScoreTimeAndHearts) {
     ASSERT_GT(before.score, 45);
     ASSERT_GE(before.time, 4);
     Restart();
-    EXPECT_EQ(Look(), before);
+    const Seen after = Look();
+    EXPECT_EQ(after.digits, before.digits);
+    EXPECT_EQ(after.notes, before.notes);
+    EXPECT_EQ(after.score, before.score);
+    EXPECT_EQ(after.time, before.time);
+    EXPECT_EQ(after.hearts, before.hearts);
     driver().Seconds(3.0f);
     const Seen later = Look();
     EXPECT_EQ(later.digits, before.digits);
     EXPECT_EQ(later.notes, before.notes) << "a continued game keeps its notes";
+    EXPECT_EQ(later.time, before.time + 3);
+    // Once the board is shown, every digit has the colour it had: the player's own, a wrong
+    // one, a hint and the givens.
+    for (std::size_t i = 0; i < later.digitColours.size(); ++i) {
+        const platform::Color a = before.digitColours[i];
+        const platform::Color b = later.digitColours[i];
+        EXPECT_EQ(a, b) << "cell " << i << " \"" << later.digits[i] << "\": " << a.r << ","
+                        << a.g << "," << a.b << " before, " << b.r << "," << b.g << "," << b.b
+                        << " after";
+    }
     EXPECT_EQ(later.time, before.time + 3);
 }
 
