@@ -65,16 +65,40 @@ std::string GameWindow::SoftwareOnlyReason() {
     return {};
 }
 
+SDL_Rect GameWindow::InitialBounds(const SDL_Rect& usable, int left, int top, int right,
+                                   int bottom) {
+    const int roomW = std::max(usable.w - left - right, 0);
+    const int roomH = std::max(usable.h - top - bottom, 0);
+    // Whole steps of 9 x 16 keep the shape exact.
+    const int steps = std::max(std::min(roomW / 9, roomH / 16), 1);
+    SDL_Rect r{0, 0, steps * 9, steps * 16};
+    r.x = usable.x + left + (roomW - r.w) / 2;
+    r.y = usable.y + top + (roomH - r.h) / 2;
+    return r;
+}
+
 std::unique_ptr<GameWindow> GameWindow::Open(const Options& options, std::string* error) {
     std::unique_ptr<GameWindow> w(new GameWindow());
-    w->window_ =
-        SDL_CreateWindow("Sudoku", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Hidden until placed: the frame's size is known only once the window exists.
+    w->window_ = SDL_CreateWindow("Sudoku", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  kAspectWidth, kAspectHeight,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                      SDL_WINDOW_HIDDEN);
     if (w->window_ == nullptr) {
         *error = std::string("cannot open the game window: ") + SDL_GetError();
         return nullptr;
     }
     SDL_SetWindowMinimumSize(w->window_, 270, 480);
+    SDL_Rect usable{};
+    const int display = std::max(SDL_GetWindowDisplayIndex(w->window_), 0);
+    if (SDL_GetDisplayUsableBounds(display, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        int top = 0, left = 0, bottom = 0, right = 0;
+        SDL_GetWindowBordersSize(w->window_, &top, &left, &bottom, &right);  // 0s if unknown
+        const SDL_Rect r = InitialBounds(usable, left, top, right, bottom);
+        SDL_SetWindowSize(w->window_, r.w, r.h);
+        SDL_SetWindowPosition(w->window_, r.x, r.y);
+    }
+    SDL_ShowWindow(w->window_);
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     const bool chosen = driver != nullptr && *driver != '\0';
     bool software = options.softwareRenderer || (chosen && SDL_strcasecmp(driver, "software") == 0);

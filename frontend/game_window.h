@@ -9,8 +9,9 @@
 
 namespace frontend {
 
-// The portrait window and its renderer: 540 x 960 points by default, resizable, drawn at the
-// display's full pixel density (HiDPI) with vsync when the driver offers it.
+// The portrait window and its renderer: resizable, drawn at the display's full pixel density
+// (HiDPI) with vsync when the driver offers it. It opens at the largest size of the game's
+// 9:16 shape that fits the display's usable area (its frame included), centred there.
 //
 // Which renderer: the one SDL_RENDER_DRIVER names when it is set; otherwise the GPU's
 // (OpenGL or whatever SDL picks first), unless the machine's only OpenGL draws on the CPU
@@ -20,10 +21,17 @@ namespace frontend {
 class GameWindow {
 public:
     struct Options {
-        int width = 540;
-        int height = 960;
         bool softwareRenderer = false;
     };
+
+    // The game's shape, and the size used when the display cannot be asked.
+    static constexpr int kAspectWidth = 540;
+    static constexpr int kAspectHeight = 960;
+    // The window's first place: the largest 9:16 size whose window, with its frame (`left`,
+    // `top`, `right`, `bottom` border sizes), fits `usable`, centred in it. Never larger than
+    // `usable`; never smaller than 9 x 16.
+    static SDL_Rect InitialBounds(const SDL_Rect& usable, int left = 0, int top = 0,
+                                  int right = 0, int bottom = 0);
 
     // Needs SDL's video subsystem. nullptr with *error set when no window or renderer opens.
     static std::unique_ptr<GameWindow> Open(const Options& options, std::string* error);

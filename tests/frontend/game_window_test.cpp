@@ -81,5 +81,56 @@ TEST(GameWindow, EnvironmentAskingForSoftwareGlPicksTheSoftwareRenderer) {
     }
 }
 
+TEST(GameWindow, FirstSizeIsTheLargestOfTheGamesShapeThatFitsTheUsableArea) {
+    struct Case {
+        const char* name;
+        SDL_Rect usable;
+        int top, left, bottom, right;  // the frame
+        SDL_Rect expected;
+    };
+    const Case cases[] = {
+        // A laptop: the old 540 x 960 window lost its top and bottom here.
+        {"1366 x 768 under a panel", {0, 27, 1366, 741}, 0, 0, 0, 0, {476, 29, 414, 736}},
+        {"with a title bar", {0, 27, 1366, 741}, 30, 2, 2, 2, {485, 59, 396, 704}},
+        {"full HD", {0, 0, 1920, 1040}, 0, 0, 0, 0, {667, 0, 585, 1040}},
+        {"second display to the right", {1920, 0, 1080, 1920}, 0, 0, 0, 0, {1920, 0, 1080, 1920}},
+        {"tiny", {0, 0, 100, 100}, 0, 0, 0, 0, {23, 2, 54, 96}},
+    };
+    for (const Case& c : cases) {
+        const SDL_Rect r = GameWindow::InitialBounds(c.usable, c.left, c.top, c.right, c.bottom);
+        EXPECT_EQ(r.x, c.expected.x) << c.name;
+        EXPECT_EQ(r.y, c.expected.y) << c.name;
+        EXPECT_EQ(r.w, c.expected.w) << c.name;
+        EXPECT_EQ(r.h, c.expected.h) << c.name;
+        EXPECT_EQ(r.w * 16, r.h * 9) << c.name;
+        EXPECT_GE(r.x - c.left, c.usable.x) << c.name;
+        EXPECT_GE(r.y - c.top, c.usable.y) << c.name;
+        EXPECT_LE(r.x + r.w + c.right, c.usable.x + c.usable.w) << c.name;
+        EXPECT_LE(r.y + r.h + c.bottom, c.usable.y + c.usable.h) << c.name;
+    }
+}
+
+// The real window on SDL's offscreen display (1024 x 768), where 540 x 960 did not fit.
+TEST(GameWindow, OpensInsideTheDisplay) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Rect usable{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
+    std::string error;
+    {
+        std::unique_ptr<GameWindow> w = GameWindow::Open({true}, &error);
+        ASSERT_NE(w, nullptr) << error;
+        int x = 0, y = 0, width = 0, height = 0;
+        SDL_GetWindowPosition(w->window(), &x, &y);
+        SDL_GetWindowSize(w->window(), &width, &height);
+        EXPECT_LE(height, usable.h);
+        EXPECT_LE(width, usable.w);
+        EXPECT_GE(y, usable.y);
+        EXPECT_LE(y + height, usable.y + usable.h);
+        EXPECT_EQ(width * 16, height * 9);
+        EXPECT_GE(height, std::min(640, usable.h)) << "no smaller than it need be";
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 }  // namespace
 }  // namespace frontend
