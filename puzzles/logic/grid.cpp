@@ -22,6 +22,22 @@ bool ParseGrid(std::string_view text, Grid& grid, std::string* reason) {
             return false;
         }
     }
+    if (text.size() > 81) {
+        const char next = text[81];
+        if ((next >= '0' && next <= '9') || next == '.') {
+            if (reason) {
+                *reason = "line is too long: more than 81 cells";
+            }
+            return false;
+        }
+        if (next != ' ' && next != '\t' && next != ',' && next != ':' && next != '#') {
+            if (reason) {
+                *reason = "unexpected character at position 82 (a space, tab, ',', ':' or '#' "
+                          "must follow the 81 cells)";
+            }
+            return false;
+        }
+    }
     return true;
 }
 

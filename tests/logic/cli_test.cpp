@@ -79,6 +79,29 @@ TEST_F(ToolTest, SolveReadsAFile) {
     EXPECT_EQ(Tool("solve /nonexistent/file").status, 1);
 }
 
+// Only a separator may end the 81 cells early; an 82nd cell makes the line too long.
+TEST_F(ToolTest, ALineWithMoreThan81CellsIsRefusedWithItsNumber) {
+    const std::string input = kUnique + ".\n" + kUnique + "0\n" + kUnique + "7\n" + kUnique +
+                              "x\n" + kUnique + "\tcomment\n" + kUnique + ",sol\n" + kUnique +
+                              ":7\n" + kUnique + "#note\n";
+    const ToolRun run = Tool("solve", input);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "invalid\ninvalid\ninvalid\ninvalid\n" + kUniqueSolution + "\n" +
+                           kUniqueSolution + "\n" + kUniqueSolution + "\n" + kUniqueSolution +
+                           "\n");
+    for (const char* line : {"line 1: line is too long", "line 2: line is too long",
+                             "line 3: line is too long", "line 4: unexpected character"}) {
+        EXPECT_NE(run.err.find(line), std::string::npos) << line << " in " << run.err;
+    }
+}
+
+TEST_F(ToolTest, ADirectoryIsNotReadAsAnEmptyFile) {
+    const ToolRun run = Tool("solve " + fs::temp_directory_path().string());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("is a directory"), std::string::npos) << run.err;
+    EXPECT_EQ(Tool("grade " + fs::temp_directory_path().string()).status, 1);
+}
+
 TEST_F(ToolTest, GradeNamesLevelAndTechnique) {
     const ToolRun run = Tool("grade", kUnique + "\n" + kMultiple + "\n" + kNone + "\nbad\n");
     EXPECT_EQ(run.status, 1);
