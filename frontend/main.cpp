@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,12 @@ int main(int argc, char** argv) {
     platform::Resources::SetRoot(*resources.root);
     frontend::SdlApp::Options options;
     if (!command.scriptPath.empty()) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(command.scriptPath, ec)) {
+            std::fprintf(stderr, "sudoku: %s is a directory, not a script file\n",
+                         command.scriptPath.c_str());
+            return 1;
+        }
         frontend::Script::Error error;
         options.script =
             frontend::Script::Load(command.scriptPath, &frontend::SdlApp::IsKnownKeyName, &error);

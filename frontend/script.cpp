@@ -3,8 +3,11 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "frontend/utf8.h"
 
 namespace frontend {
 namespace {
@@ -96,7 +99,7 @@ std::optional<Script> Script::Parse(std::string_view text, bool (*isKnownKey)(co
             step.kind = ScriptStep::Kind::Key;
             step.keyName = std::string(name);
             if (isKnownKey != nullptr && !isKnownKey(step.keyName)) {
-                return fail("unknown key name \"" + step.keyName + "\"");
+                return fail("unknown key name \"" + Echo(step.keyName) + "\"");
             }
         } else if (verb == "click") {
             std::size_t gap = rest.find_first_of(" \t");
@@ -128,7 +131,7 @@ std::optional<Script> Script::Parse(std::string_view text, bool (*isKnownKey)(co
             }
             step.kind = ScriptStep::Kind::Quit;
         } else {
-            return fail("unknown step \"" + std::string(verb) +
+            return fail("unknown step \"" + Echo(verb) +
                         "\" (expected wait, key, click, tap, screenshot or quit)");
         }
         script.steps_.push_back(std::move(step));
@@ -136,8 +139,26 @@ std::optional<Script> Script::Parse(std::string_view text, bool (*isKnownKey)(co
     return script;
 }
 
+std::string Script::Echo(std::string_view input) {
+    constexpr int kMaxCharacters = 80;
+    std::size_t offset = 0;
+    for (int n = 0; n < kMaxCharacters && offset < input.size(); ++n) {
+        Utf8::Next(input, offset);
+    }
+    if (offset >= input.size()) {
+        return std::string(input);
+    }
+    return std::string(input.substr(0, offset)) + "\u2026";
+}
+
 std::optional<Script> Script::Load(const std::string& path, bool (*isKnownKey)(const std::string&),
                                    Error* error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error->line = 0;
+        error->message = path + " is a directory, not a script file";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error->line = 0;

@@ -44,6 +44,9 @@ public:
                                        bool (*isKnownKey)(const std::string&), Error* error);
     static std::optional<Script> Load(const std::string& path,
                                       bool (*isKnownKey)(const std::string&), Error* error);
+    // Script text quoted back in a message: at most 80 characters, then "…", so that a huge
+    // line does not flood the terminal.
+    static std::string Echo(std::string_view input);
 
     const std::vector<ScriptStep>& steps() const { return steps_; }
 

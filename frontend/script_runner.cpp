@@ -86,7 +86,7 @@ ScriptRunner::Status ScriptRunner::BeforeUpdate(platform::Scene& scene, InputMap
                     } else {
                         platform::GameObject* object = scene.Find(step.object);
                         if (object == nullptr) {
-                            return Fail(step, "no active object named \"" + step.object + "\"");
+                            return Fail(step, "no active object named \"" + Script::Echo(step.object) + "\"");
                         }
                         point = object->WorldCenter();
                     }
@@ -129,7 +129,7 @@ ScriptRunner::Status ScriptRunner::AfterDraw() {
     std::string why;
     if (!screenshot_ || !screenshot_(path, &why)) {
         failedLine_ = pendingShotLine_;
-        error_ = "screenshot " + path + " failed: " + why;
+        error_ = "screenshot " + Script::Echo(path) + " failed: " + why;
         status_ = Status::Failed;
     }
     return status_;

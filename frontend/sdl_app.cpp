@@ -285,9 +285,11 @@ bool SdlApp::Step(float dt, double idleSeconds, bool always) {
             HandleWindowEvent(e);
         }
     }
+    bool scriptFailed = false;  // reported once, not again after the drawing
     if (script_) {
         ScriptRunner::Status s = script_->BeforeUpdate(*scene_, input_, dt);
         if (s == ScriptRunner::Status::Failed) {
+            scriptFailed = true;
             std::fprintf(stderr, "sudoku: script line %d: %s\n", script_->failedLine(),
                          script_->error().c_str());
             exitStatus_ = 2;
@@ -307,7 +309,7 @@ bool SdlApp::Step(float dt, double idleSeconds, bool always) {
         const bool partial = partialRedraw_ && !redraw_ && !always && area &&
                              area->width * area->height < 0.5f * canvas.x * canvas.y;
         renderer_->Draw(*scene_, input_.view(), partial ? &*area : nullptr);
-        if (script_ && script_->AfterDraw() == ScriptRunner::Status::Failed) {
+        if (script_ && !scriptFailed && script_->AfterDraw() == ScriptRunner::Status::Failed) {
             std::fprintf(stderr, "sudoku: script line %d: %s\n", script_->failedLine(),
                          script_->error().c_str());
             exitStatus_ = 2;

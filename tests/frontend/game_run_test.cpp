@@ -372,6 +372,28 @@ TEST_F(GameRun, BadScriptStopsWithItsLineNumberAndStatusTwo) {
     EXPECT_EQ(absent.status, 2);
 }
 
+TEST_F(GameRun, ScriptErrorsAreSaidOnceAndEchoAtMost80Characters) {
+    // Found while the script runs: printed once.
+    Result missing =
+        Run({"--script", Script("tap.txt", "wait 0.1\ntap NoSuchObject\nquit\n").string()});
+    EXPECT_EQ(missing.status, 2);
+    const std::string said = "no active object named";
+    const std::size_t first = missing.err.find(said);
+    ASSERT_NE(first, std::string::npos) << missing.err;
+    EXPECT_EQ(missing.err.find(said, first + 1), std::string::npos) << missing.err;
+    // A huge key name is cut.
+    const std::string huge(100000, 'q');
+    Result key = Run({"--script", Script("key.txt", "key " + huge + "\n").string()});
+    EXPECT_EQ(key.status, 2);
+    EXPECT_NE(key.err.find("\"" + std::string(80, 'q') + "\u2026\""), std::string::npos)
+        << key.err.substr(0, 300);
+    EXPECT_LT(key.err.size(), 400u);
+    // A folder is not a script.
+    Result folder = Run({"--script", dir.string()});
+    EXPECT_EQ(folder.status, 1);
+    EXPECT_NE(folder.err.find("is a directory"), std::string::npos) << folder.err;
+}
+
 TEST_F(GameRun, ArgumentsOtherThanScriptHelpAndVersionAreRefused) {
     EXPECT_EQ(Run({"--help"}).status, 0);
     EXPECT_EQ(Run({"--version"}).status, 0);

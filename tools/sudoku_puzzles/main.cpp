@@ -2,6 +2,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -31,8 +32,9 @@ constexpr std::string_view kUsage =
     "  export PATH              library records under PATH (e.g. 9x9/Hard)\n"
     "  build-library [--seed S] [--threads T]\n"
     "                           rebuild the whole library in the resources folder\n"
-    "Puzzle lines: 81 characters, 1-9 givens, . or 0 empty; the rest of a line is ignored;\n"
-    "empty lines and lines starting with # are skipped. FILE defaults to standard input.\n";
+    "Puzzle lines: 81 characters, 1-9 givens, . or 0 empty; after a space, tab, comma, colon\n"
+    "or # the rest of a line is ignored; empty lines and lines starting with # are skipped.\n"
+    "FILE defaults to standard input.\n";
 
 int Usage(std::string_view problem) {
     std::cerr << "sudoku-puzzles: " << problem << "\n" << kUsage;
@@ -64,6 +66,11 @@ bool ForEachPuzzleLine(const std::vector<std::string>& files, Handle handle) {
     std::ifstream file;
     std::istream* in = &std::cin;
     if (!files.empty()) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(files[0], ec)) {
+            std::cerr << "sudoku-puzzles: " << files[0] << " is a directory, not a file\n";
+            return false;
+        }
         file.open(files[0], std::ios::binary);
         if (!file) {
             std::cerr << "sudoku-puzzles: cannot read " << files[0] << "\n";
