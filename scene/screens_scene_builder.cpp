@@ -221,6 +221,8 @@ void BuildNotice(GameObject* root) {
     label->rect.Stretch(40.0f, 40.0f, 0.0f, 0.0f);
     toast->pill = pill;
     toast->label = label;
+    // The notice woke before it had its pill: hidden here until something is to be said.
+    pill->SetActive(false);
 }
 
 }  // namespace

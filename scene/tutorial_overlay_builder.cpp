@@ -29,8 +29,10 @@ using Role = ThemeColorType;
 namespace {
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kPanelSize{1000.0f, 330.0f};
-constexpr Vec2 kBubbleSize{760.0f, 300.0f};
+constexpr float kPanelHeight = 330.0f;
+constexpr float kPanelMargin = 10.0f;
+constexpr float kMascotWidth = 220.0f;
+constexpr float kBubbleHeight = 300.0f;
 constexpr int kCells = 81;
 
 GameObject* Stretched(GameObject* parent, const std::string& name) {
@@ -77,37 +79,47 @@ GameObject* Ring(GameObject* parent, const std::string& name, float radius, floa
     return ring;
 }
 
-// The mascot beside a speech bubble: `pose` plays while the panel shows.
+// The mascot beside a speech bubble, across the width of what the panel lies over (any board
+// width); `pose` plays while the panel shows. The panel's vertical anchor is `anchorY`.
 GameObject* SpeechPanel(GameObject* parent, const std::string& name, InterfaceTextId text,
-                        const char* pose, bool tapHint, Vec2 anchor = kCentre) {
+                        const char* pose, bool tapHint, float anchorY = 0.5f) {
     GameObject* panel = K::Object(parent, name);
-    panel->rect.Place(anchor, kPanelSize);
+    panel->rect.anchorMin = {0.0f, anchorY};
+    panel->rect.anchorMax = {1.0f, anchorY};
+    panel->rect.pivot = kCentre;
+    panel->rect.sizeDelta = {-2.0f * kPanelMargin, kPanelHeight};
+    panel->rect.anchoredPosition = {};
 
     SkeletonGraphic* mascot = MascotBuilder::Build(panel, name + "_Mascot");
     mascot->startingAnimation = pose;
     mascot->startingLoop = true;
     GameObject* body = mascot->gameObject();
-    body->rect.Place({0.0f, 0.5f}, {360.0f, 440.0f}, {110.0f, -20.0f});
+    body->rect.Place({0.0f, 0.5f}, {360.0f, 440.0f}, {kMascotWidth * 0.5f, -20.0f});
     body->rect.localScale = {0.55f, 0.55f, 1.0f};
 
-    const Vec2 bubbleAt{kPanelSize.x * 0.5f - kBubbleSize.x * 0.5f, 0.0f};
+    // Bubble, its shadow and its tail fill the panel right of the mascot.
+    auto besideMascot = [&](GameObject* object, Vec2 offset) {
+        object->rect.anchorMin = {0.0f, 0.5f};
+        object->rect.anchorMax = {1.0f, 0.5f};
+        object->rect.sizeDelta = {-kMascotWidth, kBubbleHeight};
+        object->rect.anchoredPosition = {kMascotWidth * 0.5f + offset.x, offset.y};
+    };
     GameObject* shadow =
-        K::Box(panel, name + "_Shadow", kCentre, kBubbleSize,
-               {bubbleAt.x + 6.0f, bubbleAt.y - 8.0f}, Color::Black().WithAlpha(0.18f), 34.0f);
-    (void)shadow;
+        K::Box(panel, name + "_Shadow", kCentre, {}, {}, Color::Black().WithAlpha(0.18f), 34.0f);
+    besideMascot(shadow, {6.0f, -8.0f});
     // The tail points at the mascot; it sits under the bubble so only its tip shows.
-    GameObject* tail = K::Box(panel, name + "_Tail", kCentre, {44.0f, 44.0f},
-                              {bubbleAt.x - kBubbleSize.x * 0.5f + 4.0f, 10.0f}, K::kSurface, 6.0f);
+    GameObject* tail = K::Box(panel, name + "_Tail", {0.0f, 0.5f}, {44.0f, 44.0f},
+                              {kMascotWidth + 4.0f, 10.0f}, K::kSurface, 6.0f);
     tail->rect.rotation = 45.0f;
     K::Theme(tail, Role::DialogBckgColor);
-    GameObject* bubble =
-        K::Box(panel, name + "_Bubble", kCentre, kBubbleSize, bubbleAt, K::kSurface, 34.0f);
+    GameObject* bubble = K::Box(panel, name + "_Bubble", kCentre, {}, {}, K::kSurface, 34.0f);
+    besideMascot(bubble, {});
     K::Theme(bubble, Role::DialogBckgColor);
     bubble->image->borderWidth = 3.0f;
     bubble->image->borderColor = K::kPrimary;
 
     GameObject* words = K::Paragraph(bubble, name + "_Text", text, 35.0f, 200.0f, K::kText);
-    words->rect.Place({0.5f, 1.0f}, {kBubbleSize.x - 70.0f, 210.0f}, {0.0f, -130.0f});
+    words->rect.Stretch(35.0f, 35.0f, 58.0f, 22.0f);
     words->text->wrap = true;
     words->text->alignment = platform::TextAlign::MiddleLeft;
     K::Theme(words, Role::SpeachBubbleText);
@@ -115,7 +127,7 @@ GameObject* SpeechPanel(GameObject* parent, const std::string& name, InterfaceTe
         GameObject* hint =
             K::Label(bubble, name + "_TapHint", InterfaceTextId::TutorialTapToGoOn, 28.0f,
                      K::kPrimary, "semibold", platform::TextAlign::MiddleRight);
-        hint->rect.Place({1.0f, 0.0f}, {420.0f, 44.0f}, {-245.0f, 36.0f});
+        hint->rect.Place({1.0f, 0.0f}, {520.0f, 44.0f}, {-295.0f, 36.0f});
         K::Theme(hint, Role::GameplaySelectedNumber);
     }
     return panel;
@@ -240,7 +252,7 @@ void BuildFeatureScreens(TutorialController& t, GameObject* overlay, GameObject*
             GameObject* face = controls->FindDeep(s.booster);
             GameObject* mark = Follower(screen, name + "_Mark", face, 8.0f);
             Ring(mark, name + "_Ring", 40.0f, 8.0f);
-            SpeechPanel(screen, name + "_Panel", s.text, s.pose, true, {0.5f, 0.17f});
+            SpeechPanel(screen, name + "_Panel", s.text, s.pose, true, 0.17f);
         } else {
             K::Box(screen, name + "_Dim", kCentre, {8000.0f, 8000.0f}, {},
                    Color::Black().WithAlpha(0.45f));
