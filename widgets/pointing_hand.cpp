@@ -50,6 +50,8 @@ void PointingHand::OnEnable() {
 }
 
 void PointingHand::Update() {
+    // Tapping for as long as it shows, so the idle loop keeps drawing.
+    KeepFramesComing();
     time_ += platform::Time::deltaTime();
     Pose();
 }
