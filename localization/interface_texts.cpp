@@ -18,7 +18,7 @@ Records& MakeRecords() {
     Records& records = *made;
     const std::string path = LanguageControlScript::pathToLocalizationUI +
                              std::string(LanguageControlScript::kDefaultLanguage);
-    LocalizedTextFile::Contents english = LocalizedTextFile::All(path);
+    const LocalizedTextFile::Contents& english = *LocalizedTextFile::Cached(path);
     if (english.status != LocalizedTextFile::Status::Ok) {
         platform::Log::Error("InterfaceTexts: the English interface file " + path +
                              " cannot be read; labels stay empty");

@@ -89,26 +89,19 @@ void LanguageControlScript::LocalizeAllTexts(const std::string& language) {
 
 void LanguageControlScript::LocalizeLanguageUI(const std::string& language) {
     const std::string english(kDefaultLanguage);
-    std::optional<std::string> content =
-        platform::Resources::LoadText(pathToLocalizationUI + language);
-    asset1 = content.value_or(std::string());
-    LocalizedTextFile::Contents texts;
-    if (content) {
-        texts = LocalizedTextFile::Parse(asset1);
-    } else {
-        texts.status = LocalizedTextFile::Status::MissingFile;
-    }
-    if (texts.status != LocalizedTextFile::Status::Ok) {
-        Log::Error("LanguageControlScript: interface file of " + language + ": " +
-                   Describe(texts.status));
+    asset1 = pathToLocalizationUI + language;
+    std::shared_ptr<const LocalizedTextFile::Contents> texts = LocalizedTextFile::Cached(asset1);
+    if (texts->status != LocalizedTextFile::Status::Ok) {
+        LogOnce("LanguageControlScript: interface file of " + language + ": " +
+                Describe(texts->status));
     }
     // English fills what the language lacks.
-    LocalizedTextFile::Contents fallback;
+    std::shared_ptr<const LocalizedTextFile::Contents> fallback;
     if (language != english) {
-        fallback = LocalizedTextFile::All(pathToLocalizationUI + english);
-        if (fallback.status != LocalizedTextFile::Status::Ok) {
-            Log::Error("LanguageControlScript: interface file of " + english + ": " +
-                       Describe(fallback.status));
+        fallback = LocalizedTextFile::Cached(pathToLocalizationUI + english);
+        if (fallback->status != LocalizedTextFile::Status::Ok) {
+            LogOnce("LanguageControlScript: interface file of " + english + ": " +
+                    Describe(fallback->status));
         }
     }
     int missing = 0;
@@ -119,21 +112,27 @@ void LanguageControlScript::LocalizeLanguageUI(const std::string& language) {
         }
         const std::int32_t number = record->numberInXml;
         const auto at = static_cast<size_t>(number);
-        if (number >= 0 && at < texts.texts.size()) {
-            record->SetData(number, texts.texts[at]);
+        if (number >= 0 && at < texts->texts.size()) {
+            record->SetData(number, texts->texts[at]);
         } else {
             if (missing++ == 0) {
                 firstMissing = std::to_string(number);
             }
-            if (number >= 0 && at < fallback.texts.size()) {
-                record->SetData(number, fallback.texts[at]);
+            if (fallback && number >= 0 && at < fallback->texts.size()) {
+                record->SetData(number, fallback->texts[at]);
             }
         }
         record->Refresh();
     }
-    if (missing > 0 && texts.status == LocalizedTextFile::Status::Ok) {
-        Log::Error("LanguageControlScript: interface file of " + language + " lacks " +
-                   std::to_string(missing) + " texts, the first " + firstMissing);
+    if (missing > 0 && texts->status == LocalizedTextFile::Status::Ok) {
+        LogOnce("LanguageControlScript: interface file of " + language + " lacks " +
+                std::to_string(missing) + " texts, the first " + firstMissing);
+    }
+}
+
+void LanguageControlScript::LogOnce(const std::string& message) {
+    if (logged_.insert(message).second) {
+        Log::Error(message);
     }
 }
 
@@ -162,26 +161,33 @@ std::string LanguageControlScript::LookUpByPosition(const std::string& folder,
                                                     std::string_view kind, int position) {
     // The stored key decides, not currentLanguage: a switch stores it before it localizes.
     const std::string language = PlayerPrefs::GetString(kLanguageKey, kDefaultLanguage);
-    const std::string what = std::string(kind) + " text " + std::to_string(position) + " of ";
-    LocalizedTextFile::Lookup lookup = LocalizedTextFile::TextAt(folder + language, position);
-    bool fromStoredLanguage = true;
-    if (lookup.status != LocalizedTextFile::Status::Ok) {
-        Log::Error("LanguageControlScript: " + what + language + ": " + Describe(lookup.status));
-        if (language == kDefaultLanguage) {
-            return {};
+    auto describe = [&](const std::string& of, LocalizedTextFile::Status status) {
+        LogOnce("LanguageControlScript: " + std::string(kind) + " text " +
+                std::to_string(position) + " of " + of + ": " + Describe(status));
+    };
+    auto lookUp = [&](const std::string& key, std::string& text) {
+        std::shared_ptr<const LocalizedTextFile::Contents> file =
+            LocalizedTextFile::Cached(folder + key);
+        if (file->status != LocalizedTextFile::Status::Ok) {
+            describe(key, file->status);
+            return false;
         }
-        // A translation that lacks the text (or the whole file) shows the English one.
-        lookup = LocalizedTextFile::TextAt(folder + std::string(kDefaultLanguage), position);
-        fromStoredLanguage = false;
-        if (lookup.status != LocalizedTextFile::Status::Ok) {
-            Log::Error("LanguageControlScript: " + what + std::string(kDefaultLanguage) + ": " +
-                       Describe(lookup.status));
-            return {};
+        if (position < 0 || static_cast<size_t>(position) >= file->texts.size()) {
+            describe(key, LocalizedTextFile::Status::PastEnd);
+            return false;
         }
-    }
-    std::string text = std::move(lookup.text);
-    if (fromStoredLanguage && language == kArabicLanguage) {
-        text = platform::Services::textShaper().ShapeRightToLeft(text);
+        text = file->texts[static_cast<size_t>(position)];
+        return true;
+    };
+    std::string text;
+    if (lookUp(language, text)) {
+        if (language == kArabicLanguage) {
+            text = platform::Services::textShaper().ShapeRightToLeft(text);
+        }
+    } else if (language == kDefaultLanguage || !lookUp(std::string(kDefaultLanguage), text)) {
+        // A translation that lacks the text (or the whole file) shows the English one; with
+        // no English text either, an empty one.
+        return {};
     }
     std::replace(text.begin(), text.end(), '\n', ' ');
     return text;

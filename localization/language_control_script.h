@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,7 +42,7 @@ public:
 
     // Every text record of the game (the shared interface records unless set otherwise).
     std::vector<ScriptableText*> allUITexts;
-    // The interface file loaded last.
+    // The interface file loaded last (its resource path; the parsed file is kept in a cache).
     std::string asset1;
     std::string currentLanguage{kDefaultLanguage};
 
@@ -90,5 +91,10 @@ public:
     const std::string& GetCurrentLanguage() const { return currentLanguage; }
 
 private:
+    // Logs an error the first time it happens in this run, so a lookup in a hot path that
+    // keeps missing does not flood the log.
+    void LogOnce(const std::string& message);
     std::string LookUpByPosition(const std::string& folder, std::string_view kind, int position);
+
+    std::set<std::string> logged_;
 };

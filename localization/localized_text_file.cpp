@@ -2,6 +2,9 @@
 
 #include <pugixml.hpp>
 
+#include <string>
+#include <unordered_map>
+
 #include "platform/resources.h"
 
 namespace {
@@ -73,4 +76,47 @@ LocalizedTextFile::Contents LocalizedTextFile::Parse(std::string_view content) {
         result.texts.push_back(InnerText(child));
     }
     return result;
+}
+
+namespace {
+
+// Looks keys up by string_view without building a string.
+struct PathHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+struct CacheState {
+    std::string root;  // the resources folder the kept files came from
+    std::unordered_map<std::string, std::shared_ptr<const LocalizedTextFile::Contents>, PathHash,
+                       std::equal_to<>>
+        files;
+};
+
+CacheState& Cache() {
+    static CacheState state;
+    return state;
+}
+
+}  // namespace
+
+std::shared_ptr<const LocalizedTextFile::Contents> LocalizedTextFile::Cached(std::string_view path) {
+    CacheState& cache = Cache();
+    const std::filesystem::path& root = platform::Resources::Root();
+    if (root.native() != cache.root) {
+        // Another resources folder: the kept files describe the old one.
+        cache.files.clear();
+        cache.root = root.native();
+    }
+    auto found = cache.files.find(path);
+    if (found != cache.files.end()) {
+        return found->second;
+    }
+    auto parsed = std::make_shared<const Contents>(All(path));
+    cache.files.emplace(std::string(path), parsed);
+    return parsed;
+}
+
+void LocalizedTextFile::ClearCache() {
+    Cache().files.clear();
 }

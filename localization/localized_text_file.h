@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,11 @@ public:
     static Contents All(std::string_view path);
     // Every text of a file's content.
     static Contents Parse(std::string_view content);
+    // Resource `path` parsed once and kept (a missing or broken file too, so it is not read
+    // again); later calls with the same resources folder cost a map lookup.
+    static std::shared_ptr<const Contents> Cached(std::string_view path);
+    // Forgets every kept file (after the files changed on disk).
+    static void ClearCache();
 
     LocalizedTextFile() = delete;
 };

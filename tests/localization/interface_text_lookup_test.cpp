@@ -67,6 +67,7 @@ protected:
     }
     void WriteInterfaceFile(const std::string& language, const std::string& content) {
         std::ofstream(tempRoot / "Localization/Interface" / (language + ".xml")) << content;
+        LocalizedTextFile::ClearCache();
     }
 
     std::filesystem::path originalRoot;
@@ -168,6 +169,7 @@ TEST_F(InterfaceTextTest, TheStoredLanguageDecidesAndMissingTextsFallBackToEngli
 TEST_F(InterfaceTextTest, NoFileAnywhereGivesAnEmptyTextNotACrash) {
     UseTempRoot();
     std::filesystem::remove(tempRoot / "Localization/Interface/Engleski.xml");
+    LocalizedTextFile::ClearCache();
     PlayerPrefs::SetString("Language", "Ruski");
     EXPECT_EQ(script->ReturnLocalizedInterfaceText(1), "");
     EXPECT_TRUE(Log::Contains("of Ruski: file missing", LogLevel::Error));
@@ -183,6 +185,26 @@ TEST_F(InterfaceTextTest, ArabicTextsAreShapedAndEnglishFallbacksAreNot) {
     PlayerPrefs::SetString("Language", "Arapski");
     EXPECT_EQ(script->ReturnLocalizedInterfaceText(1), "<sahl line>");
     EXPECT_EQ(script->ReturnLocalizedInterfaceText(2), "Medium");
+}
+
+TEST_F(InterfaceTextTest, FilesAreParsedOnceAndEachGapIsLoggedOnce) {
+    UseTempRoot();
+    WriteInterfaceFile("Francuski", "<root><t>Sudoku</t><t>Facile</t></root>");
+    PlayerPrefs::SetString("Language", "Francuski");
+    EXPECT_EQ(script->ReturnLocalizedInterfaceText(1), "Facile");
+    // The kept file answers even once the file is gone from the disk.
+    std::filesystem::remove(tempRoot / "Localization/Interface/Francuski.xml");
+    EXPECT_EQ(script->ReturnLocalizedInterfaceText(1), "Facile");
+    Log::Clear();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(script->ReturnLocalizedInterfaceText(3), "Hard");
+    }
+    EXPECT_EQ(Log::Count(LogLevel::Error), 1u) << "a gap met again is not logged again";
+    // Another resources folder is another set of files.
+    Resources::SetRoot(originalRoot);
+    EXPECT_EQ(script->ReturnLocalizedInterfaceText(1), "Facile");
+    PlayerPrefs::SetString("Language", "Nemacki");
+    EXPECT_EQ(script->ReturnLocalizedInterfaceText(1), "Leicht");
 }
 
 TEST(LocalizedTextFile, CountsOnlyTheRootsChildrenInOrder) {

@@ -80,6 +80,7 @@ protected:
 
     void WriteInterfaceFile(const std::string& language, const std::string& content) {
         std::ofstream(tempRoot / "Localization/Interface" / (language + ".xml")) << content;
+        LocalizedTextFile::ClearCache();
     }
     GameObject* MakeLabel(const std::string& name, InterfaceTextId id,
                           const std::string& font = "regular") {
@@ -255,6 +256,7 @@ TEST_F(TextRecordsTest, MissingOrBrokenFilesLeaveEnglishAndLog) {
 
     // No English file either: every record keeps what it shows, nothing crashes.
     std::filesystem::remove(tempRoot / "Localization/Interface/Engleski.xml");
+    LocalizedTextFile::ClearCache();
     Log::Clear();
     script->LocalizeAllTexts("Danski");
     EXPECT_EQ(label->text->text, "Continue");
@@ -390,6 +392,7 @@ TEST_F(GameSceneTexts, ASwitchReachesEveryShownLabelAndHiddenOnesWhenShown) {
         xml += "<t>#" + std::to_string(n) + "</t>";
     }
     std::ofstream(tempRoot / "Localization/Interface/Francuski.xml") << xml + "</texts>";
+    LocalizedTextFile::ClearCache();
     Resources::SetRoot(tempRoot);
     LanguageControlScript::_instance->LocalizeAllTexts("Francuski");
 
