@@ -22,7 +22,7 @@ std::string DesktopSystemLanguage::FromLocale(std::string_view locale) {
         {"da", "Danish"},     {"de", "German"},    {"el", "Greek"},      {"en", "English"},
         {"es", "Spanish"},    {"et", "Estonian"},  {"fi", "Finnish"},    {"fr", "French"},
         {"he", "Hebrew"},     {"hi", "Hindi"},     {"hr", "Croatian"},   {"hu", "Hungarian"},
-        {"id", "Indonesian"}, {"is", "Icelandic"}, {"it", "Italian"},    {"ja", "Japanese"},
+        {"id", "Indonesian"}, {"in", "Indonesian"}, {"is", "Icelandic"}, {"it", "Italian"},    {"ja", "Japanese"},
         {"ko", "Korean"},     {"lt", "Lithuanian"}, {"lv", "Latvian"},   {"ms", "Malay"},
         {"nb", "Norwegian"},  {"nl", "Dutch"},     {"nn", "Norwegian"},  {"no", "Norwegian"},
         {"pl", "Polish"},     {"pt", "Portuguese"}, {"ro", "Romanian"},  {"ru", "Russian"},
@@ -39,13 +39,31 @@ std::string DesktopSystemLanguage::FromLocale(std::string_view locale) {
 }
 
 std::string DesktopSystemLanguage::Language() const {
+    std::string locale;
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);
         if (value != nullptr && *value != '\0') {
-            return FromLocale(value);
+            locale = value;
+            break;
         }
     }
-    return "English";
+    // As gettext does: LANGUAGE, a list of preferences ("de_AT:de:en"), wins unless the locale
+    // is C; its first language the game can name decides.
+    const char* preferences = std::getenv("LANGUAGE");
+    const bool cLocale = locale.empty() || locale == "C" || locale == "POSIX" ||
+                         locale.rfind("C.", 0) == 0;
+    if (preferences != nullptr && *preferences != '\0' && !cLocale) {
+        std::string_view list(preferences);
+        while (!list.empty()) {
+            const size_t colon = list.find(':');
+            const std::string name = FromLocale(list.substr(0, colon));
+            if (name != "Unknown" && !list.substr(0, colon).empty()) {
+                return name;
+            }
+            list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
+        }
+    }
+    return locale.empty() ? "English" : FromLocale(locale);
 }
 
 }  // namespace frontend

@@ -46,7 +46,9 @@ void LanguageControlScript::Awake() {
 }
 
 void LanguageControlScript::Start() {
-    LocaliseOnStart();
+    if (localiseOnStart) {
+        LocaliseOnStart();
+    }
 }
 
 void LanguageControlScript::LocaliseOnStart() {

@@ -46,6 +46,9 @@ public:
     std::string asset1;
     std::string currentLanguage{kDefaultLanguage};
 
+    // Whether Start shows the stored language; off where a language controller chooses it.
+    bool localiseOnStart = true;
+
     void Awake() override;
     // Shows the stored language once the scene runs (English until languages are chosen).
     void Start() override;

@@ -10,6 +10,7 @@
 #include "platform/scene.h"
 #include "records/sudoku_user_settings_so.h"
 #include "scene/gameplay_screen_builder.h"
+#include "scene/language_list_builder.h"
 #include "scene/menus_scene_builder.h"
 #include "scene/notifications_scene_builder.h"
 #include "scene/rewards_scene_builder.h"
@@ -60,6 +61,7 @@ void GameSceneBuilder::Build(platform::Scene& scene) {
     ScreensSceneBuilder::ConnectGameplay(screens, gameplay.board, gameplay.mainBoard,
                                          gameplay.loader);
     MenusSceneBuilder::Build(screens, start->settings, statistics);
+    LanguageListBuilder::Build(*root, screens, gameplay.hud);
     TutorialOverlayBuilder::Build(*root, gameplay);
     TutorialOverlayBuilder::BuildReplayDialog(*screens.dialogContent[DialogNumber::ReplayTutorial]);
     RewardsSceneBuilder::Build(screens);

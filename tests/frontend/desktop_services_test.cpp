@@ -2,6 +2,9 @@
 // shaping and the audio device.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+
 #include <SDL.h>
 
 #include <filesystem>
@@ -112,6 +115,42 @@ TEST(DesktopSystemLanguage, MapsLocalesToEnglishNames) {
     };
     for (const auto& [locale, name] : cases) {
         EXPECT_EQ(DesktopSystemLanguage::FromLocale(locale), name) << locale;
+    }
+}
+
+// LANGUAGE lists preferences and wins over LANG, except under the C locale.
+TEST(DesktopSystemLanguage, PreferenceListWinsUnlessTheLocaleIsC) {
+    struct Case {
+        const char* lang;
+        const char* language;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"en_US.UTF-8", "de_AT:de:en", "German"},
+        {"en_US.UTF-8", "xx:ja", "Japanese"},
+        {"fr_FR.UTF-8", "", "French"},
+        {"C", "de", "English"},
+        {"en_GB.UTF-8", "xx", "English"},
+    };
+    const char* saved[] = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
+    std::vector<std::optional<std::string>> old;
+    for (const char* v : saved) {
+        const char* value = std::getenv(v);
+        old.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+    }
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    for (const Case& c : cases) {
+        setenv("LANG", c.lang, 1);
+        setenv("LANGUAGE", c.language, 1);
+        EXPECT_EQ(DesktopSystemLanguage().Language(), c.expected) << c.lang << " / " << c.language;
+    }
+    for (size_t i = 0; i < old.size(); ++i) {
+        if (old[i]) {
+            setenv(saved[i], old[i]->c_str(), 1);
+        } else {
+            unsetenv(saved[i]);
+        }
     }
 }
 
