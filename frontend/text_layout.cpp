@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frontend/font_runs.h"
+#include "frontend/thai_word_breaks.h"
 #include "frontend/utf8.h"
 
 namespace frontend {
@@ -10,7 +11,6 @@ namespace {
 
 bool IsSpace(char32_t cp) { return cp == ' ' || cp == '\t' || cp == 0x3000; }
 
-bool IsThaiBase(char32_t cp) { return FontRuns::IsThai(cp) && !FontRuns::IsCombining(cp); }
 
 std::string TrimSpaces(std::string s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) {
@@ -58,6 +58,15 @@ std::vector<std::string> CutWord(const std::string& word, float maxWidth,
 std::vector<std::string> TextLayout::Segments(std::string_view paragraph) {
     std::vector<std::string> segments;
     std::string current;
+    // Thai words are found with a dictionary; between them a line may break.
+    std::vector<std::size_t> thaiBreaks;
+    std::size_t nextThaiBreak = 0;
+    for (std::size_t i = 0; i < paragraph.size();) {
+        if (FontRuns::IsThai(Utf8::Next(paragraph, i))) {
+            thaiBreaks = ThaiWordBreaks::Find(paragraph);
+            break;
+        }
+    }
     char32_t previous = 0;
     bool previousSpace = false;
     for (std::size_t i = 0; i < paragraph.size();) {
@@ -71,9 +80,12 @@ std::vector<std::string> TextLayout::Segments(std::string_view paragraph) {
             } else if (!space && !FontRuns::IsCombining(cp) &&
                        (FontRuns::IsCjk(cp) || FontRuns::IsCjk(previous))) {
                 breakBefore = true;
-            } else if (IsThaiBase(cp) && FontRuns::IsThai(previous)) {
+            } else if (nextThaiBreak < thaiBreaks.size() && thaiBreaks[nextThaiBreak] == start) {
                 breakBefore = true;
             }
+        }
+        while (nextThaiBreak < thaiBreaks.size() && thaiBreaks[nextThaiBreak] <= start) {
+            ++nextThaiBreak;
         }
         if (breakBefore) {
             segments.push_back(std::move(current));

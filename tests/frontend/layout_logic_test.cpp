@@ -85,15 +85,21 @@ TEST(TextLayout, WrapsAtSpacesAndKeepsLineFeeds) {
               (std::vector<std::string>{"abc", "def", "gh", "ij"}));
 }
 
-TEST(TextLayout, BreaksBetweenCjkCharactersAndBeforeThaiLetters) {
+TEST(TextLayout, BreaksBetweenCjkCharactersAndBetweenThaiWords) {
     EXPECT_EQ(TextLayout::Segments("你好世界"),
               (std::vector<std::string>{"你", "好", "世", "界"}));
     EXPECT_EQ(TextLayout::Wrap("你好世界", 2, Units),
               (std::vector<std::string>{"你好", "世界"}));
-    // "สวัสดี": the vowel sign U+0E31 and U+0E35 stay on their consonants.
-    std::vector<std::string> thai = TextLayout::Segments("สวัสดี");
-    EXPECT_EQ(thai, (std::vector<std::string>{"ส", "วั", "ส", "ดี"}));
-    // Cutting a long word never starts a piece with a combining mark.
+    // Thai has no spaces between words: breaks fall between dictionary words, never inside.
+    EXPECT_EQ(TextLayout::Segments("สวัสดี"), (std::vector<std::string>{"สวัสดี"}));
+    EXPECT_EQ(TextLayout::Segments("ฉันรักภาษาไทย"),
+              (std::vector<std::string>{"ฉัน", "รัก", "ภาษา", "ไทย"}));
+    EXPECT_EQ(TextLayout::Wrap("ฉันรักภาษาไทย", 8, Units),
+              (std::vector<std::string>{"ฉันรัก", "ภาษาไทย"}));
+    // Thai beside other scripts and spaces keeps both kinds of break.
+    EXPECT_EQ(TextLayout::Segments("เล่น Sudoku ทุกวัน"),
+              (std::vector<std::string>{"เล่น ", "Sudoku ", "ทุก", "วัน"}));
+    // Cutting a word longer than the line never starts a piece with a combining mark.
     for (const std::string& line : TextLayout::Wrap("สวัสดีสวัสดี", 3, Units)) {
         ASSERT_FALSE(line.empty());
         std::size_t at = 0;
