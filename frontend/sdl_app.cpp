@@ -92,12 +92,7 @@ std::unique_ptr<platform::NotificationService> SdlApp::MakeNotifications(
     options.iconFolder = platform::Resources::Root() / "Icons";
     auto service = std::make_unique<DesktopNotificationService>(std::move(options));
     notifications_ = service.get();
-    service->onOpened = [this] {
-        if (window_ != nullptr) {
-            SDL_RestoreWindow(window_->window());
-            SDL_RaiseWindow(window_->window());
-        }
-    };
+    service->onOpened = [this] { bringBack_ = true; };
     return service;
 }
 
@@ -327,9 +322,7 @@ bool SdlApp::Step(float dt, double idleSeconds, bool always) {
     if (host_ != nullptr) {
         host_->Reap();
     }
-    if (notifications_ != nullptr) {
-        notifications_->Poll();
-    }
+    PollNotifications();
     if (platform::Application::quitRequested()) {
         quitting_ = true;
     }
@@ -376,9 +369,7 @@ void SdlApp::Loop(double deadline) {
                     HandleWindowEvent(e);
                 }
             }
-            if (notifications_ != nullptr) {
-                notifications_->Poll();
-            }
+            PollNotifications();
             last = Clock::now();
             afterSleep = false;
             continue;
@@ -420,6 +411,24 @@ void SdlApp::Loop(double deadline) {
         plannedSleep = sleep;
         WaitForInput(sleep);
         afterSleep = true;
+    }
+}
+
+void SdlApp::PollNotifications() {
+    if (notifications_ == nullptr) {
+        return;
+    }
+    notifications_->Poll();
+    if (bringBack_) {
+        // The player clicked one of our reminders: the window comes back and the game with
+        // it, whatever the window manager reports.
+        bringBack_ = false;
+        if (window_ != nullptr) {
+            SDL_ShowWindow(window_->window());
+            SDL_RestoreWindow(window_->window());
+            SDL_RaiseWindow(window_->window());
+        }
+        SetPaused(false);
     }
 }
 

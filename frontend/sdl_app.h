@@ -97,6 +97,7 @@ private:
         const std::filesystem::path& dataFolder, bool scripted);
     void HandleWindowEvent(const SDL_Event& event);
     void SetPaused(bool paused);
+    void PollNotifications();
     void Fatal(const std::string& message) const;
 
     bool sdlStarted_ = false;
@@ -122,6 +123,7 @@ private:
     long long framesSkipped_ = 0;
     class DesktopHostActivity* host_ = nullptr;
     class DesktopNotificationService* notifications_ = nullptr;
+    bool bringBack_ = false;
 };
 
 }  // namespace frontend

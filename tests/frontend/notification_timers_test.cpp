@@ -1,8 +1,10 @@
 // Reminders handed to the user's systemd: the exact systemctl commands, the unit files, and
 // nothing left after cancelling. systemctl and systemd-run are fakes on PATH that log their
 // arguments.
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "frontend/desktop_notification_service.h"
@@ -172,6 +174,41 @@ TEST_F(UserTimers, AFailingSystemctlIsLoggedAndSchedulingGoesOn) {
     EXPECT_TRUE(platform::Log::Contains("could not start the reminder", platform::LogLevel::Error));
     service.CancelAll();  // the files go even when systemctl refuses
     EXPECT_TRUE(fs::is_empty(root / "units"));
+}
+
+// While the game runs in the background it starts the helper itself for what is due, once,
+// with only the id, and reports a notification once the helper has it on screen.
+TEST_F(UserTimers, DueWhileInTheBackgroundStartsTheHelperOnceWithOnlyTheId) {
+    FakeSystemd(1);  // no user systemd: the game alone shows them
+    const fs::path started = root / "started.log";
+    fs::create_directories(helper.parent_path());
+    Script(helper, "echo \"$# $*\" >> '" + started.string() + "'\n");
+    DesktopNotificationService service = Service();
+    std::vector<std::string> received;
+    service.OnReceived(
+        [&](const platform::ScheduledNotification& n) { received.push_back(n.title); });
+    // Now is 18:00 local.
+    const int due = service.Schedule(Note("due", DateTime::FromCalendar(2026, 3, 10, 17, 59)));
+    service.Schedule(Note("later", DateTime::FromCalendar(2026, 3, 10, 18, 5)));
+    for (int i = 0; i < 20 && !fs::exists(started); ++i) {
+        service.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    for (int i = 0; i < 5; ++i) {
+        service.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_EQ(Lines(Slurp(started)), std::vector<std::string>{"1 " + std::to_string(due)});
+    EXPECT_TRUE(received.empty());
+    // The helper claims it and records the server's id: reported once.
+    ASSERT_TRUE(NotificationRecord::Claim(service.folder(), due));
+    NotificationRecord::SetServerId(service.folder(), due, 77);
+    for (int i = 0; i < 5; ++i) {
+        service.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_EQ(received, std::vector<std::string>{"due"});
+    EXPECT_EQ(service.Status(due), platform::NotificationStatus::Delivered);
 }
 
 TEST(NotificationIds, OnlyPlainPositiveNumbers) {

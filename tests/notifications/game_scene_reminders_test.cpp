@@ -17,8 +17,10 @@
 #include "prefs/player_prefs.h"
 #include "prefs/stored_moment.h"
 #include "records/constants.h"
+#include "records/sudoku_user_settings_so.h"
 #include "scene/game_scene_builder.h"
 #include "scene/notifications_scene_builder.h"
+#include "screens/sudoku_settings_controller.h"
 
 namespace {
 
@@ -73,6 +75,23 @@ TEST_F(GameSceneReminders, LeavingSchedulesTheRetentionRemindersInEnglishAndStor
     EXPECT_EQ(service_->scheduled[2].fireAtLocal, DateTime::FromCalendar(2026, 3, 17, 12));
     scene_->SetApplicationPause(false);
     EXPECT_TRUE(service_->scheduled.empty());
+}
+
+// The settings screen's switch: off, leaving schedules nothing; on again, it does.
+TEST_F(GameSceneReminders, TheSettingsSwitchTurnsSchedulingOffAndOn) {
+    Build();
+    auto controllers = scene_->root()->GetComponentsInChildren<SudokuSettingsController>(true);
+    ASSERT_EQ(controllers.size(), 1u);
+    SudokuSettingsController& settings = *controllers[0];
+    settings.ToggleNotifications();
+    EXPECT_FALSE(settings.userSettings->notificationsOn);
+    scene_->SetApplicationPause(true);
+    EXPECT_TRUE(service_->scheduled.empty());
+    EXPECT_TRUE(PlayerPrefs::HasKey(NotificationsController::kExitTimeKey));
+    scene_->SetApplicationPause(false);
+    settings.ToggleNotifications();
+    scene_->SetApplicationPause(true);
+    EXPECT_EQ(service_->scheduled.size(), 3u);
 }
 
 // Every configured reminder has both its texts in every language the game ships.
