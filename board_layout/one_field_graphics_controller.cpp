@@ -41,20 +41,22 @@ void OneFieldGraphicsController::SetScale(float scale) {
     if (gameObject() != nullptr) {
         gameObject()->rect.sizeDelta = {s, s};
     }
+    // The thin lines lie just inside the cell's right and lower edges: centred on the edge,
+    // their outer half would be covered by the next cell's square, drawn after this one.
     Size(rightBorder, t, s);
-    At(rightBorder, h, 0);
+    At(rightBorder, h - t / 2.0f, 0);
     Size(rightBorderThick, T, s);
     At(rightBorderThick, h, 0);
     Size(leftBorderThick, T, s);
     At(leftBorderThick, -h, 0);
     Size(downBorder, s, t);
-    At(downBorder, 0, -h);
+    At(downBorder, 0, -h + t / 2.0f);
     Size(downBorderThick, s, T);
     At(downBorderThick, 0, -h);
     Size(upBorderThick, s, T);
     At(upBorderThick, 0, h);
     Size(boxBorder, t, t);
-    At(boxBorder, h, -h);
+    At(boxBorder, h - t / 2.0f, -h + t / 2.0f);
     Size(rBottomBoxBorderThick, T, T);
     At(rBottomBoxBorderThick, h, -h);
     Size(lBottomBoxBorderThick, T, T);

@@ -358,18 +358,40 @@ void SceneRenderer::DrawImage(const GameObject& object, const platform::Image& i
     }
 }
 
-void SceneRenderer::DrawShape(const RectF& rect, float radiusPx, float borderPx, Color color,
-                              const platform::Image& image, const Affine2D& m, float sx, float sy) {
-    if (rect.width <= 0 || rect.height <= 0) {
+void SceneRenderer::DrawShape(const RectF& shapeRect, float radiusPx, float borderPx,
+                              Color color, const platform::Image& image, const Affine2D& m,
+                              float sx, float sy) {
+    if (shapeRect.width <= 0 || shapeRect.height <= 0) {
         return;
     }
     int radius = static_cast<int>(std::lround(radiusPx));
     int border = borderPx > 0.0f ? std::max(1, static_cast<int>(std::lround(borderPx))) : 0;
+    RectF rect = shapeRect;
+    bool hairline = false;
+    if (radius == 0 && border == 0 && AxisAligned(m)) {
+        // A hairline (a thin grid line in a small window) stays one whole pixel wide instead
+        // of falling between pixels and vanishing.
+        const float px = std::fabs(m.a) * rect.width;
+        if (px < 1.0f && m.a != 0.0f) {
+            const float grow = 1.0f / std::fabs(m.a) - rect.width;
+            rect.x -= grow * 0.5f;
+            rect.width += grow;
+        }
+        const float py = std::fabs(m.d) * rect.height;
+        if (py < 1.0f && m.d != 0.0f) {
+            const float grow = 1.0f / std::fabs(m.d) - rect.height;
+            rect.y -= grow * 0.5f;
+            rect.height += grow;
+        }
+        // Lines a few pixels thin are drawn to whole pixels on every renderer: soft edges
+        // would blur them or split them in two.
+        hairline = std::min(std::fabs(m.a) * rect.width, std::fabs(m.d) * rect.height) < 4.0f;
+    }
     const SDL_Color sdlColor = ToSdl(color, 1.0f);
     if (sdlColor.a == 0) {
         return;
     }
-    if (copyRectangles_ && radius == 0 && border == 0 && AxisAligned(m) &&
+    if ((copyRectangles_ || hairline) && radius == 0 && border == 0 && AxisAligned(m) &&
         (image.fillMethod == FillMethod::None || image.fillAmount >= 1.0f)) {
         // A plain rectangle: one fill to whole pixels (the software renderer's fastest path)
         // instead of nine soft-edged pieces.

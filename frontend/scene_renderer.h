@@ -117,7 +117,7 @@ private:
     TextSlot* FindSlot(const platform::GameObject& object, bool icon);
     bool SlotMatches(const TextSlot& slot, const Label& label, float sy, int widthPx,
                      int heightPx) const;
-    void DrawShape(const platform::RectF& rect, float radiusPx, float borderPx,
+    void DrawShape(const platform::RectF& shapeRect, float radiusPx, float borderPx,
                    platform::Color color, const platform::Image& image, const platform::Affine2D& m,
                    float sx, float sy);
     void NineSlice(const ShapeCache::Shape& shape, const platform::RectF& rect, float sx, float sy,

@@ -125,6 +125,22 @@ std::optional<Script> Script::Parse(std::string_view text, bool (*isKnownKey)(co
             }
             step.kind = ScriptStep::Kind::Screenshot;
             step.path = std::string(rest);
+        } else if (verb == "windowshot") {
+            if (rest.size() < 5 || rest.substr(rest.size() - 4) != ".png") {
+                return fail("windowshot needs a file name ending in .png");
+            }
+            step.kind = ScriptStep::Kind::WindowShot;
+            step.path = std::string(rest);
+        } else if (verb == "window") {
+            std::size_t gap = rest.find_first_of(" \t");
+            std::optional<double> w = gap == std::string_view::npos ? std::nullopt : Number(rest.substr(0, gap));
+            std::optional<double> h = gap == std::string_view::npos ? std::nullopt : Number(rest.substr(gap));
+            if (!w || !h || *w < 100 || *h < 100 || *w > 8192 || *h > 8192) {
+                return fail("window needs two sizes from 100 to 8192: W H");
+            }
+            step.kind = ScriptStep::Kind::Window;
+            step.width = static_cast<int>(*w);
+            step.height = static_cast<int>(*h);
         } else if (verb == "quit") {
             if (!rest.empty()) {
                 return fail("quit takes nothing after it");
@@ -132,7 +148,7 @@ std::optional<Script> Script::Parse(std::string_view text, bool (*isKnownKey)(co
             step.kind = ScriptStep::Kind::Quit;
         } else {
             return fail("unknown step \"" + Echo(verb) +
-                        "\" (expected wait, key, click, tap, screenshot or quit)");
+                        "\" (expected wait, key, click, tap, screenshot, window, windowshot or quit)");
         }
         script.steps_.push_back(std::move(step));
     }

@@ -11,7 +11,7 @@ namespace frontend {
 
 // One step of a scripted run.
 struct ScriptStep {
-    enum class Kind { Wait, Key, Click, Tap, Screenshot, Quit };
+    enum class Kind { Wait, Key, Click, Tap, Screenshot, Window, WindowShot, Quit };
     Kind kind = Kind::Quit;
     int line = 0;
     double seconds = 0.0;   // wait
@@ -20,7 +20,9 @@ struct ScriptStep {
     bool shift = false;     // key: "Shift+" before the name
     platform::Vec2 point;   // click: canvas units, origin at the TOP left like a screenshot
     std::string object;     // tap
-    std::string path;       // screenshot
+    std::string path;       // screenshot, windowshot
+    int width = 0;          // window
+    int height = 0;
 };
 
 // A scripted run, one step a line:
@@ -31,6 +33,8 @@ struct ScriptStep {
 //                         0..1920 DOWN from the top edge, the same as a screenshot's pixels
 //   tap OBJECT-NAME       press and release at the centre of that active object
 //   screenshot PATH.png   the canvas at 1080 x 1920 after this frame is drawn
+//   window W H            the window resized to W x H points (a player dragging its edge)
+//   windowshot PATH.png   the window's own pixels after this frame is drawn, at its size
 //   quit                  ends the run (so does the end of the file)
 // Blank lines and lines starting with '#' are skipped.
 class Script {

@@ -9,8 +9,11 @@ using platform::KeyCode;
 using platform::Vec2;
 using Kind = ScriptStep::Kind;
 
-ScriptRunner::ScriptRunner(Script script, KeyLookup keys, Screenshot screenshot)
-    : script_(std::move(script)), keys_(std::move(keys)), screenshot_(std::move(screenshot)) {}
+ScriptRunner::ScriptRunner(Script script, KeyLookup keys, Screenshot screenshot, Resize resize)
+    : script_(std::move(script)),
+      keys_(std::move(keys)),
+      screenshot_(std::move(screenshot)),
+      resize_(std::move(resize)) {}
 
 ScriptRunner::Status ScriptRunner::Fail(const ScriptStep& step, std::string message) {
     failedLine_ = step.line;
@@ -101,7 +104,16 @@ ScriptRunner::Status ScriptRunner::BeforeUpdate(platform::Scene& scene, InputMap
                 ++next_;
                 phase_ = 0;
                 return status_;
+            case Kind::Window:
+                if (resize_) {
+                    resize_(step.width, step.height);
+                }
+                ++next_;
+                phase_ = 0;
+                return status_;
             case Kind::Screenshot:
+            case Kind::WindowShot:
+                pendingWindowShot_ = step.kind == Kind::WindowShot;
                 pendingShot_ = step.path;
                 pendingShotLine_ = step.line;
                 ++next_;
@@ -127,7 +139,7 @@ ScriptRunner::Status ScriptRunner::AfterDraw() {
     std::string path;
     path.swap(pendingShot_);
     std::string why;
-    if (!screenshot_ || !screenshot_(path, &why)) {
+    if (!screenshot_ || !screenshot_(path, pendingWindowShot_, &why)) {
         failedLine_ = pendingShotLine_;
         error_ = "screenshot " + Script::Echo(path) + " failed: " + why;
         status_ = Status::Failed;

@@ -19,10 +19,13 @@ namespace frontend {
 class ScriptRunner {
 public:
     enum class Status { Running, Finished, Failed };
-    using Screenshot = std::function<bool(const std::string& path, std::string* error)>;
+    // `window`: the window's own pixels rather than the canvas at its reference size.
+    using Screenshot =
+        std::function<bool(const std::string& path, bool window, std::string* error)>;
+    using Resize = std::function<void(int width, int height)>;
     using KeyLookup = std::function<platform::KeyCode(const std::string& name)>;
 
-    ScriptRunner(Script script, KeyLookup keys, Screenshot screenshot);
+    ScriptRunner(Script script, KeyLookup keys, Screenshot screenshot, Resize resize = {});
 
     // In the frame's input phase (after events). deltaSeconds is the frame's time.
     Status BeforeUpdate(platform::Scene& scene, InputMapper& input, float deltaSeconds);
@@ -39,6 +42,8 @@ private:
     Script script_;
     KeyLookup keys_;
     Screenshot screenshot_;
+    Resize resize_;
+    bool pendingWindowShot_ = false;
     std::size_t next_ = 0;
     int phase_ = 0;  // within the current step
     double remaining_ = 0.0;

@@ -194,7 +194,14 @@ std::optional<int> SdlApp::Start(Options options) {
     if (options.script) {
         script_ = std::make_unique<ScriptRunner>(
             std::move(*options.script), &SdlApp::KeyFromName,
-            [this](const std::string& path, std::string* why) { return Screenshot(path, why); });
+            [this](const std::string& path, bool window, std::string* why) {
+                return window ? WindowShot(path, why) : Screenshot(path, why);
+            },
+            [this](int width, int height) {
+                SDL_SetWindowSize(window_->window(), width, height);
+                input_.SetView(window_->View(scene_->canvasSize()));
+                redraw_ = true;
+            });
     }
     return std::nullopt;
 }
@@ -206,6 +213,19 @@ bool SdlApp::Screenshot(const std::string& path, std::string* error) {
     const int h = static_cast<int>(size.y);
     if (!renderer_->Capture(*scene_, w, h, &rgba)) {
         *error = std::string("the renderer cannot draw off screen: ") + SDL_GetError();
+        return false;
+    }
+    return PngWriter::Write(path, w, h, rgba, error);
+}
+
+bool SdlApp::WindowShot(const std::string& path, std::string* error) {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(window_->renderer(), &w, &h);
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
+    if (w <= 0 || h <= 0 || SDL_RenderReadPixels(window_->renderer(), nullptr,
+                                                 SDL_PIXELFORMAT_ABGR8888, rgba.data(), w * 4) != 0) {
+        *error = std::string("cannot read the window's pixels: ") + SDL_GetError();
         return false;
     }
     return PngWriter::Write(path, w, h, rgba, error);

@@ -77,6 +77,8 @@ public:
     InputMapper& input() { return input_; }
     // Draws the canvas at 1080 x 1920 and writes it as a PNG.
     bool Screenshot(const std::string& path, std::string* error);
+    // The window's pixels as last drawn, at the window's size.
+    bool WindowShot(const std::string& path, std::string* error);
 
     static void BuildGameScene(platform::Scene& scene);
     // Scripted runs draw their random numbers from this seed, so a script plays the same

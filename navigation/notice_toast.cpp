@@ -29,9 +29,6 @@ bool NoticeToast::Showing(InterfaceTextId id) {
 
 void NoticeToast::Awake() {
     _instance = this;
-    if (pill != nullptr) {
-        pill->SetActive(false);
-    }
 }
 
 void NoticeToast::OnDestroy() {

@@ -150,13 +150,14 @@ TEST_F(BoardLayout, CellsArePlacedRowByRowFromTheTopLeftAndSized) {
     const float h = s / 2;
     const Piece pieces[] = {
         {g->mainField, {s, s}, {0, 0}},
-        {g->rightBorder, {t, s}, {h, 0}},
+        // Thin lines just inside the edge, so the next cell's square cannot cover half of them.
+        {g->rightBorder, {t, s}, {h - t / 2, 0}},
         {g->rightBorderThick, {T, s}, {h, 0}},
         {g->leftBorderThick, {T, s}, {-h, 0}},
-        {g->downBorder, {s, t}, {0, -h}},
+        {g->downBorder, {s, t}, {0, -h + t / 2}},
         {g->downBorderThick, {s, T}, {0, -h}},
         {g->upBorderThick, {s, T}, {0, h}},
-        {g->boxBorder, {t, t}, {h, -h}},
+        {g->boxBorder, {t, t}, {h - t / 2, -h + t / 2}},
         {g->rBottomBoxBorderThick, {T, T}, {h, -h}},
         {g->lBottomBoxBorderThick, {T, T}, {-h, -h}},
         {g->rTopBoxBorderThick, {T, T}, {h, h}},

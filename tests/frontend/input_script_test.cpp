@@ -209,7 +209,7 @@ TEST(Script, StepsPlayIntoTheSceneFrameByFrame) {
     std::vector<std::string> shots;
     ScriptRunner runner(
         std::move(*script), [](const std::string& n) { return InputMapper::MapKey(SDL_GetKeyFromName(n.c_str())); },
-        [&](const std::string& path, std::string*) {
+        [&](const std::string& path, bool, std::string*) {
             shots.push_back(path);
             return true;
         });

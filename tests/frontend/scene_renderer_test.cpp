@@ -183,6 +183,52 @@ TEST_P(RendererTest, CaptureDrawsTheCanvasOffScreen) {
     EXPECT_EQ(rgba[(10 * 100 + 90) * 4], 0);
 }
 
+// The board's grid at every window size: thin cell lines (2 canvas units) never fall between
+// pixels, box lines (6 units) stay at least two pixels and thicker than the thin ones.
+TEST_P(RendererTest, GridLinesSurviveEveryWindowSize) {
+    platform::Scene board(Vec2{1080, 1920});
+    GameObject* back = board.CreateObject("Back");
+    back->rect.Stretch();
+    back->AddImage().color = Color::White();
+    std::vector<bool> thick;
+    for (int i = 0; i < 10; ++i) {
+        const bool box = i % 3 == 0;
+        GameObject* line = board.CreateObject("Line" + std::to_string(i));
+        // Positions that land on every fraction of a pixel.
+        line->rect.Place({0, 0.5f}, {box ? 6.0f : 2.0f, 1000.0f}, {40.0f + i * 111.37f, 0});
+        line->AddImage().color = Color::Black();
+        thick.push_back(box);
+    }
+    board.RunFrame(0.016f);
+    for (auto [w, h] : {std::pair{360, 640}, {540, 960}, {720, 1280}, {1080, 1920}}) {
+        std::vector<std::uint8_t> rgba;
+        ASSERT_TRUE(renderer->Capture(board, w, h, &rgba));
+        std::vector<int> runs;
+        int run = 0;
+        const int y = h / 2;
+        for (int x = 0; x < w; ++x) {
+            const bool dark = rgba[(static_cast<std::size_t>(y) * w + x) * 4] < 160;
+            if (dark) {
+                ++run;
+            } else if (run > 0) {
+                runs.push_back(run);
+                run = 0;
+            }
+        }
+        std::string seen;
+        for (int r : runs) seen += std::to_string(r) + " ";
+        ASSERT_EQ(runs.size(), thick.size()) << w << " x " << h << ": a line vanished or merged: " << seen;
+        int thinMax = 0;
+        int thickMin = 1 << 20;
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            (thick[i] ? thickMin : thinMax) =
+                thick[i] ? std::min(thickMin, runs[i]) : std::max(thinMax, runs[i]);
+        }
+        EXPECT_GE(thickMin, 2) << w << " x " << h;
+        EXPECT_GT(thickMin, thinMax) << w << " x " << h;
+    }
+}
+
 // Labels are remembered from frame to frame in draw order. Whatever changes between frames
 // (text, colour, size, a label before it going away, a new one coming), the frame must show
 // what a renderer drawing the scene for the first time shows.

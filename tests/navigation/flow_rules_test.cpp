@@ -312,6 +312,7 @@ TEST_F(FlowRules, HostButtonsOpenCheckedPagesOrTheNoConnectionDialog) {
 TEST_F(FlowRules, APageWithoutAnAddressSaysItIsNotAvailableHere) {
     auto* host = static_cast<platform::NullHostActivity*>(&platform::Services::host());
     Go(ScreenNumber::About);
+    EXPECT_FALSE(Visible("Notice_Pill")) << "no notice before a button asks for one";
     const int calls = host->calls;
     ASSERT_NE(driver->Tap("About_ContactButton"), nullptr);
     EXPECT_EQ(host->calls, calls);
