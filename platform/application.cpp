@@ -19,6 +19,9 @@ void Application::RegisterScene(const std::string& name, std::function<void(Scen
 
 void Application::LoadScene(const std::string& name) { pendingScene_ = name; }
 
+// The version reaches this file alone, so a new version rebuilds one file.
+std::string Application::version() { return SUDOKU_VERSION; }
+
 bool Application::ProcessRequests(Scene& scene) {
     if (pendingScene_.empty()) {
         return false;

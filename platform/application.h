@@ -12,7 +12,7 @@ class Application {
 public:
     static void Quit() { quitRequested_ = true; }
     static bool quitRequested() { return quitRequested_; }
-    static std::string version() { return SUDOKU_VERSION; }
+    static std::string version();
 
     // Scenes are built by registered builders; LoadScene asks the host loop to switch at the
     // end of the frame (the front end calls ProcessRequests).

@@ -3,6 +3,8 @@
 // once its clip is handed over, and the loader's thread is joined when the scene goes.
 #include <gtest/gtest.h>
 
+#include "support/process_state.h"
+
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -44,10 +46,7 @@ int ClipsOfTheScene() {
 class ClipLoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::Services::ResetToDefaults();
-        Constants::ResetToDefaults();
-        PlayerPrefs::ResetRegistrationList();
-        platform::Log::Clear();
+        ProcessState::Reset();
         SoundSynthesizer::ForgetClips();
         AudioClipLoader::mode = AudioClipLoader::Mode::Manual;
         auto out = std::make_unique<RecordingAudioOutput>();

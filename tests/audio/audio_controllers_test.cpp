@@ -2,6 +2,8 @@
 // of the scene as the game builds it.
 #include <gtest/gtest.h>
 
+#include "support/process_state.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,9 +48,7 @@ std::shared_ptr<const AudioClip> Clip(const std::string& name) {
 class AudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::Services::ResetToDefaults();
-        Constants::ResetToDefaults();
-        PlayerPrefs::ResetRegistrationList();
+        ProcessState::Reset();
         Log::Clear();
         AudioClipLoader::mode = AudioClipLoader::Mode::Manual;
         auto out = std::make_unique<RecordingAudioOutput>();

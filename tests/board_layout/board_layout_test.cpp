@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/process_state.h"
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -61,10 +63,7 @@ std::string Thick(const FieldsHolderController& holder, int index) {
 class BoardLayout : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::Services::ResetToDefaults();
-        Constants::ResetToDefaults();
-        platform::Log::Clear();
-        platform::Input::Reset();
+        ProcessState::Reset();
         scene_ = std::make_unique<platform::Scene>();
         GameObject* screen = scene_->CreateObject("GameplayScreen", scene_->root());
         screen->rect.Stretch();

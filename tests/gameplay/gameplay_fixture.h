@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/process_state.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,14 +60,7 @@ inline BoardSO Puzzle() {
 class GameplayTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::Services::ResetToDefaults();
-        Constants::ResetToDefaults();
-        PlayerPrefs::ResetRegistrationList();
-        platform::Log::Clear();
-        platform::Log::SetEchoLevel(std::nullopt);
-        platform::Input::Reset();
-        BoardLibrary::ClearRegistered();
-        LoadBoardManager::dailyIndex = 0;
+        ProcessState::Reset();
         auto audio = std::make_unique<platform::NullAudioOutput>();
         audio_ = audio.get();
         platform::Services::SetAudio(std::move(audio));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/process_state.h"
+
 #include <memory>
 #include <string>
 #include <thread>
@@ -57,11 +59,7 @@ public:
 class HostBridgeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::Services::ResetToDefaults();
-        platform::Log::Clear();
-        platform::Log::SetEchoLevel(std::nullopt);
-        HostLinks::ResetToDefaults();
-        AndroidCommunication::ClearHandlers();
+        ProcessState::Reset();
         auto owned = std::make_unique<RecordingHost>();
         host = owned.get();
         platform::Services::SetHost(std::move(owned));

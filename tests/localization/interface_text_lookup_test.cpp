@@ -2,6 +2,8 @@
 // safe answers for missing files and positions.
 #include <gtest/gtest.h>
 
+#include "support/process_state.h"
+
 #include <pugixml.hpp>
 
 #include <filesystem>
@@ -38,9 +40,7 @@ public:
 class InterfaceTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::Services::ResetToDefaults();
-        Constants::ResetToDefaults();
-        PlayerPrefs::ResetRegistrationList();
+        ProcessState::Reset();
         Log::Clear();
         originalRoot = Resources::Root();
         scene = std::make_unique<platform::Scene>();

@@ -2,6 +2,8 @@
 // follows the stored language and falls back to English.
 #include <gtest/gtest.h>
 
+#include "support/process_state.h"
+
 #include <pugixml.hpp>
 
 #include <memory>
@@ -24,9 +26,7 @@ namespace {
 class NotificationTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::Services::ResetToDefaults();
-        Constants::ResetToDefaults();
-        PlayerPrefs::ResetRegistrationList();
+        ProcessState::Reset();
         Log::Clear();
         scene = std::make_unique<platform::Scene>();
         script = scene->CreateObject("LanguageControl")->AddComponent<LanguageControlScript>();

@@ -2,6 +2,8 @@
 // one number table against the English file, and the built game scene's labels.
 #include <gtest/gtest.h>
 
+#include "support/process_state.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -51,9 +53,7 @@ public:
 class TextRecordsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::Services::ResetToDefaults();
-        Constants::ResetToDefaults();
-        PlayerPrefs::ResetRegistrationList();
+        ProcessState::Reset();
         Log::Clear();
         originalRoot = Resources::Root();
         InterfaceTexts::All();  // authored from the real English file
@@ -309,9 +309,7 @@ TEST(InterfaceTextTable, EveryNumberHasAnEnglishText) {
 class GameSceneTexts : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::Services::ResetToDefaults();
-        Constants::ResetToDefaults();
-        PlayerPrefs::ResetRegistrationList();
+        ProcessState::Reset();
         Log::Clear();
         platform::Services::SetClock(std::make_unique<platform::ManualClock>(
             platform::DateTime::FromCalendar(2026, 3, 10, 12, 0, 0)));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/process_state.h"
+
 #include <memory>
 #include <string>
 
@@ -46,17 +48,7 @@
 class FlowScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::Services::ResetToDefaults();
-        Constants::ResetToDefaults();
-        PlayerPrefs::ResetRegistrationList();
-        platform::Time::Reset();
-        platform::Input::Reset();
-        platform::Application::Reset();
-        platform::Log::Clear();
-        platform::Log::SetEchoLevel(std::nullopt);
-        HostLinks::ResetToDefaults();
-        AndroidCommunication::ClearHandlers();
-        LoadBoardManager::dailyIndex = 0;
+        ProcessState::Reset();
         auto owned = std::make_unique<platform::ManualClock>(
             platform::DateTime::FromCalendar(2026, 3, 10, 12, 0, 0));  // a Tuesday
         clock = owned.get();

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "fresh_state.h"
+#include "support/fresh_state.h"
 #include "platform/log.h"
 #include "records/board_so.h"
 

@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "fresh_state.h"
+#include "support/fresh_state.h"
 #include "platform/network_status.h"
 #include "platform/services.h"
 #include "records/constants.h"

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "fresh_state.h"
+#include "support/fresh_state.h"
 #include "prefs/player_prefs.h"
 #include "platform/log.h"
 #include "platform/services.h"

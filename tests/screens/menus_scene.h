@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/process_state.h"
+
 #include <memory>
 #include <string>
 
@@ -43,17 +45,7 @@
 class MenusScene_ : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::Services::ResetToDefaults();
-        Constants::ResetToDefaults();
-        PlayerPrefs::ResetRegistrationList();
-        platform::Time::Reset();
-        platform::Input::Reset();
-        platform::Application::Reset();
-        platform::Log::Clear();
-        ScreenMetrics::ResetToDefaults();
-        HostLinks::ResetToDefaults();
-        AndroidCommunication::ClearHandlers();
-        BoardManager::instance = nullptr;
+        ProcessState::Reset();
         auto owned = std::make_unique<platform::ManualClock>(
             platform::DateTime::FromCalendar(2026, 3, 10, 12, 0, 0));
         clock = owned.get();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/process_state.h"
+
 #include <memory>
 
 #include "prefs/player_prefs.h"
@@ -21,10 +23,7 @@ using platform::DateTime;
 class Stats : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::Services::ResetToDefaults();
-        Constants::ResetToDefaults();
-        PlayerPrefs::ResetRegistrationList();
-        platform::Log::Clear();
+        ProcessState::Reset();
     }
 
     StatisticsController& Launch(DateTime localDay) {

@@ -2,6 +2,8 @@
 // shown late, sprite swaps, and the developer keys.
 #include <gtest/gtest.h>
 
+#include "support/process_state.h"
+
 #include <memory>
 #include <vector>
 
@@ -29,10 +31,7 @@ namespace {
 class ThemeControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::Services::ResetToDefaults();
-        Constants::ResetToDefaults();
-        PlayerPrefs::ResetRegistrationList();
-        platform::Input::Reset();
+        ProcessState::Reset();
         Log::Clear();
         scene = std::make_unique<platform::Scene>();
         driver = std::make_unique<platform::SceneDriver>(*scene);

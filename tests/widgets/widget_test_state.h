@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/process_state.h"
+
 #include "gameplay/board_manager.h"
 #include "prefs/player_prefs.h"
 #include "platform/game_object.h"
@@ -17,13 +19,7 @@
 class WidgetTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::Services::ResetToDefaults();
-        Constants::ResetToDefaults();
-        PlayerPrefs::ResetRegistrationList();
-        platform::Log::Clear();
-        platform::Time::Reset();
-        ScreenMetrics::ResetToDefaults();
-        BoardManager::instance = nullptr;
+        ProcessState::Reset();
     }
     void TearDown() override { BoardManager::instance = nullptr; }
 

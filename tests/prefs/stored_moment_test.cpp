@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "fresh_state.h"
+#include "support/fresh_state.h"
 #include "prefs/player_prefs.h"
 #include "prefs/stored_moment.h"
 #include "platform/log.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "fresh_state.h"
+#include "support/fresh_state.h"
 #include "prefs/player_prefs.h"
 #include "platform/log.h"
 #include "platform/memory_settings_store.h"

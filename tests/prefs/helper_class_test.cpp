@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "fresh_state.h"
+#include "support/fresh_state.h"
 #include "prefs/helper_class.h"
 #include "prefs/player_prefs.h"
 #include "platform/manual_clock.h"
