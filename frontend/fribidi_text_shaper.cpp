@@ -36,6 +36,27 @@ std::string ShapeLine(const std::vector<char32_t>& line) {
 
 }  // namespace
 
+namespace {
+
+bool IsLatinLetter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// A digit inside a Latin name ("SDL2", "Noto2_x") stays as written: it is part of the name,
+// not a number of the sentence.
+bool InLatinName(const std::vector<char32_t>& cps, std::size_t i) {
+    std::size_t begin = i;
+    while (begin > 0 && ((cps[begin - 1] >= '0' && cps[begin - 1] <= '9') || cps[begin - 1] == '_')) {
+        --begin;
+    }
+    std::size_t end = i;
+    while (end + 1 < cps.size() && ((cps[end + 1] >= '0' && cps[end + 1] <= '9') || cps[end + 1] == '_')) {
+        ++end;
+    }
+    return (begin > 0 && IsLatinLetter(cps[begin - 1])) ||
+           (end + 1 < cps.size() && IsLatinLetter(cps[end + 1]));
+}
+
+}  // namespace
+
 std::string FribidiTextShaper::ShapeRightToLeft(const std::string& logical) const {
     std::vector<char32_t> cps = Utf8::Decode(logical);
     std::string result;
@@ -53,7 +74,7 @@ std::string FribidiTextShaper::ShapeRightToLeft(const std::string& logical) cons
         if (IsTashkeel(cp)) {
             continue;
         }
-        if (cp >= '0' && cp <= '9') {
+        if (cp >= '0' && cp <= '9' && !InLatinName(cps, i)) {
             cp = 0x0660 + (cp - '0');
         }
         line.push_back(cp);

@@ -85,6 +85,9 @@ GameObject* Label(GameObject* parent, const std::string& name, InterfaceTextId i
                   TextAlign align = TextAlign::MiddleCenter, Vec2 pivot = kCentre) {
     GameObject* object = Label(parent, name, std::string(), fontSize, font, role, anchor, size,
                                position, align, pivot);
+    // A longer translation shrinks to fit rather than running past its neighbours.
+    object->text->bestFit = true;
+    object->text->minFontSize = std::min(object->text->minFontSize, fontSize * 0.65f);
     TextToLocalize::Attach(object, InterfaceTexts::Record(id));
     return object;
 }

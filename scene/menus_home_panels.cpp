@@ -259,7 +259,7 @@ MainMenuScreen* MenusHomePanels::MainMenu(GameObject* content, SpineAnimationCon
     dailySub->rect.Place({0.0f, 0.5f}, {480.0f, 50.0f}, {440.0f, -30.0f});
     GameObject* dailyPlay = M::Button(
         daily, n + "_DailyPlay", InterfaceTextId::Play, "play_arrow", M::Style::Primary,
-        {220.0f, 100.0f},
+        {240.0f, 100.0f},
         M::FlowCall([](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::DailyPuzzle); }));
     Placed(dailyPlay, {1.0f, 0.5f}, {-150.0f, 0.0f});
     platform::Animator& wiggle = daily->AddAnimator();

@@ -1,5 +1,7 @@
 #include "scene/screens_ui_kit.h"
 
+#include <algorithm>
+
 #include "economy/ballance_listener.h"
 #include "gameplay/board_theme.h"
 #include "localization/interface_texts.h"
@@ -155,7 +157,25 @@ GameObject* ScreensUiKit::Button(GameObject* parent, std::string name, Interface
                                  std::function<void()> onClick) {
     GameObject* button =
         Button(parent, name, InterfaceTexts::Text(label), icon, style, size, std::move(onClick));
-    Localize(button->FindChild(name + "_Label"), label);
+    GameObject* text = button->FindChild(name + "_Label");
+    if (text != nullptr && text->text) {
+        // The label was sized to its English text; a translation may take the room up to the
+        // button's rounded end (and only then shrinks). Beside an icon it starts where the
+        // English text starts and runs to the right.
+        const float inner = size.x * 0.5f - size.y * 0.2f;
+        platform::RectTransform& r = text->rect;
+        if (button->FindChild(name + "_Icon") != nullptr) {
+            const float left = r.anchoredPosition.x - r.sizeDelta.x * 0.5f + 8.0f;
+            const float width = std::max(r.sizeDelta.x - 8.0f, inner - left);
+            r.sizeDelta.x = width;
+            r.anchoredPosition.x = left + width * 0.5f;
+            text->text->alignment = platform::TextAlign::MiddleLeft;
+        } else {
+            r.sizeDelta.x = std::max(r.sizeDelta.x, inner * 2.0f);
+            r.anchoredPosition.x = 0.0f;
+        }
+    }
+    Localize(text, label);
     return button;
 }
 
@@ -242,7 +262,9 @@ GameObject* ScreensUiKit::Paragraph(GameObject* parent, std::string name, std::s
     GameObject* p =
         Label(parent, std::move(name), text, fontSize, color, font, platform::TextAlign::UpperLeft);
     p->rect.sizeDelta = {900.0f, height};
-    p->text->bestFit = false;
+    // Longer translations shrink a little rather than spill out of the box.
+    p->text->bestFit = true;
+    p->text->minFontSize = fontSize * 0.7f;
     p->text->lineSpacing = 1.15f;
     return p;
 }
