@@ -159,8 +159,13 @@ std::string LanguageControlScript::ReturnLocalizedNotificationText(int index) {
     return LookUpByPosition(pathToLocalizationNotif, "notification", index);
 }
 
+std::string LanguageControlScript::ReturnNotificationTextForDevice(int index) {
+    return LookUpByPosition(pathToLocalizationNotif, "notification", index, false);
+}
+
 std::string LanguageControlScript::LookUpByPosition(const std::string& folder,
-                                                    std::string_view kind, int position) {
+                                                    std::string_view kind, int position,
+                                                    bool shapeArabic) {
     // The stored key decides, not currentLanguage: a switch stores it before it localizes.
     const std::string language = PlayerPrefs::GetString(kLanguageKey, kDefaultLanguage);
     auto describe = [&](const std::string& of, LocalizedTextFile::Status status) {
@@ -183,7 +188,7 @@ std::string LanguageControlScript::LookUpByPosition(const std::string& folder,
     };
     std::string text;
     if (lookUp(language, text)) {
-        if (language == kArabicLanguage) {
+        if (language == kArabicLanguage && shapeArabic) {
             text = platform::Services::textShaper().ShapeRightToLeft(text);
         }
     } else if (language == kDefaultLanguage || !lookUp(std::string(kDefaultLanguage), text)) {

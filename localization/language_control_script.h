@@ -85,6 +85,9 @@ public:
     std::string ReturnLocalizedNotificationText(NotificationTextId id) {
         return ReturnLocalizedNotificationText(static_cast<int>(id));
     }
+    // The same text in logical order, Arabic unshaped: a device's notifications lay out
+    // right-to-left text and join its letters themselves, and would show shaped text reversed.
+    std::string ReturnNotificationTextForDevice(int index);
 
     // A text put together in code, as a label of the current language shows it: shaped when
     // Arabic is current, unchanged otherwise.
@@ -97,7 +100,8 @@ private:
     // Logs an error the first time it happens in this run, so a lookup in a hot path that
     // keeps missing does not flood the log.
     void LogOnce(const std::string& message);
-    std::string LookUpByPosition(const std::string& folder, std::string_view kind, int position);
+    std::string LookUpByPosition(const std::string& folder, std::string_view kind, int position,
+                                 bool shapeArabic = true);
 
     std::set<std::string> logged_;
 };

@@ -24,13 +24,15 @@ namespace {
 constexpr double kHour = 3600.0;
 constexpr double kDay = 86400.0;
 
+// Notification text `index` of the stored language, English where it has none; Arabic in
+// logical order, since the device lays out notifications itself.
 std::string NotificationText(int index) {
     if (LanguageControlScript::_instance == nullptr) {
         Log::Error("NotificationsController: no language control for notification text " +
                    std::to_string(index));
         return {};
     }
-    return LanguageControlScript::_instance->ReturnLocalizedNotificationText(index);
+    return LanguageControlScript::_instance->ReturnNotificationTextForDevice(index);
 }
 
 // The emojis of one of an entry's four lists, joined, with the space that parts them from

@@ -1,4 +1,5 @@
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "notifications/emoji_list.h"
@@ -200,12 +201,11 @@ TEST_F(ControllerTest, NightAdjustmentEdgeCases) {
     };
     const DateTime nextDay = At(0).AddDays(1);
     const std::vector<Case> cases = {
-        {"paused at 21:30", T::GamePaused, At(21, 30),
-         [](DateTime) { StoreContinuableGame(); },
+        {"paused at 21:30", T::GamePaused, At(21, 30), [](DateTime) { StoreContinuableGame(); },
          // 22:30 + 9 h + 2 h 30 min until midnight
          nextDay.AddSeconds(10 * 3600)},
-        {"paused at 02:15", T::GamePaused, At(2, 15),
-         [](DateTime) { StoreContinuableGame(); }, At(9, 15)},
+        {"paused at 02:15", T::GamePaused, At(2, 15), [](DateTime) { StoreContinuableGame(); },
+         At(9, 15)},
         {"daily done at 21:00:00.5", T::DailyPuzzleAvailable, At(21, 0, 0, 500),
          [](DateTime now) {
              PlayerPrefs::SetInt("CompletedDay" + std::to_string(now.DayOfYear()), 1);
@@ -308,6 +308,26 @@ TEST_F(ControllerTest, TextsByPositionTheOwnTitlePositionAndEnglishFallback) {
     EXPECT_EQ(controller->notifications[2].title, "Osam");
     EXPECT_EQ(controller->notifications[2].body, "9");
     EXPECT_TRUE(Log::Contains("notification text 9 of Srpski", LogLevel::Error));
+}
+
+// Notifications are laid out by the device, which orders and joins Arabic letters itself:
+// the texts go out as written, not in the shaped form the game's own labels use.
+TEST_F(ControllerTest, ArabicTextsGoOutUnshaped) {
+    struct MarkingShaper : platform::TextShaper {
+        std::string ShapeRightToLeft(const std::string& t) const override { return "shaped:" + t; }
+    };
+    platform::Services::SetTextShaper(std::make_unique<MarkingShaper>());
+    files["Arapski"] =
+        "<texts><t>0</t><t>1</t><t>2</t><t>3</t><t>4</t><t>5</t>"
+        "<t>\u0648\u0642\u062A "
+        "\u0627\u0644\u0644\u0639\u0628</t><t>\u0627\u0644\u0639\u0628\n\u0627\u0644\u0622\u0646</"
+        "t></texts>";
+    PlayerPrefs::SetString("Language", "Arapski");
+    Build({Of(T::Retention_1_Day, 6)});
+    EXPECT_EQ(controller->notifications[0].title,
+              "\u0648\u0642\u062A \u0627\u0644\u0644\u0639\u0628");
+    EXPECT_EQ(controller->notifications[0].body,
+              "\u0627\u0644\u0639\u0628 \u0627\u0644\u0622\u0646");
 }
 
 TEST_F(ControllerTest, EmojiFraming) {

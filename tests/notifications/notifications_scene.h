@@ -7,6 +7,7 @@
 #include <string>
 
 #include "localization/language_control_script.h"
+#include "localization/localized_text_file.h"
 #include "notifications/notification_manager.h"
 #include "notifications/notifications_controller.h"
 #include "platform/date_time.h"
@@ -34,6 +35,7 @@ protected:
         Constants::ResetToDefaults();
         PlayerPrefs::ResetRegistrationList();
         platform::Log::Clear();
+        LocalizedTextFile::ClearCache();  // the texts below stand in for the real files
         auto clock = std::make_unique<platform::ManualClock>(At(12));
         clock_ = clock.get();
         platform::Services::SetClock(std::move(clock));
@@ -54,6 +56,7 @@ protected:
     void TearDown() override {
         scene_.reset();
         platform::Resources::ClearProviders();
+        LocalizedTextFile::ClearCache();
     }
 
     // Builds the object with `list` and runs its start.
