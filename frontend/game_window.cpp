@@ -1,9 +1,15 @@
 #include "frontend/game_window.h"
 
+#include <png.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
+
+#include "platform/log.h"
 
 namespace frontend {
 
@@ -65,6 +71,37 @@ std::string GameWindow::SoftwareOnlyReason() {
     return {};
 }
 
+namespace {
+
+// The game's icon on the window's frame and in the task switcher.
+void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
+    if (file.empty()) {
+        return;
+    }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&image, file.c_str()) == 0) {
+        platform::Log::Warning("The window icon cannot be read: " + file.string());
+        return;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0) {
+        png_image_free(&image);
+        platform::Log::Warning("The window icon cannot be read: " + file.string());
+        return;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels.data(), static_cast<int>(image.width), static_cast<int>(image.height), 32,
+        static_cast<int>(image.width) * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface != nullptr) {
+        SDL_SetWindowIcon(window, surface);
+        SDL_FreeSurface(surface);
+    }
+}
+
+}  // namespace
+
 SDL_Rect GameWindow::InitialBounds(const SDL_Rect& usable, int left, int top, int right,
                                    int bottom) {
     const int roomW = std::max(usable.w - left - right, 0);
@@ -75,6 +112,50 @@ SDL_Rect GameWindow::InitialBounds(const SDL_Rect& usable, int left, int top, in
     r.x = usable.x + left + (roomW - r.w) / 2;
     r.y = usable.y + top + (roomH - r.h) / 2;
     return r;
+}
+
+void GameWindow::ToggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (!full) {
+        NoteNormalPlace();
+    }
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        platform::Log::Warning(std::string("Full screen is not available: ") + SDL_GetError());
+        return;
+    }
+    fullScreen_ = !full;
+}
+
+bool GameWindow::Normal() const {
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    return !fullScreen_ &&
+           (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
+void GameWindow::NoteNormalPlace() {
+    if (!Normal()) {
+        return;
+    }
+    SDL_GetWindowPosition(window_, &normalPlace_.x, &normalPlace_.y);
+    SDL_GetWindowSize(window_, &normalPlace_.width, &normalPlace_.height);
+}
+
+WindowPlacement GameWindow::Placement() const {
+    // A window in its normal state is where it is now; otherwise where it last was so, since
+    // the size events of leaving full screen may arrive late.
+    WindowPlacement place = normalPlace_;
+    if (Normal()) {
+        SDL_GetWindowPosition(window_, &place.x, &place.y);
+        SDL_GetWindowSize(window_, &place.width, &place.height);
+    }
+    // Positions are read at the picture's corner but set at the frame's (window managers
+    // place the frame), so the frame is taken off; else the window creeps at every start.
+    int top = 0, left = 0;
+    SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr);
+    place.x -= left;
+    place.y -= top;
+    place.maximized = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
+    return place;
 }
 
 std::unique_ptr<GameWindow> GameWindow::Open(const Options& options, std::string* error) {
@@ -88,17 +169,40 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Options& options, std::string
         *error = std::string("cannot open the game window: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(w->window_, 270, 480);
+    SDL_SetWindowMinimumSize(w->window_, kMinimumWidth, kMinimumHeight);
+    SetIcon(w->window_, options.icon);
     SDL_Rect usable{};
+    bool maximize = false;
     const int display = std::max(SDL_GetWindowDisplayIndex(w->window_), 0);
     if (SDL_GetDisplayUsableBounds(display, &usable) == 0 && usable.w > 0 && usable.h > 0) {
         int top = 0, left = 0, bottom = 0, right = 0;
         SDL_GetWindowBordersSize(w->window_, &top, &left, &bottom, &right);  // 0s if unknown
-        const SDL_Rect r = InitialBounds(usable, left, top, right, bottom);
-        SDL_SetWindowSize(w->window_, r.w, r.h);
-        SDL_SetWindowPosition(w->window_, r.x, r.y);
+        const std::optional<WindowPlacement>& last = options.remembered;
+        // Any display's usable area will do: the window may have been left on a second one.
+        bool fits = false;
+        for (int d = 0; last && !fits && d < SDL_GetNumVideoDisplays(); ++d) {
+            SDL_Rect area{};
+            fits = SDL_GetDisplayUsableBounds(d, &area) == 0 &&
+                   last->Fits(area.x, area.y, area.w, area.h, left, top, right, bottom);
+        }
+        if (fits) {
+            SDL_SetWindowSize(w->window_, last->width, last->height);
+            SDL_SetWindowPosition(w->window_, last->x, last->y);
+            maximize = last->maximized;
+        } else {
+            if (last) {
+                platform::Log::Debug("The window's last place does not fit this display; it opens as new");
+            }
+            const SDL_Rect r = InitialBounds(usable, left, top, right, bottom);
+            SDL_SetWindowSize(w->window_, r.w, r.h);
+            SDL_SetWindowPosition(w->window_, r.x, r.y);
+        }
     }
+    w->NoteNormalPlace();
     SDL_ShowWindow(w->window_);
+    if (maximize) {
+        SDL_MaximizeWindow(w->window_);
+    }
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     const bool chosen = driver != nullptr && *driver != '\0';
     bool software = options.softwareRenderer || (chosen && SDL_strcasecmp(driver, "software") == 0);

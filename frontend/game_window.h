@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "frontend/letterbox.h"
+#include "frontend/window_placement.h"
 
 namespace frontend {
 
@@ -22,11 +25,17 @@ class GameWindow {
 public:
     struct Options {
         bool softwareRenderer = false;
+        // Where the player left the window last time; used only if it fits the display.
+        std::optional<WindowPlacement> remembered;
+        // The window's icon (a PNG); none when empty or unreadable.
+        std::filesystem::path icon;
     };
 
     // The game's shape, and the size used when the display cannot be asked.
     static constexpr int kAspectWidth = 540;
     static constexpr int kAspectHeight = 960;
+    static constexpr int kMinimumWidth = 270;
+    static constexpr int kMinimumHeight = 480;
     // The window's first place: the largest 9:16 size whose window, with its frame (`left`,
     // `top`, `right`, `bottom` border sizes), fits `usable`, centred in it. Never larger than
     // `usable`; never smaller than 9 x 16.
@@ -53,11 +62,23 @@ public:
     const std::string& rendererName() const { return rendererName_; }
     void Present() { SDL_RenderPresent(renderer_); }
 
+    // Full screen on the window's display, or back to the window it was (F11).
+    void ToggleFullScreen();
+    // The window's place to remember: its last size and position while neither maximized nor
+    // full screen, and whether it is maximized now.
+    WindowPlacement Placement() const;
+    // Notes the current size and position when the window is neither maximized nor full screen.
+    void NoteNormalPlace();
+    // Neither maximized, minimized nor full screen.
+    bool Normal() const;
+
 private:
     GameWindow() = default;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool vsync_ = false;
+    WindowPlacement normalPlace_;
+    bool fullScreen_ = false;
     std::string rendererName_;
     std::string softwareReason_;
 };

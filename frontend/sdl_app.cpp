@@ -169,6 +169,12 @@ std::optional<int> SdlApp::Start(Options options) {
     }
     GameWindow::Options windowOptions;
     windowOptions.softwareRenderer = options.softwareRenderer;
+    windowOptions.icon = platform::Resources::Root() / "icon.png";
+    // A scripted run opens as new and leaves the player's window place alone.
+    rememberPlace_ = !options.script.has_value();
+    if (rememberPlace_) {
+        windowOptions.remembered = WindowPlacement::Load(Services::settings());
+    }
     window_ = GameWindow::Open(windowOptions, &error);
     if (!window_) {
         Fatal(error);
@@ -242,6 +248,16 @@ void SdlApp::SetPaused(bool paused) {
     }
 }
 
+bool SdlApp::HandleWindowKey(const SDL_Event& e) {
+    if (e.type != SDL_KEYDOWN || e.key.repeat != 0 || e.key.keysym.sym != SDLK_F11 ||
+        window_ == nullptr) {
+        return false;
+    }
+    window_->ToggleFullScreen();
+    redraw_ = true;
+    return true;
+}
+
 void SdlApp::HandleWindowEvent(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
@@ -266,8 +282,10 @@ void SdlApp::HandleWindowEvent(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_EXPOSED: redraw_ = true; break;
                 case SDL_WINDOWEVENT_FOCUS_LOST: scene_->SetApplicationFocus(false); break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED: scene_->SetApplicationFocus(true); break;
+                case SDL_WINDOWEVENT_MOVED: window_->NoteNormalPlace(); break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED:
+                    window_->NoteNormalPlace();
                     input_.SetView(window_->View(scene_->canvasSize()));
                     redraw_ = true;
                     break;
@@ -296,7 +314,7 @@ bool SdlApp::Step(float dt, double idleSeconds, bool always) {
     input_.SetView(window_->View(scene_->canvasSize()));
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
-        if (!input_.HandleEvent(e)) {
+        if (!HandleWindowKey(e) && !input_.HandleEvent(e)) {
             HandleWindowEvent(e);
         }
     }
@@ -385,7 +403,7 @@ void SdlApp::Loop(double deadline) {
             // Hidden or minimized: no frames, as on a phone in the background.
             SDL_Event e;
             if (SDL_WaitEventTimeout(&e, 200) != 0) {
-                if (!input_.HandleEvent(e)) {
+                if (!HandleWindowKey(e) && !input_.HandleEvent(e)) {
                     HandleWindowEvent(e);
                 }
             }
@@ -476,6 +494,9 @@ void SdlApp::Shutdown() {
         scene_->ApplicationQuit();
         SetPaused(true);
         scene_->SetApplicationFocus(false);
+        if (rememberPlace_ && window_ != nullptr) {
+            window_->Placement().Save(Services::settings());
+        }
         Services::settings().Save();
         scene_.reset();
     }

@@ -98,6 +98,8 @@ private:
     std::unique_ptr<platform::NotificationService> MakeNotifications(
         const std::filesystem::path& dataFolder, bool scripted);
     void HandleWindowEvent(const SDL_Event& event);
+    // F11 toggles full screen; true when the event was that key.
+    bool HandleWindowKey(const SDL_Event& event);
     void SetPaused(bool paused);
     void PollNotifications();
     void Fatal(const std::string& message) const;
@@ -118,6 +120,7 @@ private:
     SceneChanges changes_;
     bool partialRedraw_ = false;
     bool redraw_ = true;
+    bool rememberPlace_ = false;
     bool lastDrew_ = true;
     bool waitsForEvents_ = true;  // the video driver has a real wait for events  // the window
                                   // needs a fresh picture whatever the scene does

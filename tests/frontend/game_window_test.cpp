@@ -7,6 +7,8 @@
 #include <string>
 
 #include "frontend/game_window.h"
+#include "frontend/window_placement.h"
+#include "platform/memory_settings_store.h"
 
 namespace frontend {
 namespace {
@@ -117,7 +119,9 @@ TEST(GameWindow, OpensInsideTheDisplay) {
     ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
     std::string error;
     {
-        std::unique_ptr<GameWindow> w = GameWindow::Open({true}, &error);
+        GameWindow::Options options;
+        options.softwareRenderer = true;
+        std::unique_ptr<GameWindow> w = GameWindow::Open(options, &error);
         ASSERT_NE(w, nullptr) << error;
         int x = 0, y = 0, width = 0, height = 0;
         SDL_GetWindowPosition(w->window(), &x, &y);
@@ -130,6 +134,52 @@ TEST(GameWindow, OpensInsideTheDisplay) {
         EXPECT_GE(height, std::min(640, usable.h)) << "no smaller than it need be";
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// A remembered place is taken back only while it fits the display; otherwise the window opens
+// as new. Stored text that is not a place reads as none.
+TEST(GameWindow, RemembersItsPlaceWhileItFits) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Rect usable{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
+    struct Case {
+        const char* name;
+        WindowPlacement remembered;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"fits", {usable.x + 40, usable.y + 30, 400, 700, false}, true},
+        {"taller than the display", {usable.x, usable.y, 400, usable.h + 200, false}, false},
+        {"left on a display that is gone", {usable.x + usable.w + 500, usable.y, 400, 700, false},
+         false},
+        {"below the minimum size", {usable.x, usable.y, 100, 150, false}, false},
+    };
+    for (const Case& c : cases) {
+        GameWindow::Options options;
+        options.softwareRenderer = true;
+        options.remembered = c.remembered;
+        std::string error;
+        std::unique_ptr<GameWindow> w = GameWindow::Open(options, &error);
+        ASSERT_NE(w, nullptr) << error;
+        const WindowPlacement now = w->Placement();
+        if (c.kept) {
+            EXPECT_EQ(now, c.remembered) << c.name;
+        } else {
+            EXPECT_EQ(now.width * 16, now.height * 9) << c.name;
+            EXPECT_LE(now.y + now.height, usable.y + usable.h) << c.name;
+        }
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+
+    platform::MemorySettingsStore store;
+    EXPECT_FALSE(WindowPlacement::Load(store));
+    const WindowPlacement place{-20, 35, 600, 1000, true};
+    place.Save(store);
+    EXPECT_EQ(WindowPlacement::Load(store), place);
+    for (const char* bad : {"", "1,2,3,4", "1,2,3,4,5", "1,2,0,4,0", "a,2,3,4,0", "1,2,3,4,0,9",
+                            "1,2,3,4,0x", "99999999999,2,3,4,0"}) {
+        EXPECT_FALSE(WindowPlacement::Parse(bad)) << bad;
+    }
 }
 
 }  // namespace
