@@ -227,6 +227,13 @@ void SpinnerScreen::StartSpin() {
 }
 
 void SpinnerScreen::Update() {
+    // The wheel, the pointer, the pulse and the hand move by themselves.
+    const bool pulsing = buttonPulseAnim != nullptr &&
+                         buttonPulseAnim->GetBool(std::string(kPulseParameter)) &&
+                         spinButtonHolder != nullptr && spinButtonHolder->activeInHierarchy();
+    if (spin || pulsing) {
+        KeepFramesComing();
+    }
     if (!spin) {
         return;
     }

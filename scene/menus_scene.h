@@ -10,7 +10,6 @@ class ProgressSyncScreen;
 class RateScreen;
 class SelectThemeScreen;
 class SettingsScreen;
-class ShopScreen;
 class SocialNetworksScreen;
 class SpineAnimationController;
 class SplashScreen;
@@ -33,7 +32,6 @@ struct MenusScene {
     PauseScreen* pause = nullptr;
     SettingsScreen* settings = nullptr;
     VanityScreen* statistics = nullptr;
-    ShopScreen* shop = nullptr;
     LeaderboardsScreen* leaderboards = nullptr;
     ProgressSyncScreen* progressSync = nullptr;
     SelectThemeScreen* theme = nullptr;

@@ -68,9 +68,6 @@ MenusScene MenusSceneBuilder::Build(ScreensScene& s, SudokuUserSettingsSO& userS
     if (GameObject* c = Holder(screen(ScreenNumber::Statistics), "the statistics")) {
         out.statistics = MenusStatisticsPanel::Build(c, statistics);
     }
-    if (GameObject* c = Holder(screen(ScreenNumber::Shop), "the shop")) {
-        out.shop = MenusStorePanels::Shop(c);
-    }
     if (GameObject* c = Holder(screen(ScreenNumber::Leaderboards), "the leaderboards")) {
         out.leaderboards = MenusStorePanels::Leaderboards(c);
     }

@@ -5,13 +5,17 @@
 #include "economy/daily_won_screen.h"
 #include "economy/level_won_screen.h"
 #include "economy/reward_animator.h"
+#include "economy/shop_controller.h"
+#include "economy/shop_controller_ver2.h"
 #include "economy/spinner_screen.h"
 #include "economy/welcome_back_screen.h"
 #include "navigation/dialog_number.h"
 #include "navigation/screen_number.h"
+#include "navigation/ui_screen_flow.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "prefs/timer_controller.h"
+#include "scene/rewards_shop_panel.h"
 #include "scene/rewards_spinner_panel.h"
 #include "scene/screens_scene_builder.h"
 #include "scene/screens_ui_kit.h"
@@ -70,17 +74,17 @@ RewardAnimator* BuildAnimator(ScreensScene& s) {
 WelcomeBackScreen* BuildWelcomeBack(GameObject* content) {
     const std::string n = content->name;
     auto* screen = content->AddComponent<WelcomeBackScreen>();
-    GameObject* glow = K::Box(content, n + "_Glow", kTop, {260.0f, 260.0f}, {0.0f, -170.0f},
-                              K::kPrimarySoft, 130.0f);
+    GameObject* glow = K::Box(content, n + "_Glow", kTop, {220.0f, 220.0f}, {0.0f, -120.0f},
+                              K::kPrimarySoft, 110.0f);
     glow->image->sprite = "circle";
     K::Theme(glow, ThemeColorType::BoxRewardColor);
-    K::Icon(glow, n + "_GiftIcon", "redeem", 150.0f, K::kGold);
+    K::Icon(glow, n + "_GiftIcon", "redeem", 130.0f, K::kGold);
     GameObject* text =
         K::Label(content, n + "_Text", InterfaceTextId::WelcomeBackText, 42.0f, K::kText);
-    K::Place(text, kTop, {860.0f, 140.0f}, {0.0f, -380.0f});
+    K::Place(text, kTop, {860.0f, 140.0f}, {0.0f, -310.0f});
     text->text->bestFit = true;
     K::Theme(text, ThemeColorType::DialogInnerText);
-    GameObject* row = K::Box(content, n + "_Reward", kTop, {520.0f, 140.0f}, {0.0f, -530.0f},
+    GameObject* row = K::Box(content, n + "_Reward", kTop, {520.0f, 140.0f}, {0.0f, -455.0f},
                              K::kPrimarySoft, 40.0f);
     K::Theme(row, ThemeColorType::BoxRewardColor);
     K::Icon(row, n + "_RewardIcon", "diamond", 80.0f, K::kDiamond)->rect.anchoredPosition = {
@@ -92,7 +96,7 @@ WelcomeBackScreen* BuildWelcomeBack(GameObject* content) {
     screen->collectButton = K::Button(content, n + "_CollectButton", InterfaceTextId::Collect,
                                       "diamond", K::ButtonStyle::Primary, {700.0f, 160.0f},
                                       [screen] { screen->CollectRewardOnButtonClick(); });
-    K::Place(screen->collectButton, kTop, {700.0f, 160.0f}, {0.0f, -710.0f});
+    K::Place(screen->collectButton, kTop, {700.0f, 160.0f}, {0.0f, -610.0f});
     return screen;
 }
 
@@ -106,6 +110,17 @@ RewardsScene RewardsSceneBuilder::Build(ScreensScene& s) {
     }
     GameObject* services = K::Object(s.root, "RewardServices");
     out.timerController = services->AddComponent<TimerController>();
+    out.shop = services->AddComponent<ShopController>();
+    out.shopVer2 = services->AddComponent<ShopControllerVer2>();
+    GameObject* board = s.screenFlow != nullptr ? s.screenFlow->board : nullptr;
+    out.shop->board = board;
+    out.shopVer2->board = board;
+    if (GameObject* c = s.screenContent[ScreenNumber::Shop]) {
+        RewardsShopPanel::BuildScreen(c, *out.shop);
+    }
+    if (GameObject* c = s.dialogContent[DialogNumber::InGameShop]) {
+        RewardsShopPanel::BuildDialog(c, *out.shop);
+    }
 
     GameObject* footerTab =
         s.staticFooter != nullptr ? s.staticFooter->FindDeep("FooterTab_1_LuckySpin") : nullptr;

@@ -61,6 +61,10 @@ void BuildWheel(GameObject* content, const std::string& n, SpinnerScreen* screen
                              {0.0f, kWheelY}, Color::FromHex(0x1E3A8A), (d + 60.0f) * 0.5f);
     rim->image->sprite = "circle";
     rim->image->raycastTarget = false;
+    // A ring, not a disc: the fields cover its inside, and the wheel is drawn every frame.
+    rim->image->borderWidth = 34.0f;
+    rim->image->borderColor = Color::FromHex(0x1E3A8A);
+    rim->image->fillCenter = false;
     for (int i = 0; i < 8; ++i) {
         GameObject* stud =
             K::Box(rim, n + "_Stud" + std::to_string(i), {0.5f, 0.5f}, {20.0f, 20.0f},

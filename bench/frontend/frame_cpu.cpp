@@ -9,6 +9,11 @@
 // measured frames are counted:
 //   valgrind --tool=callgrind --instr-atstart=no bench_frame_cpu
 // gives the instructions of SUDOKU_BENCH_FRAMES frames.
+//
+// In the same run, on the software renderer: spin_frame_cpu_median_ms, the lucky spin screen
+// with its wheel turning at full speed, and reward_flight_frame_cpu_median_ms, frames in
+// which all ten reward diamonds are in flight to the balance (repeated flights, measured
+// between the tenth diamond's launch and the first one's landing).
 #include <time.h>
 
 #if __has_include(<valgrind/callgrind.h>)
@@ -24,6 +29,9 @@
 #include <vector>
 
 #include "bench_common.h"
+#include "economy/reward_animator.h"
+#include "economy/spinner_screen.h"
+#include "prefs/player_prefs.h"
 #include "frontend/sdl_app.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
@@ -109,6 +117,73 @@ bool Measure(const std::string& mode) {
     return true;
 }
 
+double ThreadMs() {
+    return Now(CLOCK_THREAD_CPUTIME_ID);
+}
+
+bool MeasureRewards() {
+    std::filesystem::path dir = bench::PrivateDataFolder("frame-cpu-rewards");
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    frontend::SdlApp app;
+    frontend::SdlApp::Options options;
+    options.softwareRenderer = true;
+    if (std::optional<int> stop = app.Start(std::move(options))) {
+        std::fprintf(stderr, "bench_frame_cpu: the game did not start (%d)\n", *stop);
+        return false;
+    }
+    bench::Play(app, 7.0f);
+    if (!bench::Tap(app, "FooterTab_1_LuckySpin")) {
+        std::fprintf(stderr, "bench_frame_cpu: no lucky spin tab\n");
+        return false;
+    }
+    bench::Play(app, 1.5f);
+    // A spin after the first: the first one's pointing hand would be drawn as well.
+    PlayerPrefs::SetString(SpinnerScreen::kStopPointerShownKey, "shown");
+    SpinnerScreen* spinner = SpinnerScreen::_instance;
+    if (spinner == nullptr || !bench::Tap(app, "FullScreen_8_LuckySpin_Content_SpinButton")) {
+        std::fprintf(stderr, "bench_frame_cpu: the wheel did not start\n");
+        return false;
+    }
+    bench::Play(app, 1.5f);  // full speed after a second
+    // Under 10 s of turning, so the wheel never starts to slow by itself.
+    std::vector<double> spin;
+    for (int i = 0; i < 480; ++i) {
+        const double t0 = ThreadMs();
+        app.Frame(1.0f / 60);
+        spin.push_back(ThreadMs() - t0);
+    }
+    const bool fullSpeed = spinner->spin && spinner->wheelSpeed() >= SpinnerScreen::kMaxSpeed;
+    std::printf("spin_frame_cpu_median_ms: %.3f ms\n", Percentile(spin, 0.5));
+    std::printf("spin_frame_cpu_p99_ms: %.3f ms\n", Percentile(spin, 0.99));
+    bench::Tap(app, "FullScreen_8_LuckySpin_Content_StopButton");
+    bench::Play(app, 6.0f);
+
+    RewardAnimator* animator = RewardAnimator::_instance;
+    if (animator == nullptr) {
+        std::fprintf(stderr, "bench_frame_cpu: no reward animator\n");
+        return false;
+    }
+    std::vector<double> flight;
+    for (int round = 0; round < 60; ++round) {
+        animator->AllowNextAnim();
+        animator->AnimateReward(RewardAnimator::Screens::DailyWon, 0);
+        bench::Play(app, 0.95f);
+        for (int i = 0; i < 4; ++i) {
+            const double t0 = ThreadMs();
+            app.Frame(1.0f / 60);
+            flight.push_back(ThreadMs() - t0);
+        }
+        bench::Play(app, 1.2f);
+    }
+    std::printf("reward_flight_frame_cpu_median_ms: %.3f ms\n", Percentile(flight, 0.5));
+    if (!fullSpeed) {
+        std::fprintf(stderr, "bench_frame_cpu: the wheel was not at full speed\n");
+    }
+    app.Shutdown();
+    std::filesystem::remove_all(dir);
+    return fullSpeed;
+}
+
 }  // namespace
 
 int main() {
@@ -118,6 +193,9 @@ int main() {
         if (ok && (only == nullptr || std::string(only) == mode)) {
             ok = Measure(mode);
         }
+    }
+    if (ok && (only == nullptr || std::string(only) == "software")) {
+        ok = MeasureRewards();
     }
     return ok ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 #include "economy/reward_animator.h"
 #include "economy/spinner_screen.h"
 #include "economy_scene.h"
+#include "navigation/dialog_number.h"
 #include "navigation/screen_number.h"
 #include "platform/memory_settings_store.h"
 #include "prefs/timer_controller.h"

@@ -4,6 +4,7 @@
 
 #include "economy/spinner_field.h"
 #include "economy/spinner_notif.h"
+#include "navigation/notice_toast.h"
 #include "persistence/simple_save_class.h"
 #include "platform/log.h"
 #include "prefs/stored_moment.h"
@@ -301,9 +302,12 @@ TEST_F(SpinnerTest, SpinAgainOffersTheVideoInTwoWordingsOrSaysThereIsNoNetwork) 
     ASSERT_NE(driver->Tap(kCollect), nullptr);
     EXPECT_TRUE(Active("FullScreen_8_LuckySpin_Content_SpinAgainWording0"));
     EXPECT_FALSE(Active("FullScreen_8_LuckySpin_Content_SpinAgainWording1"));
-    // No videos on this computer: the press spins nothing.
+    // No videos on this computer: the press spins nothing and says so.
+    EXPECT_FALSE(Active("Notice_Pill")) << "no notice before the press";
     ASSERT_NE(driver->Tap("FullScreen_8_LuckySpin_Content_SpinAgainButton"), nullptr);
     EXPECT_FALSE(spinner().spin);
+    EXPECT_TRUE(NoticeToast::Showing(InterfaceTextId::NotAvailableHere));
+    EXPECT_TRUE(Active("Notice_Pill"));
 
     flow().ActivateScreen(ScreenNumber::MainMenu);
     driver->Seconds(1.0f);
