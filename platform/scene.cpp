@@ -379,7 +379,9 @@ void Scene::RunTimedCalls() {
             break;
         }
         std::stable_sort(due.begin(), due.end());
-        for (const auto& [when, id] : due) {
+        for (const auto& entry : due) {
+            // A named copy: clang 14 cannot capture a structured binding.
+            const auto id = entry.second;
             auto it = std::find_if(timedCalls_.begin(), timedCalls_.end(),
                                    [id](const TimedCall& t) { return t.id == id; });
             if (it == timedCalls_.end() || it->cancelled) {
