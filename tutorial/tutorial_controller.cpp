@@ -398,6 +398,11 @@ void TutorialController::SkipTutorialButtonClick() {
     ResetHolderOffsets();
     SetPadAlpha(1.0f);
     ResetSelectionButtonsAfterTutorial();
+    // The highlight's cell looks selected without being so until the number step selects it.
+    BoardManager* board = Board();
+    if (board != nullptr && board->selectedFieldPosition < 0) {
+        board->ResetColors();
+    }
     RefreshHUD();
 }
 

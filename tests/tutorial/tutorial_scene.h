@@ -190,6 +190,9 @@ protected:
         EXPECT_FALSE(Shown("Tutorial_Features"));
         for (int i = 0; i < 81; ++i) {
             EXPECT_FALSE(Masked(i)) << i;
+            if (i != board().selectedFieldPosition) {
+                EXPECT_NE(Cell(i)->GetFieldColorState(), FieldColorState::Selected) << i;
+            }
         }
         for (int v = 1; v <= 9; ++v) {
             EXPECT_TRUE(Pressable(v)) << v;
