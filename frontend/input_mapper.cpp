@@ -111,7 +111,12 @@ void InputMapper::MouseButton(int button, bool down, Vec2 canvas) {
     }
 }
 
-void InputMapper::Wheel(Vec2 delta) { Input::AddScroll(delta); }
+void InputMapper::Wheel(Vec2 delta) {
+    Input::AddScroll(delta);
+    if (scene_ != nullptr) {
+        scene_->Scroll(Input::mousePosition(), delta);
+    }
+}
 
 int InputMapper::PointerFor(SDL_FingerID finger, bool create) {
     for (std::size_t i = 0; i < fingers_.size(); ++i) {

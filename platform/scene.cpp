@@ -566,42 +566,56 @@ void Scene::PointerMove(Vec2 position, int pointerId) {
         if (p.scrollView != nullptr &&
             (p.dragging || (position - p.start).Length() > kDragThreshold)) {
             p.dragging = true;
-            ScrollRect& sr = *p.scrollView->scrollRect;
-            GameObject* content = sr.content;
-            if (sr.enabled && content != nullptr && content->parent() != nullptr) {
-                Vec2 delta = position - p.last;
-                Vec2 local = content->parent()->LocalToWorld().Inverse().ApplyVector(delta);
-                if (!sr.horizontal)
-                    local.x = 0;
-                if (!sr.vertical)
-                    local.y = 0;
-                content->rect.anchoredPosition += local;
-                // Keep the content over the viewport: no gap at either edge.
-                RectF view = p.scrollView->WorldBounds();
-                RectF box = content->WorldBounds();
-                Vec2 fix{0, 0};
-                if (box.width > view.width) {
-                    if (box.x > view.x)
-                        fix.x = view.x - box.x;
-                    if (box.x + box.width < view.x + view.width)
-                        fix.x = view.x + view.width - box.x - box.width;
-                } else if (sr.horizontal) {
-                    fix.x = view.x - box.x;
-                }
-                if (box.height > view.height) {
-                    if (box.y > view.y)
-                        fix.y = view.y - box.y;
-                    if (box.y + box.height < view.y + view.height)
-                        fix.y = view.y + view.height - box.y - box.height;
-                } else if (sr.vertical) {
-                    fix.y = view.y + view.height - box.y - box.height;
-                }
-                content->rect.anchoredPosition +=
-                    content->parent()->LocalToWorld().Inverse().ApplyVector(fix);
-            }
+            ScrollBy(*p.scrollView, position - p.last);
         }
         p.last = position;
     }
+}
+
+void Scene::ScrollBy(GameObject& view, Vec2 delta) {
+    ScrollRect& sr = *view.scrollRect;
+    GameObject* content = sr.content;
+    if (sr.enabled && content != nullptr && content->parent() != nullptr) {
+        Vec2 local = content->parent()->LocalToWorld().Inverse().ApplyVector(delta);
+        if (!sr.horizontal)
+            local.x = 0;
+        if (!sr.vertical)
+            local.y = 0;
+        content->rect.anchoredPosition += local;
+        // Keep the content over the viewport: no gap at either edge.
+        RectF viewBox = view.WorldBounds();
+        RectF box = content->WorldBounds();
+        Vec2 fix{0, 0};
+        if (box.width > viewBox.width) {
+            if (box.x > viewBox.x)
+                fix.x = viewBox.x - box.x;
+            if (box.x + box.width < viewBox.x + viewBox.width)
+                fix.x = viewBox.x + viewBox.width - box.x - box.width;
+        } else if (sr.horizontal) {
+            fix.x = viewBox.x - box.x;
+        }
+        if (box.height > viewBox.height) {
+            if (box.y > viewBox.y)
+                fix.y = viewBox.y - box.y;
+            if (box.y + box.height < viewBox.y + viewBox.height)
+                fix.y = viewBox.y + viewBox.height - box.y - box.height;
+        } else if (sr.vertical) {
+            fix.y = viewBox.y + viewBox.height - box.y - box.height;
+        }
+        content->rect.anchoredPosition +=
+            content->parent()->LocalToWorld().Inverse().ApplyVector(fix);
+    }
+}
+
+GameObject* Scene::Scroll(Vec2 position, Vec2 wheel) {
+    for (GameObject* o = Raycast(position); o != nullptr; o = o->parent_) {
+        if (o->scrollRect && o->scrollRect->enabled && o->scrollRect->content != nullptr) {
+            // A notch up shows what is above: the content moves down.
+            ScrollBy(*o, {-wheel.x * kWheelStep, -wheel.y * kWheelStep});
+            return o;
+        }
+    }
+    return nullptr;
 }
 
 GameObject* Scene::PointerUp(Vec2 position, int pointerId) {

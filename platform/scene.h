@@ -56,6 +56,10 @@ public:
     GameObject* PointerDown(Vec2 position, int pointerId = 0);
     void PointerMove(Vec2 position, int pointerId = 0);
     GameObject* PointerUp(Vec2 position, int pointerId = 0);
+    // The mouse wheel over a scrolling view moves its content (a notch is kWheelStep canvas
+    // units; y > 0 is a notch up). Returns the view that scrolled, if any.
+    GameObject* Scroll(Vec2 position, Vec2 wheel);
+    static constexpr float kWheelStep = 120.0f;
     // The topmost active raycast target under the point (before handler bubbling).
     GameObject* Raycast(Vec2 position) const;
     // The object whose pointer handlers would receive an event at the point.
@@ -107,6 +111,7 @@ private:
     void DestroyNow(GameObject* object);
     void ForgetComponent(Component* component);
     GameObject* RaycastIn(GameObject* object, Vec2 position) const;
+    void ScrollBy(GameObject& view, Vec2 delta);
 
     Vec2 canvasSize_;
     std::unique_ptr<GameObject> root_;

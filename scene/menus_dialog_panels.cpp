@@ -153,9 +153,12 @@ RateScreen* MenusDialogPanels::Rate(GameObject* content, int step) {
                                    step == 0 ? K::kDanger : K::kPrimary);
         icon->rect.Place({0.5f, 1.0f}, {160.0f, 160.0f}, {0.0f, -110.0f});
     }
+    // The question has the room between the picture and the buttons, and shrinks rather than
+    // run under them in a longer language.
     GameObject* body = M::Label(content, n + "_Text", text, 42.0f, K::kText);
-    body->rect.Place({0.5f, 1.0f}, {860.0f, 150.0f}, {0.0f, -290.0f});
-    body->text->bestFit = false;
+    body->rect.Place({0.5f, 1.0f}, {860.0f, 230.0f}, {0.0f, -325.0f});
+    body->text->bestFit = true;
+    body->text->minFontSize = 30.0f;
 
     InterfaceTextId primaryLabel = step == 0   ? InterfaceTextId::Yes
                                    : step == 1 ? InterfaceTextId::RateButton

@@ -110,6 +110,7 @@ SettingsScreen* MenusSettingsPanel::Build(GameObject* content, SudokuSettingsCon
         const char* icon;
         InterfaceTextId label;
         std::function<void(UIScreenFlow&)> call;
+        bool screen = false;  // opens a full screen: left out over a paused game
     };
     const Link links[] = {
         {"Theme", "palette", InterfaceTextId::Theme,
@@ -117,7 +118,7 @@ SettingsScreen* MenusSettingsPanel::Build(GameObject* content, SudokuSettingsCon
         {"Language", "language", InterfaceTextId::Language,
          [](UIScreenFlow& f) { f.ActivateDialog(DialogNumber::LanguageChoice); }},
         {"HowToPlay", "help", InterfaceTextId::HowToPlay,
-         [](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::HowToPlay); }},
+         [](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::HowToPlay); }, true},
         {"ReplayTutorial", "school", InterfaceTextId::ReplayTutorial,
          [](UIScreenFlow&) {
              if (TutorialController::_instance != nullptr) {
@@ -125,9 +126,9 @@ SettingsScreen* MenusSettingsPanel::Build(GameObject* content, SudokuSettingsCon
              }
          }},
         {"Leaderboards", "leaderboard", InterfaceTextId::Leaderboards,
-         [](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::Leaderboards); }},
+         [](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::Leaderboards); }, true},
         {"SaveProgress", "cloud_upload", InterfaceTextId::SaveProgress,
-         [](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::ProgressSync); }},
+         [](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::ProgressSync); }, true},
         {"FollowUs", "favorite", InterfaceTextId::FollowUs,
          [](UIScreenFlow& f) { f.ActivateDialog(DialogNumber::SocialFollow); }},
         {"RateUs", "star", InterfaceTextId::RateUs,
@@ -140,10 +141,14 @@ SettingsScreen* MenusSettingsPanel::Build(GameObject* content, SudokuSettingsCon
         {"Privacy", "policy", InterfaceTextId::PrivacyPolicy,
          [](UIScreenFlow& f) { f.ActivateDialog(DialogNumber::PrivacyNotice); }},
         {"About", "info", InterfaceTextId::About,
-         [](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::About); }},
+         [](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::About); }, true},
     };
     for (const Link& link : links) {
-        M::LinkRow(list, n + "_" + link.id, link.icon, link.label, M::FlowCall(link.call));
+        GameObject* row =
+            M::LinkRow(list, n + "_" + link.id, link.icon, link.label, M::FlowCall(link.call));
+        if (link.screen) {
+            screen->menuOnlyRows.push_back(row);
+        }
     }
     return screen;
 }

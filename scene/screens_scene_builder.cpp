@@ -77,10 +77,10 @@ struct DialogSpec {
 };
 
 const DialogSpec kDialogs[DialogNumber::Count] = {
-    {"Rate1", InterfaceTextId::Rate1Title, 820.0f, false},
-    {"Rate2", InterfaceTextId::Rate2Title, 900.0f, false},
+    {"Rate1", InterfaceTextId::Rate1Title, 990.0f, false},
+    {"Rate2", InterfaceTextId::Rate2Title, 990.0f, false},
     {"NoInternet", InterfaceTextId::NoInternetTitle, 760.0f, false},
-    {"Rate3", InterfaceTextId::Rate3Title, 900.0f, false},
+    {"Rate3", InterfaceTextId::Rate3Title, 990.0f, false},
     {"Theme", InterfaceTextId::ThemeTitle, 1000.0f, false},
     {"NewGame", InterfaceTextId::NewGame, 880.0f, true},
     {"UseSolution", InterfaceTextId::UseSolutionTitle, 760.0f, false},

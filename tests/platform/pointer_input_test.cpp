@@ -97,6 +97,34 @@ TEST(PointerInput, DragInScrollViewScrollsAndCancelsTheClick) {
     EXPECT_NEAR(content->WorldBounds().y + content->WorldBounds().height, 500, 1e-3);
 }
 
+TEST(PointerInput, TheWheelScrollsTheViewUnderThePointer) {
+    Scene scene;
+    GameObject* view = scene.CreateObject("View");
+    view->rect.Place({0, 0}, {500, 500}, {0, 0}, {0, 0});
+    view->AddImage();
+    GameObject* content = view->AddChild("Content");
+    content->rect.Place({0, 1}, {500, 1500}, {0, 0}, {0, 1});
+    view->AddScrollRect().content = content;
+    view->scrollRect->horizontal = false;
+    MakeButton(scene, "Item", content, {0, 0}, {500, 1500});
+    GameObject* outside = scene.CreateObject("Outside");
+    outside->rect.Place({0, 0}, {200, 200}, {700, 700}, {0, 0});
+    outside->AddImage();
+
+    // A notch down shows what is below.
+    EXPECT_EQ(scene.Scroll({250, 250}, {0, -1}), view);
+    EXPECT_FLOAT_EQ(content->rect.anchoredPosition.y, Scene::kWheelStep);
+    // Up past the top stops at the top; far down stops at the bottom.
+    scene.Scroll({250, 250}, {0, 5});
+    EXPECT_FLOAT_EQ(content->rect.anchoredPosition.y, 0);
+    scene.Scroll({250, 250}, {0, -50});
+    EXPECT_NEAR(content->WorldBounds().y, 0, 1e-3);
+    // Nowhere near a scrolling view, nothing moves.
+    const float before = content->rect.anchoredPosition.y;
+    EXPECT_EQ(scene.Scroll({800, 800}, {0, -1}), nullptr);
+    EXPECT_FLOAT_EQ(content->rect.anchoredPosition.y, before);
+}
+
 TEST(KeyInput, ReleaseIsSeenForExactlyOneFrame) {
     Scene scene;
     Input::PressKey(KeyCode::Escape);

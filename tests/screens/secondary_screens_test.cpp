@@ -142,6 +142,59 @@ TEST_F(SocialFollowTest, OfflineFollowClosesTheDialogAndOpensNoConnection) {
     EXPECT_TRUE(Visible("Dialog_2_NoInternet"));
 }
 
+using RateDialogTest = MenusScene_;
+
+TEST_F(RateDialogTest, EachQuestionStandsClearOfItsButtons) {
+    Build();
+    PastSplash();
+    const char* dialogs[] = {"Dialog_0_Rate1", "Dialog_1_Rate2", "Dialog_3_Rate3"};
+    const int numbers[] = {DialogNumber::Rate1, DialogNumber::Rate2, DialogNumber::Rate3};
+    for (int i = 0; i < 3; ++i) {
+        flow().ActivateDialog(numbers[i]);
+        driver->Seconds(1.0f);
+        const std::string n = std::string(dialogs[i]) + "_Content";
+        platform::GameObject* text = Find(n + "_Text");
+        platform::GameObject* yes = Find(n + "_PrimaryButton");
+        platform::GameObject* card = Find(std::string(dialogs[i]) + "_Card");
+        ASSERT_NE(text, nullptr) << n;
+        ASSERT_NE(yes, nullptr) << n;
+        const platform::RectF t = text->WorldBounds();
+        const platform::RectF b = yes->WorldBounds();
+        const platform::RectF c = card->WorldBounds();
+        EXPECT_GE(t.y, b.y + b.height) << n << ": the question runs under the button";
+        EXPECT_LE(t.y + t.height, c.y + c.height) << n;
+        EXPECT_TRUE(text->text->bestFit) << n << ": a longer question shrinks to its room";
+        flow().DeactivateDialog();
+        driver->Seconds(1.0f);
+    }
+}
+
+using SettingsRowsTest = MenusScene_;
+
+// Over a paused game a request for another full screen goes back to the board, so the
+// settings opened from the game offer only what can open there.
+TEST_F(SettingsRowsTest, ScreenRowsAreOfferedOnlyFromTheMenus) {
+    Build();
+    PastSplash();
+    platform::GameObject* panel = screens.screens[ScreenNumber::Settings];
+    const std::string n = "FullScreen_16_Settings_Content";
+    const char* screenRows[] = {"_About", "_SaveProgress", "_HowToPlay", "_Leaderboards"};
+    panel->SetActive(true);
+    for (const char* row : screenRows) {
+        EXPECT_TRUE(Visible(n + row)) << row;
+    }
+    panel->SetActive(false);
+    Constants::gameStarted = true;
+    Constants::gamePaused = true;
+    panel->SetActive(true);
+    for (const char* row : screenRows) {
+        EXPECT_FALSE(Visible(n + row)) << row << " offered over a paused game";
+    }
+    for (const char* row : {"_Theme", "_Language", "_RateUs", "_Privacy"}) {
+        EXPECT_TRUE(Visible(n + row)) << row;
+    }
+}
+
 using PauseScreenTest = MenusScene_;
 
 TEST_F(PauseScreenTest, ShowsTheTimeOfTheGameBeingPlayed) {
