@@ -43,10 +43,15 @@ void KeyboardController::Update() {
     } else if (Input::GetKeyDown(KeyCode::RightArrow)) {
         MoveSelection(0, 1);
     }
+    const bool shift = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
     for (int value = 1; value <= 9; ++value) {
         KeyCode key = static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + value);
         if (Input::GetKeyDown(key)) {
-            EnterValue(value);
+            if (shift) {
+                ToggleNote(value);
+            } else {
+                EnterValue(value);
+            }
         }
     }
     BoosterController* boosters = board->boosterController;
@@ -117,6 +122,18 @@ void KeyboardController::MoveSelection(int rows, int columns) {
     lastX_ = x;
     lastY_ = y;
     field->TaskOnClick();
+}
+
+void KeyboardController::ToggleNote(int value) {
+    BoardManager* board = Board();
+    if (board == nullptr) {
+        return;
+    }
+    // A note for this one entry; the pad's mode stays as the player left it.
+    const bool notes = board->notesEnabled;
+    board->notesEnabled = true;
+    EnterValue(value);
+    board->notesEnabled = notes;
 }
 
 void KeyboardController::EnterValue(int value) {

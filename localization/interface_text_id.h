@@ -204,6 +204,8 @@
     X(NotAvailableHere, 260)      \
     X(CopiedToClipboard, 261)     \
     X(ShareText, 262)             \
+    X(HowMoreKeysTitle, 263)      \
+    X(HowMoreKeysText, 264)             \
     X(Spin, 280)                  \
     X(Stop, 281)                  \
     X(SpinCaption, 282)           \

@@ -1,7 +1,9 @@
 #include "navigation/ui_screen_flow.h"
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/ad_controller.h"
 #include "host/android_communication.h"
@@ -20,6 +22,7 @@
 #include "platform/game_object.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/pointer_handlers.h"
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "records/constants.h"
@@ -69,9 +72,77 @@ void UIScreenFlow::OnDestroy() {
 
 void UIScreenFlow::Update() {
     AndroidCommunication::DeliverAnswers();
-    if (platform::Input::GetKeyUp(platform::KeyCode::Escape)) {
+    using platform::Input;
+    using platform::KeyCode;
+    if (Input::GetKeyUp(KeyCode::Escape)) {
         OnSystemBack();
+    } else if (Input::GetKeyUp(KeyCode::P)) {
+        PauseKey();
+    } else if (Input::GetKeyUp(KeyCode::Return) || Input::GetKeyUp(KeyCode::Space)) {
+        PressDialogButton();
     }
+}
+
+void UIScreenFlow::PauseKey() {
+    if (dialogActive || startingGameplay_ || !Constants::gameStarted || Constants::blockUI) {
+        return;
+    }
+    if (currentScreen == ScreenNumber::Gameplay && !Constants::gamePaused &&
+        !Constants::levelFailed && IsBoardShown()) {
+        ActivateScreen(ScreenNumber::Pause);
+    } else if (currentScreen == ScreenNumber::Pause) {
+        ActivateScreen(ScreenNumber::Gameplay);
+    }
+}
+
+platform::GameObject* UIScreenFlow::DialogButton() const {
+    if (!dialogActive || dialogController == nullptr) {
+        return nullptr;
+    }
+    platform::GameObject* open = nullptr;
+    for (int n = 0; n < dialogController->DialogCount(); ++n) {
+        if (dialogController->IsOpen(n)) {
+            open = dialogController->allDialogs[static_cast<size_t>(n)].dialog;
+        }
+    }
+    if (open == nullptr) {
+        return nullptr;
+    }
+    // The dialog's buttons, the close cross left out; the only one, else its main action.
+    std::vector<platform::GameObject*> buttons;
+    std::function<void(platform::GameObject*)> collect = [&](platform::GameObject* o) {
+        if (!o->activeSelf()) {
+            return;
+        }
+        if (o->pointer && o->pointer->interactable && !o->pointer->onClick.empty() &&
+            !o->name.ends_with("_Close")) {
+            buttons.push_back(o);
+        }
+        for (const auto& child : o->children()) {
+            collect(child.get());
+        }
+    };
+    collect(open);
+    if (buttons.size() == 1) {
+        return buttons.front();
+    }
+    for (const char* main : {"_ConfirmButton", "_OkButton", "_PrimaryButton", "_UseButton"}) {
+        for (platform::GameObject* b : buttons) {
+            if (b->name.ends_with(main)) {
+                return b;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void UIScreenFlow::PressDialogButton() {
+    platform::GameObject* button = DialogButton();
+    if (button == nullptr) {
+        return;
+    }
+    platform::PointerEventData data{button->WorldCenter(), 0, button};
+    button->pointer->onClick.Invoke(data);
 }
 
 int UIScreenFlow::ScreenCount() const {

@@ -69,6 +69,12 @@ public:
     // The header's back button: from play to the pause screen, from 18 to 2, from a screen
     // opened over a paused or lost game back to it, otherwise to the main menu.
     void BackButtonClick();
+    // P: pauses a running game, or resumes it from the pause screen.
+    void PauseKey();
+    // Enter and Space: presses the open dialog's button (its only one, else its main action).
+    void PressDialogButton();
+    // That button; nullptr without an open dialog or a main action.
+    platform::GameObject* DialogButton() const;
     // A gameplay start sequence is running (a second start is refused until it ends).
     bool IsStartingGameplay() const { return startingGameplay_; }
 

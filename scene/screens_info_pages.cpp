@@ -56,6 +56,8 @@ void ScreensInfoPages::HowToPlay(GameObject* content) {
             InterfaceTextId::HowMouseText, 200.0f);
     Section(list, "HowToPlay_Keyboard", "keyboard", InterfaceTextId::HowKeysTitle,
             InterfaceTextId::HowKeysText, 250.0f);
+    Section(list, "HowToPlay_MoreKeys", "bolt", InterfaceTextId::HowMoreKeysTitle,
+            InterfaceTextId::HowMoreKeysText, 300.0f);
 }
 
 void ScreensInfoPages::About(GameObject* content) {

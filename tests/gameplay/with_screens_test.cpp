@@ -138,6 +138,53 @@ TEST_F(WithScreensTest, DigitKeysWorkInANewGameStartedFromTheLostScreen) {
     EXPECT_TRUE(Cell(r, c)->fieldFinished);
 }
 
+TEST_F(WithScreensTest, ShiftDigitTogglesANoteWithoutSwitchingModes) {
+    const auto [r, c] = EmptyCells().front();
+    Select(r, c);
+    const auto shifted = [&](platform::KeyCode key) {
+        platform::Input::PressKey(platform::KeyCode::LeftShift);
+        driver().Key(key);
+        platform::Input::ReleaseKey(platform::KeyCode::LeftShift);
+    };
+    shifted(platform::KeyCode::Alpha4);
+    EXPECT_TRUE(Cell(r, c)->IsNoteShown(3));
+    EXPECT_FALSE(Cell(r, c)->fieldFinished);
+    EXPECT_FALSE(board().notesEnabled);
+    shifted(platform::KeyCode::Alpha4);
+    EXPECT_FALSE(Cell(r, c)->IsNoteShown(3));
+    // A plain digit still enters the number.
+    driver().Key(static_cast<platform::KeyCode>(static_cast<int>(platform::KeyCode::Alpha0) +
+                                                SolutionAt(r, c)));
+    EXPECT_TRUE(Cell(r, c)->fieldFinished);
+}
+
+TEST_F(WithScreensTest, PPausesAndResumes) {
+    driver().Key(platform::KeyCode::P);
+    driver().Seconds(1.0f);
+    EXPECT_EQ(flow().currentScreen, ScreenNumber::Pause);
+    EXPECT_TRUE(Constants::gamePaused);
+    driver().Key(platform::KeyCode::P);
+    driver().Seconds(1.0f);
+    EXPECT_EQ(flow().currentScreen, ScreenNumber::Gameplay);
+    EXPECT_FALSE(Constants::gamePaused);
+}
+
+TEST_F(WithScreensTest, EnterAndSpacePressTheDialogsMainButton) {
+    flow().ActivateDialog(DialogNumber::RestartConfirm);
+    driver().Seconds(1.0f);
+    ASSERT_NE(flow().DialogButton(), nullptr);
+    EXPECT_EQ(flow().DialogButton()->name, "Dialog_10_RestartConfirm_Content_ConfirmButton");
+    flow().DeactivateDialog();
+    driver().Seconds(1.0f);
+    EXPECT_EQ(flow().DialogButton(), nullptr);
+
+    flow().ActivateDialog(DialogNumber::UseSolution);
+    driver().Seconds(1.0f);
+    driver().Key(platform::KeyCode::Space);
+    EXPECT_TRUE(board().gameFinished);
+    EXPECT_FALSE(flow().dialogActive);
+}
+
 TEST_F(WithScreensTest, KeysRestWhileADialogCoversTheBoard) {
     flow().ActivateDialog(DialogNumber::UseSolution);
     driver().Key(platform::KeyCode::RightArrow);
