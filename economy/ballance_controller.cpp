@@ -100,6 +100,9 @@ int BallanceController::Step(int difference) {
 void BallanceController::Update() {
     const double now = platform::Time::time();
     const int target = Constants::ballance;
+    if (currentlyShownBallance != target) {
+        KeepFramesComing();  // the shown number counts towards the balance
+    }
     if (currentlyShownBallance != target && now - stepsBallance > kStepInterval) {
         // 64-bit difference: the shown number and the balance may be far apart.
         long long d = static_cast<long long>(target) - currentlyShownBallance;

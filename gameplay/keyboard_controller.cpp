@@ -130,9 +130,12 @@ void KeyboardController::ToggleNote(int value) {
         return;
     }
     // A note for this one entry; the pad's mode stays as the player left it.
+    if (value < 1 || value > static_cast<int>(board->numberSelections.size())) {
+        return;
+    }
     const bool notes = board->notesEnabled;
     board->notesEnabled = true;
-    EnterValue(value);
+    board->NumberEntered(value - 1);
     board->notesEnabled = notes;
 }
 
@@ -142,7 +145,18 @@ void KeyboardController::EnterValue(int value) {
         return;
     }
     NumberSelection* button = board->numberSelections[static_cast<size_t>(value - 1)];
-    if (button != nullptr && button->gameObject()->activeInHierarchy()) {
-        button->ClickedOnMe();
+    if (button == nullptr || !button->gameObject()->activeInHierarchy()) {
+        return;
     }
+    if (board->typeOfSolving == TypeOfSolving::NumberFirst) {
+        // Number-first: the key enters into the selected cell, if one is, and holds its
+        // number as a long press on the pad does; every cell clicked afterwards gets it.
+        if (!Constants::enableMultipleEntries && board->selectedField != nullptr) {
+            board->NumberEntered(value - 1);
+        }
+        board->DeselectAllNumbers();
+        Constants::enableMultipleEntries = true;
+        Constants::focusedOnNumber = true;
+    }
+    button->ClickedOnMe();
 }

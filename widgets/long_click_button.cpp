@@ -72,6 +72,10 @@ void LongClickButton::OnPointerDown(const platform::PointerEventData& /*eventDat
 }
 
 void LongClickButton::Update() {
+    if (pointerDown) {
+        // A hold brings no input events: the build-up and the fill still need their frames.
+        KeepFramesComing();
+    }
     if (!pointerDown || !enableFocus) {
         return;
     }

@@ -192,5 +192,57 @@ TEST_F(KeyboardTest, InNumberFirstModeMovingDropsTheHeldNumberInsteadOfEnteringI
     EXPECT_EQ(Cell(0, 0)->GetShownText(), "6");
 }
 
+// Number-first entry with the window's pointer and keys: a long press on the pad, or a digit
+// key, holds the number for every cell clicked afterwards; a short click enters once.
+TEST_F(KeyboardTest, NumberFirstHoldsANumberByLongPressOrDigitKey) {
+    settings_.numberFirstOn = true;
+    StartGame();
+    // Two open cells for each of two values.
+    auto cellsOf = [&](int value) {
+        std::vector<int> found;
+        for (auto [r, c] : EmptyCells()) {
+            if (SolutionAt(r, c) == value) {
+                found.push_back(r * 9 + c);
+            }
+        }
+        return found;
+    };
+    const std::vector<int> fives = cellsOf(5);
+    const std::vector<int> sevens = cellsOf(7);
+    ASSERT_GE(fives.size(), 3u);
+    ASSERT_GE(sevens.size(), 2u);
+    const std::string pad5 = GameplayScreenBuilder::NumberButtonName(5) + "_Button";
+    auto tapCell = [&](int i) {
+        ASSERT_NE(driver().Tap(GameplayScreenBuilder::CellName(i)), nullptr) << i;
+    };
+    auto shown = [&](int i) { return board().fields[static_cast<size_t>(i)]->GetShownText(); };
+
+    // A long press holds 5.
+    ASSERT_NE(driver().Press(pad5), nullptr);
+    driver().Seconds(1.2f);
+    driver().Release(pad5);
+    EXPECT_TRUE(Constants::enableMultipleEntries);
+    tapCell(fives[0]);
+    tapCell(fives[1]);
+    EXPECT_EQ(shown(fives[0]), "5");
+    EXPECT_EQ(shown(fives[1]), "5");
+
+    // The 7 key holds 7 instead.
+    driver().Key(KeyCode::Alpha7);
+    tapCell(sevens[0]);
+    tapCell(sevens[1]);
+    EXPECT_EQ(shown(sevens[0]), "7");
+    EXPECT_EQ(shown(sevens[1]), "7");
+
+    // Once nothing is held, a cell click selects and a short pad click enters into it.
+    driver().Key(KeyCode::RightArrow);
+    EXPECT_FALSE(Constants::enableMultipleEntries);
+    tapCell(fives[2]);
+    EXPECT_EQ(shown(fives[2]), "");
+    ASSERT_NE(driver().Tap(pad5), nullptr);
+    EXPECT_EQ(shown(fives[2]), "5");
+    EXPECT_FALSE(Constants::enableMultipleEntries);
+}
+
 }  // namespace
 }  // namespace gameplay_test
