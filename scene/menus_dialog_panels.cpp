@@ -11,6 +11,7 @@
 #include "screens/rate_screen.h"
 #include "screens/select_theme_screen.h"
 #include "screens/social_networks_screen.h"
+#include "themes/default_themes.h"
 
 using platform::Color;
 using platform::GameObject;
@@ -37,18 +38,21 @@ GameObject* Column(GameObject* content, const std::string& name, float top, floa
 SelectThemeScreen* MenusDialogPanels::Theme(GameObject* content) {
     const std::string n = content->name;
     auto* screen = content->AddComponent<SelectThemeScreen>();
+    // Each swatch shows its theme's own background and accent colours.
     struct Swatch {
         InterfaceTextId name;
         Color background;
         Color accent;
     };
-    const std::array<Swatch, 5> swatches = {{
-        {InterfaceTextId::ThemeWhite, Color::FromHex(0xF3F5FA), Color::FromHex(0x3B6FE0)},
-        {InterfaceTextId::ThemeBrown, Color::FromHex(0xF1E6D6), Color::FromHex(0x9A6B3F)},
-        {InterfaceTextId::ThemePurple, Color::FromHex(0xEEE8FA), Color::FromHex(0x7E57C2)},
-        {InterfaceTextId::ThemeDark, Color::FromHex(0x2B2F3A), Color::FromHex(0x6EA8FE)},
-        {InterfaceTextId::ThemeBlack, Color::FromHex(0x000000), Color::FromHex(0xF5B700)},
-    }};
+    const InterfaceTextId names[DefaultThemes::kCount] = {
+        InterfaceTextId::ThemeWhite, InterfaceTextId::ThemeBrown, InterfaceTextId::ThemePurple,
+        InterfaceTextId::ThemeDark, InterfaceTextId::ThemeBlack};
+    std::array<Swatch, DefaultThemes::kCount> swatches{};
+    for (int i = 0; i < DefaultThemes::kCount; ++i) {
+        const ThemesSO& theme = *DefaultThemes::All()[static_cast<size_t>(i)];
+        swatches[static_cast<size_t>(i)] = {names[i], theme.mainBackgroundColor,
+                                            theme.primaryButtonColor};
+    }
     GameObject* column = Column(content, n + "_List", 10.0f, 12.0f);
     for (int i = 0; i < static_cast<int>(swatches.size()); ++i) {
         const std::string rn = n + "_Theme" + std::to_string(i);

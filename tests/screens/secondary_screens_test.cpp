@@ -6,6 +6,7 @@
 #include "screens/select_theme_screen.h"
 #include "screens/social_networks_screen.h"
 #include "screens/vanity_screen.h"
+#include "themes/default_themes.h"
 
 namespace {
 
@@ -140,6 +141,22 @@ TEST_F(SocialFollowTest, OfflineFollowClosesTheDialogAndOpensNoConnection) {
     EXPECT_EQ(host->calls, before);
     EXPECT_FALSE(Visible("Dialog_8_SocialFollow"));
     EXPECT_TRUE(Visible("Dialog_2_NoInternet"));
+}
+
+using ThemeSwatchTest = MenusScene_;
+
+TEST_F(ThemeSwatchTest, EachSwatchShowsItsThemesOwnColours) {
+    Build();
+    for (int i = 0; i < DefaultThemes::kCount; ++i) {
+        const std::string row = "Dialog_4_Theme_Content_Theme" + std::to_string(i);
+        platform::GameObject* swatch = screens.dialogs[DialogNumber::ThemeChoice]->FindDeep(row + "_Swatch");
+        ASSERT_NE(swatch, nullptr) << row;
+        platform::GameObject* accent = swatch->FindChild(row + "_Accent");
+        ASSERT_NE(accent, nullptr) << row;
+        const ThemesSO& theme = *DefaultThemes::All()[static_cast<size_t>(i)];
+        EXPECT_EQ(swatch->image->color, theme.mainBackgroundColor) << row;
+        EXPECT_EQ(accent->image->color, theme.primaryButtonColor) << row;
+    }
 }
 
 using RateDialogTest = MenusScene_;
