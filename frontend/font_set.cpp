@@ -12,6 +12,16 @@ using platform::Log;
 namespace {
 constexpr int kProbeSize = 16;
 constexpr int kMaxExtras = 8;
+
+bool HasKana(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const char32_t cp = Utf8::Next(text, i);
+        if (cp >= 0x3040 && cp <= 0x30FF) {
+            return true;
+        }
+    }
+    return false;
+}
 }  // namespace
 
 std::unique_ptr<FontSet> FontSet::Create(std::string* error) {
@@ -54,6 +64,11 @@ std::unique_ptr<FontSet> FontSet::Create(std::string* error) {
     set->faces_[kCjkBold] = face("Noto Sans CJK Bold", "fonts-noto-cjk",
                                  {"Noto Sans CJK SC", "Noto Sans CJK JP", "Noto Sans CJK KR"},
                                  FontLocator::kBold);
+    // Japanese text (it has kana) takes the Japanese glyph forms of the shared characters.
+    set->faces_[kCjkJapanese] = face("Noto Sans CJK JP", "fonts-noto-cjk",
+                                     {"Noto Sans CJK JP", "Noto Sans CJK SC"}, FontLocator::kRegular);
+    set->faces_[kCjkJapaneseBold] = face("Noto Sans CJK JP Bold", "fonts-noto-cjk",
+                                         {"Noto Sans CJK JP", "Noto Sans CJK SC"}, FontLocator::kBold);
     set->faces_[kIcons] = face("Material Icons", "fonts-material-design-icons-iconfont",
                                {"Material Icons"}, FontLocator::kRegular);
     set->faces_[kThai].script = "Thai";
@@ -62,6 +77,8 @@ std::unique_ptr<FontSet> FontSet::Create(std::string* error) {
     set->faces_[kArabicBold].forceLeftToRight = true;
     set->faces_[kCjk].lazy = true;
     set->faces_[kCjkBold].lazy = true;
+    set->faces_[kCjkJapanese].lazy = true;
+    set->faces_[kCjkJapaneseBold].lazy = true;
 
     for (int id : {static_cast<int>(kRegular), static_cast<int>(kIcons)}) {
         Face& f = set->faces_[static_cast<std::size_t>(id)];
@@ -172,7 +189,8 @@ bool FontSet::HasGlyph(int id, char32_t cp) {
 }
 
 bool FontSet::cjkLoaded() const {
-    return faces_[kCjk].probe != nullptr || faces_[kCjkBold].probe != nullptr;
+    return faces_[kCjk].probe != nullptr || faces_[kCjkBold].probe != nullptr ||
+           faces_[kCjkJapanese].probe != nullptr || faces_[kCjkJapaneseBold].probe != nullptr;
 }
 
 std::string FontSet::FaceLabel(int face) const {
@@ -251,6 +269,11 @@ std::vector<FontRun> FontSet::Runs(std::string_view text, FontRole role) {
     if (role != FontRole::Icons) {
         AddFallbacksFor(text, chain);
         chain = Chain(role);
+    }
+    if (role != FontRole::Icons && HasKana(text)) {
+        for (int& face : chain) {
+            face = face == kCjk ? kCjkJapanese : face == kCjkBold ? kCjkJapaneseBold : face;
+        }
     }
     std::vector<FontRun> runs = FontRuns::Split(
         text, static_cast<int>(chain.size()),

@@ -60,6 +60,8 @@ private:
         kArabicBold,
         kCjk,
         kCjkBold,
+        kCjkJapanese,
+        kCjkJapaneseBold,
         kIcons,
         kFirstExtra
     };

@@ -33,6 +33,7 @@
 // to look at the front end alone).
 #if __has_include("scene/game_scene_builder.h") && !defined(SUDOKU_FRONTEND_DEMO)
 #include "scene/game_scene_builder.h"
+#include "scene/loader_scene_builder.h"
 #define SUDOKU_HAVE_GAME_SCENE 1
 #endif
 
@@ -52,6 +53,15 @@ constexpr double kIdleWake = 1.0;
 SdlApp::SdlApp() = default;
 
 SdlApp::~SdlApp() { Shutdown(); }
+
+void SdlApp::BuildStartScene(platform::Scene& scene) {
+#ifdef SUDOKU_HAVE_GAME_SCENE
+    // The loader hands over to the game scene a tenth of a second later.
+    LoaderSceneBuilder::Build(scene);
+#else
+    DemoScene::Build(scene);
+#endif
+}
 
 void SdlApp::BuildGameScene(platform::Scene& scene) {
 #ifdef SUDOKU_HAVE_GAME_SCENE
@@ -195,7 +205,7 @@ std::optional<int> SdlApp::Start(Options options) {
     if (options.build) {
         options.build(*scene_);
     } else {
-        BuildGameScene(*scene_);
+        BuildStartScene(*scene_);
     }
     if (options.script) {
         script_ = std::make_unique<ScriptRunner>(

@@ -81,6 +81,8 @@ public:
     bool WindowShot(const std::string& path, std::string* error);
 
     static void BuildGameScene(platform::Scene& scene);
+    // What the app opens: the loader scene, which hands over to the game scene.
+    static void BuildStartScene(platform::Scene& scene);
     // Scripted runs draw their random numbers from this seed, so a script plays the same
     // puzzle every time (tests compare screenshots against it).
     static constexpr std::uint64_t kScriptSeed = 20240607;

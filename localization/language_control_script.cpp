@@ -8,6 +8,7 @@
 #include "localization/localized_text_file.h"
 #include "localization/scriptable_text.h"
 #include "prefs/player_prefs.h"
+#include "platform/application.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -49,6 +50,13 @@ void LanguageControlScript::Start() {
     if (localiseOnStart) {
         LocaliseOnStart();
     }
+    if (handOverToGame) {
+        Invoke("LoadNextScene", kHandOverDelay, [this] { LoadNextScene(); });
+    }
+}
+
+void LanguageControlScript::LoadNextScene() {
+    platform::Application::LoadScene(std::string(kGameScene));
 }
 
 void LanguageControlScript::LocaliseOnStart() {

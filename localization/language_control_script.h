@@ -46,8 +46,14 @@ public:
     std::string asset1;
     std::string currentLanguage{kDefaultLanguage};
 
+    // The game scene the loader hands over to.
+    static constexpr std::string_view kGameScene = "SudokuScene";
+    static constexpr float kHandOverDelay = 0.1f;
+
     // Whether Start shows the stored language; off where a language controller chooses it.
     bool localiseOnStart = true;
+    // In the loader scene: Start loads the game scene after kHandOverDelay.
+    bool handOverToGame = false;
 
     void Awake() override;
     // Shows the stored language once the scene runs (English until languages are chosen).
@@ -62,6 +68,8 @@ public:
     void LocalizeLanguageUI(const std::string& language);
     // LocalizeAllTexts with the stored "Language" (English when missing).
     void LocaliseOnStart();
+    // Asks for the game scene.
+    void LoadNextScene();
     // False for the languages of the special font family.
     static bool CheckLanguageForFont(std::string_view current);
     const std::string& GetActiveFont() const { return activeFont; }

@@ -45,7 +45,10 @@ void GameSceneBuilder::Build(platform::Scene& scene) {
 
     GameObject* services = root->AddChild("GameServices");
     services->AddComponent<ThemeController>();
-    services->AddComponent<LanguageControlScript>();
+    // Started from the loader, the language owner is already there (it survives the change).
+    if (LanguageControlScript::_instance == nullptr) {
+        services->AddComponent<LanguageControlScript>();
+    }
     services->AddComponent<SaveManager>();
     auto* statistics = services->AddComponent<StatisticsController>();
     AudioSceneBuilder::Build(*services);

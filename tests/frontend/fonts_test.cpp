@@ -30,6 +30,20 @@ protected:
     std::unique_ptr<FontSet> fonts;
 };
 
+TEST_F(FontSetTest, JapaneseTextTakesTheJapaneseGlyphForms) {
+    auto faces = [&](const std::string& text, FontRole role) {
+        std::vector<std::string> out;
+        for (const FontRun& r : fonts->Runs(text, role)) {
+            out.push_back(fonts->FaceLabel(r.face));
+        }
+        return out;
+    };
+    EXPECT_EQ(faces("直線の画面", FontRole::Regular), (std::vector<std::string>{"Noto Sans CJK JP"}));
+    EXPECT_EQ(faces("直线画面", FontRole::Regular), (std::vector<std::string>{"Noto Sans CJK"}));
+    EXPECT_EQ(faces("設定を開く", FontRole::Bold),
+              (std::vector<std::string>{"Noto Sans CJK JP Bold"}));
+}
+
 TEST_F(FontSetTest, MixedScriptsGetTheirOwnFacesAndCjkOpensOnlyWhenNeeded) {
     auto labels = [&](const std::string& text, FontRole role) {
         std::vector<std::string> out;
