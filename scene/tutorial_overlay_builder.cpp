@@ -74,8 +74,8 @@ GameObject* Ring(GameObject* parent, const std::string& name, float radius, floa
     image.fillCenter = false;
     image.borderWidth = width;
     image.raycastTarget = false;
-    K::Theme(ring, Role::GameplaySelectedNumber);
-    image.borderColor = image.color;
+    // Outlines keep the accent blue, which reads on every theme's board.
+    image.borderColor = K::kPrimary;
     return ring;
 }
 
@@ -208,8 +208,7 @@ void BuildInteractiveStep(TutorialController& t, GameObject* overlay, GameObject
                                   {0.0f, 16.0f}, Color::Clear(), 59.0f);
         glow->image->fillCenter = false;
         glow->image->borderWidth = 7.0f;
-        K::Theme(glow, Role::GameplaySelectedNumber);
-        glow->image->borderColor = glow->image->color;
+        glow->image->borderColor = K::kPrimary;
         // The press on the number completes the step (its own press would enter it twice).
         TapArea(over, name + "_Press", [c] { c->FinishHandTutorial(); });
         GameObject* hand = K::Icon(over, name + "_Icon", "touch_app", 130.0f, K::kText);
