@@ -87,8 +87,10 @@ void UIScreenFlow::PauseKey() {
     if (dialogActive || startingGameplay_ || !Constants::gameStarted || Constants::blockUI) {
         return;
     }
+    // The tutorial's header shows Skip instead of the pause button; the key follows the button.
+    const bool pauseButtonShown = !Constants::tutorial_active && !Constants::interactive_tutorial;
     if (currentScreen == ScreenNumber::Gameplay && !Constants::gamePaused &&
-        !Constants::levelFailed && IsBoardShown()) {
+        !Constants::levelFailed && IsBoardShown() && pauseButtonShown) {
         ActivateScreen(ScreenNumber::Pause);
     } else if (currentScreen == ScreenNumber::Pause) {
         ActivateScreen(ScreenNumber::Gameplay);

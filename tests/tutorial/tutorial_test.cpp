@@ -136,6 +136,11 @@ TEST_F(TutorialScene, InTheInteractiveStepOnlyTheRightNumberActs) {
     platform::Input::PressKey(KeyCode::LeftControl);
     Key(KeyCode::Z);
     platform::Input::ReleaseKey(KeyCode::LeftControl);
+    // Shift+digit writes a note elsewhere; here not even the right digit's.
+    platform::Input::PressKey(KeyCode::LeftShift);
+    Key(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + right));
+    platform::Input::ReleaseKey(KeyCode::LeftShift);
+    EXPECT_FALSE(Cell(cell)->IsNoteShown(right - 1));
     EXPECT_EQ(board().selectedFieldPosition, cell);
     EXPECT_FALSE(board().notesEnabled);
     for (int i = 0; i < 81; ++i) {
@@ -180,6 +185,10 @@ TEST_F(TutorialScene, PauseAndResumeKeepTheTutorialWhereItWas) {
     NewGame();
     ThroughExplanations();
     Tap("Tutorial_Interactive_Tap");
+    // P follows the hidden pause button; Escape keeps its meaning and pauses.
+    driver().Key(KeyCode::P);
+    driver().Seconds(1.0f);
+    EXPECT_EQ(flow().currentScreen, ScreenNumber::Gameplay);
     driver().Key(KeyCode::Escape);
     driver().Seconds(1.0f);
     ASSERT_EQ(flow().currentScreen, ScreenNumber::Pause);
