@@ -1,6 +1,5 @@
 #include "notifications/notifications_controller.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "gameplay/saved_game_check.h"
