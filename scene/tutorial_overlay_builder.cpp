@@ -34,6 +34,7 @@ constexpr float kPanelMargin = 10.0f;
 constexpr float kMascotWidth = 220.0f;
 constexpr float kBubbleHeight = 300.0f;
 constexpr int kCells = 81;
+constexpr float kEverywhere = 8000.0f;  // wider and taller than any canvas
 
 GameObject* Stretched(GameObject* parent, const std::string& name) {
     return K::Object(parent, name, true);
@@ -64,6 +65,16 @@ GameObject* TapArea(GameObject* parent, const std::string& name, std::function<v
         pointer.onClick.Subscribe(
             [call = std::move(onClick)](const platform::PointerEventData&) { call(); });
     }
+    return area;
+}
+
+// A see-through press target over the whole canvas, whatever rectangle its parent has (the
+// board's layer may move and shrink with the layout): nothing of the game under a tutorial
+// panel takes a press.
+GameObject* ScreenTapArea(GameObject* parent, const std::string& name,
+                          std::function<void()> onClick) {
+    GameObject* area = TapArea(parent, name, std::move(onClick));
+    area->rect.Place(kCentre, {kEverywhere, kEverywhere});
     return area;
 }
 
@@ -144,7 +155,7 @@ void WithFlow(const std::function<void(UIScreenFlow&)>& action) {
 void BuildExplanationScreens(TutorialController& t, GameObject* overlay, GameObject* boardFrame) {
     t.mainTutorialHolder = Stretched(overlay, "Tutorial_Main");
     TutorialController* c = &t;
-    TapArea(t.mainTutorialHolder, "Tutorial_Main_Tap", [c] { c->SetActiveTutorialScreen(); });
+    ScreenTapArea(t.mainTutorialHolder, "Tutorial_Main_Tap", [c] { c->SetActiveTutorialScreen(); });
     GameObject* area = Follower(t.mainTutorialHolder, "Tutorial_Main_BoardArea", boardFrame);
     t.tut_holder = Stretched(area, "Tutorial_Frame");
 
@@ -163,7 +174,7 @@ void BuildExplanationScreens(TutorialController& t, GameObject* overlay, GameObj
         GameObject* screen = Stretched(t.tut_holder, name);
         if (n == 0) {
             // The welcome dims everything around it.
-            K::Box(screen, name + "_Dim", kCentre, {8000.0f, 8000.0f}, {},
+            K::Box(screen, name + "_Dim", kCentre, {kEverywhere, kEverywhere}, {},
                    Color::Black().WithAlpha(0.45f));
         }
         SpeechPanel(screen, name + "_Panel", s.text, s.pose, true);
@@ -178,11 +189,12 @@ void BuildInteractiveStep(TutorialController& t, GameObject* overlay, GameObject
                           GameplayScreen& gameplay) {
     TutorialController* c = &t;
     t.interactiveTutorialHolder = Stretched(overlay, "Tutorial_Interactive");
-    t.interactiveFullScreenButton = TapArea(t.interactiveTutorialHolder, "Tutorial_Interactive_Tap",
-                                            [c] { c->ActivateTutorialHand(); });
+    t.interactiveFullScreenButton =
+        ScreenTapArea(t.interactiveTutorialHolder, "Tutorial_Interactive_Tap",
+                      [c] { c->ActivateTutorialHand(); });
     // With the hand shown only its number answers; the rest of the screen waits.
     t.interactiveFullScreenButton_2 =
-        TapArea(t.interactiveTutorialHolder, "Tutorial_Interactive_Block", nullptr);
+        ScreenTapArea(t.interactiveTutorialHolder, "Tutorial_Interactive_Block", nullptr);
 
     GameObject* pointers = Stretched(t.interactiveTutorialHolder, "Tutorial_Pointers");
     for (int i = 0; i < kCells; ++i) {
@@ -228,8 +240,8 @@ void BuildFeatureScreens(TutorialController& t, GameObject* overlay, GameObject*
                          GameObject* controls) {
     TutorialController* c = &t;
     t.mainTutorialHolder_Part2 = Stretched(overlay, "Tutorial_Features");
-    TapArea(t.mainTutorialHolder_Part2, "Tutorial_Features_Tap",
-            [c] { c->SetActiveTutorialScreen_Part2(); });
+    ScreenTapArea(t.mainTutorialHolder_Part2, "Tutorial_Features_Tap",
+                  [c] { c->SetActiveTutorialScreen_Part2(); });
     GameObject* area = Follower(t.mainTutorialHolder_Part2, "Tutorial_FeatureArea", boardFrame);
 
     struct Screen {
@@ -253,7 +265,7 @@ void BuildFeatureScreens(TutorialController& t, GameObject* overlay, GameObject*
             Ring(mark, name + "_Ring", 40.0f, 8.0f);
             SpeechPanel(screen, name + "_Panel", s.text, s.pose, true, 0.17f);
         } else {
-            K::Box(screen, name + "_Dim", kCentre, {8000.0f, 8000.0f}, {},
+            K::Box(screen, name + "_Dim", kCentre, {kEverywhere, kEverywhere}, {},
                    Color::Black().WithAlpha(0.45f));
             SpeechPanel(screen, name + "_Panel", s.text, s.pose, true);
         }

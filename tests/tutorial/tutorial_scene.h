@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,7 +15,6 @@
 #include "navigation/dialog_number.h"
 #include "navigation/screen_number.h"
 #include "navigation/ui_screen_flow.h"
-#include "prefs/player_prefs.h"
 #include "persistence/simple_save_class.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
@@ -25,6 +25,7 @@
 #include "platform/scene_driver.h"
 #include "platform/scripted_random.h"
 #include "platform/services.h"
+#include "prefs/player_prefs.h"
 #include "puzzles/board_library.h"
 #include "puzzles/load_board_manager.h"
 #include "records/constants.h"

@@ -201,6 +201,43 @@ TEST_F(TutorialScene, PauseAndResumeKeepTheTutorialWhereItWas) {
     EXPECT_TRUE(Constants::interactive_tutorial);
 }
 
+// Another layout moves and shrinks the board and moves the pad (the wide window puts the board
+// left and the pad right): the panels, the ring and the hand follow what they explain, and the
+// canvas around them still takes no press.
+TEST_F(TutorialScene, PanelsFollowTheBoardAndThePadWhereverTheLayoutPutsThem) {
+    NewGame();
+    ThroughExplanations();
+    platform::GameObject* boardLayer = Object("BoardLayer");
+    boardLayer->rect.anchoredPosition = {-300.0f, 120.0f};
+    boardLayer->rect.localScale = {0.7f, 0.7f, 1.0f};
+    platform::GameObject* pad = Object("NumberPad");
+    pad->rect.anchoredPosition += platform::Vec2{150.0f, 500.0f};
+    driver().Frames(3);
+    auto same = [](platform::RectF a, platform::RectF b) {
+        return std::abs(a.x - b.x) < 0.5f && std::abs(a.y - b.y) < 0.5f &&
+               std::abs(a.width - b.width) < 0.5f && std::abs(a.height - b.height) < 0.5f;
+    };
+    EXPECT_TRUE(
+        same(Object("Tutorial_BubbleArea")->WorldBounds(), Object("BoardFrame")->WorldBounds()));
+    const int cell = FirstFree();
+    const platform::RectF ring = Object("Tutorial_Pointer_" + std::to_string(cell))->WorldBounds();
+    EXPECT_TRUE(ring.Contains(Object("Field_" + std::to_string(cell))->WorldCenter()));
+    Tap("Tutorial_Interactive_Tap");
+    const std::string hand = "Tutorial_Hand_" + std::to_string(SolutionAt(cell));
+    EXPECT_TRUE(same(Object(hand)->WorldBounds(),
+                     board()
+                         .numberSelections[static_cast<size_t>(SolutionAt(cell) - 1)]
+                         ->gameObject()
+                         ->WorldBounds()));
+    for (const char* booster : {"Booster_Hint_Face", "Booster_Erase_Face", "Booster_Undo_Face"}) {
+        Tap(booster);
+    }
+    EXPECT_EQ(Cell(cell)->enteredValue, 0);
+    EXPECT_TRUE(Shown("Tutorial_Bubble_2"));
+    ASSERT_NE(Tap(hand + "_Press"), nullptr);
+    EXPECT_EQ(Cell(cell)->enteredValue, SolutionAt(cell));
+}
+
 // Skip from each phase ends the tutorial for good and leaves an ordinary game.
 TEST_F(TutorialScene, SkipEndsTheTutorialFromEveryPhase) {
     struct Case {
