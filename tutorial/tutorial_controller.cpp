@@ -8,12 +8,12 @@
 #include "gameplay/field_controller.h"
 #include "gameplay/gameplay_hud.h"
 #include "gameplay/number_selection.h"
-#include "prefs/player_prefs.h"
 #include "persistence/simple_save_class.h"
 #include "platform/color.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "prefs/player_prefs.h"
 #include "records/board_so.h"
 
 using platform::GameObject;
@@ -442,8 +442,14 @@ void TutorialController::BoardHidden() {
 
 // ---- replay ----
 
+// Running: shown on a board, or a replay already asked for. A tutorial only due for the first
+// game is not running yet; a replay then starts at the number step like any other.
+bool TutorialController::Running() const {
+    return shownOnBoard_ || interactive_tutorial;
+}
+
 void TutorialController::SetInteractiveTutorial() {
-    if (tutorial_active || interactive_tutorial) {
+    if (Running()) {
         platform::Log::Warning("The tutorial is already running; replay ignored");
         return;
     }
@@ -455,13 +461,14 @@ void TutorialController::SetInteractiveTutorial() {
         platform::Log::Warning("No screen flow: the tutorial replay has no game to start");
         return;
     }
+    tutorial_active = false;
     interactive_tutorial = true;
     RefreshHUD();
     SetInteractiveBubbles(true);
 }
 
 void TutorialController::ReplayFromSettings() {
-    if (tutorial_active || interactive_tutorial) {
+    if (Running()) {
         platform::Log::Warning("The tutorial is already running; replay ignored");
         return;
     }

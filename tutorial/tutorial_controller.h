@@ -114,6 +114,7 @@ public:
 
 private:
     BoardManager* Board() const;
+    bool Running() const;
     void SetInteractiveSpeachBubble(int field);
     void PlaceInteractiveBubbles(int field);
     void SetPadAlpha(float alpha);

@@ -338,6 +338,20 @@ TEST_F(TutorialScene, ReplayWithoutASavedGameStartsAtOnce) {
     EXPECT_TRUE(Shown("Tutorial_Bubble_1"));
 }
 
+// Due for the first game is not running: a replay before any game starts at the number step.
+TEST_F(TutorialScene, AReplayBeforeTheFirstGameStartsAtTheNumberStep) {
+    ASSERT_TRUE(Constants::tutorial_active);
+    tutorial().ReplayFromSettings();
+    driver().Seconds(3.0f);
+    ASSERT_EQ(flow().currentScreen, ScreenNumber::Gameplay);
+    EXPECT_FALSE(Shown("Tutorial_Main"));
+    EXPECT_TRUE(Shown("Tutorial_Bubble_1"));
+    ThroughInteractiveStep();
+    ThroughFeatures();
+    ExpectOrdinaryGame();
+    EXPECT_EQ(PlayerPrefs::GetString(TutorialController::kFinishedKey), "finished");
+}
+
 // Leaving or losing the app half way never leaves a dimmed board that ignores input.
 TEST_F(TutorialScene, LeavingHalfWayStartsTheTutorialAgainOnTheNextBoard) {
     NewGame();
