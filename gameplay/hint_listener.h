@@ -1,35 +1,14 @@
 #pragma once
 
-#include <vector>
+#include "gameplay/booster_badge_listener.h"
 
-#include "platform/component.h"
-
-class BoardManager;
-
-namespace platform {
-class GameObject;
-}
-
-// Keeps the hint button's badge: hints never run out, so it shows the unlimited icon.
-class HintListener : public platform::Component {
+// Keeps the hint button's badge on the board's hint event.
+class HintListener : public BoosterBadgeListener {
 public:
-    static constexpr float kSubscribeDelay = 0.1f;
     static inline HintListener* _instance = nullptr;
 
-    std::vector<platform::GameObject*> badgeObjects;  // counts and diamond icons stay hidden
-    platform::GameObject* unlimitedIco = nullptr;
+    HintListener();
 
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
-
-    void Refresh();
-    int refreshCount() const { return refreshCount_; }
-
-private:
-    void Subscribe();
-    BoardManager* board_ = nullptr;
-    int subscription_ = 0;
-    int refreshCount_ = 0;
 };

@@ -28,6 +28,16 @@ constexpr std::array<std::string_view, 11> kStatsMembers{
 constexpr unsigned kOptionalStats = (1u << 6) | (1u << 7);
 constexpr unsigned kRequiredStats = ((1u << kStatsMembers.size()) - 1) & ~kOptionalStats;
 
+// One cell of one snapshot in a 64-bit word:
+//
+//   63            32 31    18 17   14 13   10  9   8  7        0
+//  +----------------+--------+-------+-------+---+---+----------+
+//  | notes: bit n = |   0    | text  | cell  | s | f | entered  |
+//  | note n is set  |        | colour| colour|   |   | number   |
+//  +----------------+--------+-------+-------+---+---+----------+
+//
+// f = finished (the cell holds a value), s = its entry score was earned. Colours are the
+// FieldTextColorState and FieldColorState numbers; bits 18..31 stay zero.
 constexpr std::uint64_t kFinishedBit = 1u << 8;
 constexpr std::uint64_t kScoreBit = 1u << 9;
 constexpr int kColorShift = 10;

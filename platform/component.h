@@ -44,7 +44,7 @@ public:
     virtual void OnApplicationQuit() {}
 
     // Runs `call` once after `delay` seconds. A second Invoke under the same name adds a second
-    // pending call, as the original engine did.
+    // pending call beside the first: the name only groups calls for IsInvoking and CancelInvoke.
     void Invoke(const std::string& name, float delay, std::function<void()> call);
     // Runs `call` after `delay` seconds, then every `rate` seconds.
     void InvokeRepeating(const std::string& name, float delay, float rate,

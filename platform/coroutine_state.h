@@ -18,7 +18,8 @@ struct CoroutineState {
     Task root;
     std::coroutine_handle<> leaf;
     CoroutineWait wait = CoroutineWait::Running;
-    double resumeAt = 0.0;
+    double waitSeconds = 0.0;  // of a wait for seconds, as asked
+    double resumeAt = 0.0;     // its end on the sequences' clock
     long long suspendedFrame = 0;
     std::function<bool()> until;
     bool stopped = false;

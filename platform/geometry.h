@@ -4,7 +4,7 @@
 
 namespace platform {
 
-// Reference-canvas units; y grows upwards, as in the original layout formulas.
+// Reference-canvas units; y grows upwards, so a positive offset moves an object up the screen.
 struct Vec2 {
     float x = 0.0f;
     float y = 0.0f;

@@ -11,9 +11,7 @@ namespace platform {
 namespace {
 
 Scene* g_current = nullptr;
-constexpr double kTimeEpsilon = 1e-5;
 constexpr float kDragThreshold = 20.0f;  // canvas units before a press becomes a drag
-constexpr int kMaxCatchUp = 8;           // repeating calls run at most this often per frame
 
 GameObject* FindById(GameObject* object, std::uint64_t id) {
     if (object->id() == id) {
@@ -53,7 +51,10 @@ Scene* Scene::Current() {
     return g_current;
 }
 
-Scene::Scene(Vec2 canvasSize) : canvasSize_(canvasSize) {
+Scene::Scene(Vec2 canvasSize)
+    : canvasSize_(canvasSize),
+      timedCalls_([] { return Time::time(); }),
+      steps_([] { return Time::time(); }, [] { return Time::frameCount(); }) {
     root_ = std::make_unique<GameObject>(this, nullptr, "Canvas");
     root_->rect.anchorMin = {0, 0};
     root_->rect.anchorMax = {1, 1};
@@ -66,10 +67,7 @@ Scene::Scene(Vec2 canvasSize) : canvasSize_(canvasSize) {
 
 Scene::~Scene() {
     // Sequences first: their frames may refer to components that are about to go.
-    for (auto& c : coroutines_) {
-        c->stopped = true;
-    }
-    coroutines_.clear();
+    steps_.Clear();
     if (root_) {
         root_->HierarchyDeactivated();
         std::vector<Component*> all;
@@ -80,8 +78,8 @@ Scene::~Scene() {
                 c->OnDestroy();
             }
         }
-        coroutines_.clear();
-        timedCalls_.clear();
+        steps_.Clear();
+        timedCalls_.Clear();
         root_.reset();
     }
     if (g_current == this) {
@@ -135,45 +133,19 @@ std::optional<double> Scene::SecondsUntilWake() const {
     if (frameWanted_) {
         return 0.0;
     }
-    // A condition is polled now and then: what it waits for may be time.
-    constexpr double kUntilPoll = 0.1;
-    std::optional<double> wake;
-    auto earliest = [&wake](double seconds) {
-        seconds = std::max(0.0, seconds);
-        if (!wake || seconds < *wake) {
-            wake = seconds;
-        }
-    };
-    const double now = Time::time();
-    for (const TimedCall& t : timedCalls_) {
-        if (!t.cancelled) {
-            earliest(t.due - now);
-        }
+    std::optional<double> calls = timedCalls_.SecondsUntilNext();
+    std::optional<double> steps = steps_.SecondsUntilWake();
+    if (calls && steps) {
+        return std::min(*calls, *steps);
     }
-    for (const auto& state : coroutines_) {
-        const CoroutineState& s = *state;
-        if (s.stopped || s.wait == CoroutineWait::Done) {
-            continue;
-        }
-        switch (s.wait) {
-            case CoroutineWait::Seconds:
-                earliest(s.resumeAt - now);
-                break;
-            case CoroutineWait::Until:
-                earliest(kUntilPoll);
-                break;
-            default:
-                return 0.0;
-        }
-    }
-    return wake;
+    return calls ? calls : steps;
 }
 
 void Scene::Update() {
     StartPending(root_.get());
     UpdateTree(root_.get(), false);
-    RunTimedCalls();
-    RunCoroutines(false);
+    timedCalls_.Run();
+    steps_.Run(false);
     UpdateTree(root_.get(), true);
     StepAnimators(root_.get());
     FitSizes(root_.get());
@@ -182,7 +154,7 @@ void Scene::Update() {
 }
 
 void Scene::EndFrame() {
-    RunCoroutines(true);
+    steps_.Run(true);
     Sweep();
     // Destroying may queue more (OnDestroy handlers destroying others); go until quiet.
     for (int round = 0; round < 16 && !pendingDestroy_.empty(); ++round) {
@@ -245,18 +217,8 @@ void Scene::DestroyNow(GameObject* object) {
 }
 
 void Scene::ForgetComponent(Component* component) {
-    for (auto& c : coroutines_) {
-        if (c->owner == component) {
-            c->stopped = true;
-            c->owner = nullptr;
-        }
-    }
-    for (TimedCall& t : timedCalls_) {
-        if (t.owner == component) {
-            t.cancelled = true;
-            t.owner = nullptr;
-        }
-    }
+    steps_.Forget(component);
+    timedCalls_.Forget(component);
 }
 
 void Scene::StartPending(GameObject* object) {
@@ -337,162 +299,39 @@ void Scene::ApplicationQuit() {
     Broadcast(root_.get(), [](Component& c) { c.OnApplicationQuit(); });
 }
 
-// ---- timed calls ----
+// ---- timed calls and step sequences ----
 
 void Scene::AddTimedCall(Component* owner, const std::string& name, float delay, float rate,
                          std::function<void()> call) {
-    timedCalls_.push_back(TimedCall{nextId_++, owner, name, Time::time() + std::max(0.0f, delay),
-                                    rate, std::move(call)});
+    timedCalls_.Add(owner, name, delay, rate, std::move(call));
 }
 
 void Scene::CancelTimedCalls(Component* owner, const std::string* name) {
-    for (TimedCall& t : timedCalls_) {
-        if (t.owner == owner && (name == nullptr || t.name == *name)) {
-            t.cancelled = true;
-        }
-    }
-    if (!inTimedCalls_) {
-        std::erase_if(timedCalls_, [](const TimedCall& t) { return t.cancelled; });
-    }
+    timedCalls_.Cancel(owner, name);
 }
 
 bool Scene::HasTimedCall(const Component* owner, const std::string* name) const {
-    for (const TimedCall& t : timedCalls_) {
-        if (!t.cancelled && t.owner == owner && (name == nullptr || t.name == *name)) {
-            return true;
-        }
-    }
-    return false;
+    return timedCalls_.Has(owner, name);
 }
-
-void Scene::RunTimedCalls() {
-    inTimedCalls_ = true;
-    const double now = Time::time() + kTimeEpsilon;
-    for (int round = 0; round < kMaxCatchUp; ++round) {
-        std::vector<std::pair<double, int>> due;
-        for (const TimedCall& t : timedCalls_) {
-            if (!t.cancelled && t.due <= now) {
-                due.emplace_back(t.due, t.id);
-            }
-        }
-        if (due.empty()) {
-            break;
-        }
-        std::stable_sort(due.begin(), due.end());
-        for (const auto& entry : due) {
-            // A named copy: clang 14 cannot capture a structured binding.
-            const auto id = entry.second;
-            auto it = std::find_if(timedCalls_.begin(), timedCalls_.end(),
-                                   [id](const TimedCall& t) { return t.id == id; });
-            if (it == timedCalls_.end() || it->cancelled) {
-                continue;
-            }
-            std::function<void()> call = it->call;  // the call may cancel or re-add itself
-            if (it->rate > 0.0f) {
-                it->due += it->rate;
-            } else {
-                it->cancelled = true;
-            }
-            if (call) {
-                call();
-            }
-        }
-    }
-    inTimedCalls_ = false;
-    std::erase_if(timedCalls_, [](const TimedCall& t) { return t.cancelled; });
-}
-
-// ---- step sequences ----
 
 Coroutine Scene::StartCoroutine(Component* owner, Task task) {
-    if (!task.valid() || task.done()) {
-        return {};
-    }
-    auto state = std::make_unique<CoroutineState>();
-    state->id = nextId_++;
-    state->owner = owner;
-    state->root = std::move(task);
-    state->root.handle().promise().state = state.get();
-    state->leaf = state->root.handle();
-    CoroutineState* raw = state.get();
-    coroutines_.push_back(std::move(state));
-    Resume(*raw);
-    return {raw->id};
-}
-
-void Scene::Resume(CoroutineState& state) {
-    state.running = true;
-    state.wait = CoroutineWait::Running;
-    state.leaf.resume();
-    state.running = false;
-    if (state.wait == CoroutineWait::Running) {
-        // Suspended on a foreign awaitable: treat as a wait for the next frame.
-        state.wait = CoroutineWait::NextFrame;
-        state.suspendedFrame = Time::frameCount();
-    }
-}
-
-void Scene::RunCoroutines(bool endOfFrame) {
-    const long long frame = Time::frameCount();
-    const size_t count = coroutines_.size();
-    for (size_t i = 0; i < count && i < coroutines_.size(); ++i) {
-        CoroutineState& s = *coroutines_[i];
-        if (s.stopped || s.running || s.wait == CoroutineWait::Done) {
-            continue;
-        }
-        bool ready = false;
-        if (endOfFrame) {
-            ready = s.wait == CoroutineWait::EndOfFrame;
-        } else if (s.suspendedFrame < frame) {
-            switch (s.wait) {
-                case CoroutineWait::NextFrame:
-                    ready = true;
-                    break;
-                case CoroutineWait::Seconds:
-                    ready = Time::time() + kTimeEpsilon >= s.resumeAt;
-                    break;
-                case CoroutineWait::Until:
-                    ready = !s.until || s.until();
-                    break;
-                default:
-                    break;
-            }
-        }
-        if (ready) {
-            Resume(s);
-        }
-    }
-}
-
-void Scene::Sweep() {
-    std::erase_if(coroutines_, [](const std::unique_ptr<CoroutineState>& s) {
-        return !s->running && (s->stopped || s->wait == CoroutineWait::Done);
-    });
+    return steps_.Start(owner, std::move(task));
 }
 
 void Scene::StopCoroutine(Component* owner, int id) {
-    for (auto& c : coroutines_) {
-        if (c->id == id && (owner == nullptr || c->owner == owner)) {
-            c->stopped = true;
-        }
-    }
+    steps_.Stop(owner, id);
 }
 
 void Scene::StopCoroutines(Component* owner) {
-    for (auto& c : coroutines_) {
-        if (c->owner == owner) {
-            c->stopped = true;
-        }
-    }
+    steps_.StopAll(owner);
 }
 
 bool Scene::IsCoroutineRunning(int id) const {
-    for (const auto& c : coroutines_) {
-        if (c->id == id) {
-            return !c->stopped && c->wait != CoroutineWait::Done;
-        }
-    }
-    return false;
+    return steps_.IsRunning(id);
+}
+
+void Scene::Sweep() {
+    steps_.Sweep();
 }
 
 // ---- pointer input ----

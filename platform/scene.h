@@ -7,12 +7,14 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/coroutine_state.h"
 #include "platform/game_object.h"
+#include "platform/step_sequences.h"
+#include "platform/timed_calls.h"
 
 namespace platform {
 
-// The one scene tree with its frame loop, timed calls and step sequences.
+// The one scene tree and its frame order; the timed calls and step sequences it runs are
+// its own TimedCalls and StepSequences, on the game clock.
 //
 // Frame order (what one frame does, in this order):
 //   1. BeginFrame(dt): time advances (frame time, smoothed time, time since start, count).
@@ -78,15 +80,6 @@ public:
     void ApplicationQuit();
 
     // Scheduling used by components.
-    struct TimedCall {
-        int id;
-        Component* owner;
-        std::string name;
-        double due;
-        float rate;  // <= 0: once
-        std::function<void()> call;
-        bool cancelled = false;
-    };
     void AddTimedCall(Component* owner, const std::string& name, float delay, float rate,
                       std::function<void()> call);
     void CancelTimedCalls(Component* owner, const std::string* name);
@@ -98,9 +91,6 @@ public:
 
 private:
     friend class GameObject;
-    void RunTimedCalls();
-    void RunCoroutines(bool endOfFrame);
-    void Resume(CoroutineState& state);
     void Sweep();
     void StartPending(GameObject* object);
     void UpdateTree(GameObject* object, bool late);
@@ -115,11 +105,9 @@ private:
 
     Vec2 canvasSize_;
     std::unique_ptr<GameObject> root_;
-    std::vector<TimedCall> timedCalls_;
-    std::vector<std::unique_ptr<CoroutineState>> coroutines_;
+    TimedCalls timedCalls_;
+    StepSequences steps_;
     std::vector<GameObject*> pendingDestroy_;
-    int nextId_ = 1;
-    bool inTimedCalls_ = false;
     bool quitReported_ = false;
     bool frameWanted_ = false;
 

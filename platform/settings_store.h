@@ -11,8 +11,8 @@ namespace platform {
 enum class SettingType { Int, Float, String };
 
 // The engine's persistent key-value store of ints, floats and strings. A key holds one value
-// of one type; writing another type under the same key replaces it. Reading a key of a
-// different type yields the default, as the original engine did.
+// of one type; writing another type under the same key replaces it. Reading a key as another
+// type yields the caller's default, never a converted value.
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;

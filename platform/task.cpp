@@ -5,7 +5,6 @@
 
 #include "platform/coroutine_state.h"
 #include "platform/log.h"
-#include "platform/time.h"
 
 namespace platform {
 namespace {
@@ -17,7 +16,6 @@ void Suspend(Task::Handle h, CoroutineWait wait) {
     }
     s->leaf = h;
     s->wait = wait;
-    s->suspendedFrame = Time::frameCount();
 }
 
 }  // namespace
@@ -51,7 +49,7 @@ std::coroutine_handle<> Task::await_suspend(Handle parent) noexcept {
 void WaitForSeconds::await_suspend(Task::Handle h) const noexcept {
     Suspend(h, CoroutineWait::Seconds);
     if (CoroutineState* s = h.promise().state) {
-        s->resumeAt = Time::time() + static_cast<double>(seconds);
+        s->waitSeconds = static_cast<double>(seconds);
     }
 }
 

@@ -81,7 +81,7 @@ TEST_F(FlowRules, ASecondRequestDuringASlideIsDropped) {
     flow().ActivateScreen(ScreenNumber::HowToPlay);
     driver->Frames(3);
     flow().ActivateScreen(ScreenNumber::About);
-    // The flow takes the number (as designed); the panels stay with the first request.
+    // The flow takes the new number at once; the panels stay with the first request.
     EXPECT_EQ(flow().currentScreen, ScreenNumber::About);
     Settle();
     EXPECT_EQ(Shown(), ScreenNumber::HowToPlay);
