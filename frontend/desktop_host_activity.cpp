@@ -7,7 +7,9 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
+#include "platform/data_folder.h"
 #include "platform/log.h"
 
 extern char** environ;
@@ -16,11 +18,14 @@ namespace frontend {
 
 using platform::Log;
 
-DesktopHostActivity::~DesktopHostActivity() { Reap(); }
+DesktopHostActivity::~DesktopHostActivity() {
+    Reap();
+}
 
 bool DesktopHostActivity::IsSafeUrl(std::string_view url) {
     constexpr std::string_view kScheme = "https://";
-    if (url.size() <= kScheme.size() || url.size() > 2048 || url.substr(0, kScheme.size()) != kScheme) {
+    if (url.size() <= kScheme.size() || url.size() > 2048 ||
+        url.substr(0, kScheme.size()) != kScheme) {
         return false;
     }
     std::string_view rest = url.substr(kScheme.size());
@@ -68,6 +73,28 @@ bool DesktopHostActivity::OpenUrl(const std::string& url) {
     return true;
 }
 
+bool DesktopHostActivity::OpenFolder(const std::filesystem::path& folder) {
+    Reap();
+    std::error_code ec;
+    if (folder.empty() || !std::filesystem::is_directory(folder, ec)) {
+        Log::Error("Cannot show the folder \"" + folder.string() + "\": it does not exist");
+        return false;
+    }
+    std::string program = opener;
+    std::string path = folder.string();
+    char* argv[] = {program.data(), path.data(), nullptr};
+    pid_t pid = 0;
+    int rc = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+    if (rc != 0) {
+        Log::Error("Cannot start " + program + " to show " + path + ": " + std::strerror(rc) +
+                   " (install the Debian package xdg-utils)");
+        return false;
+    }
+    children_.push_back(pid);
+    Log::Debug("Showing " + path);
+    return true;
+}
+
 void DesktopHostActivity::Reap() {
     std::erase_if(children_, [](int pid) {
         int status = 0;
@@ -80,6 +107,10 @@ bool DesktopHostActivity::Call(const std::string& method, const std::string& arg
     if (method == "MiscellaneousFunctions") {
         // A share call may carry extra '|' parameters after the address.
         return OpenUrl(argument.substr(0, argument.find('|')));
+    }
+    if (method == "OpenDataFolder") {
+        // Always the player's own data folder, whatever the argument says.
+        return OpenFolder(platform::DataFolder::Path());
     }
     if (method == "CallGameReview") {
         Answer("NativeGameReviewScreenClosed", argument);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,10 @@ public:
     // Opens an https address in the browser; false (logged) when the address fails the
     // check or the opener cannot be started.
     bool OpenUrl(const std::string& url);
+    // Opens a folder in the file manager (xdg-open, no shell); false (logged) when the folder
+    // does not exist or the opener cannot be started. "OpenDataFolder" opens the player's data
+    // folder, where the progress backups are.
+    bool OpenFolder(const std::filesystem::path& folder);
     // Collects openers that have finished (no zombies are left behind).
     void Reap();
 

@@ -236,6 +236,18 @@
     X(ReplayTutorialTitle, 341)   \
     X(ReplayTutorialText, 342)    \
     X(Replay, 343)                \
+    X(BackUpNow, 360)             \
+    X(RestoreBackup, 361)         \
+    X(ShowBackups, 362)           \
+    X(UndoRestore, 363)           \
+    X(BackupsNone, 364)           \
+    X(BackupsCount, 365)          \
+    X(BackupWritten, 366)         \
+    X(BackupFailed, 367)          \
+    X(RestoreQuestion, 368)       \
+    X(UndoRestoreQuestion, 369)   \
+    X(BackupUnusable, 370)        \
+    X(RestoreFailed, 371)         \
     X(ProgressNotKept, 380)
 
 enum class InterfaceTextId : std::int32_t {

@@ -16,6 +16,7 @@
 #include "navigation/full_screen_controller.h"
 #include "navigation/notice_toast.h"
 #include "navigation/screen_number.h"
+#include "persistence/save_load_controller.h"
 #include "prefs/helper_class.h"
 #include "prefs/player_prefs.h"
 #include "platform/application.h"
@@ -438,6 +439,9 @@ void UIScreenFlow::ActivateDialog(int dialog) {
     if (dialog < 0 || dialog >= DialogCount()) {
         platform::Log::Error("ActivateDialog: no dialog " + std::to_string(dialog));
         return;
+    }
+    if (SaveLoadController::restoreInProgress()) {
+        return;  // the scene is about to start over from the restored progress
     }
     if (dialog == DialogNumber::NewGame && userSettings != nullptr && userSettings->isDailySudoku) {
         FlowCalls::ResetDailySudoku();

@@ -18,6 +18,8 @@ public:
     // end of the frame (the front end calls ProcessRequests).
     static void RegisterScene(const std::string& name, std::function<void(Scene&)> build);
     static void LoadScene(const std::string& name);
+    // As LoadScene, but nothing survives: the scene starts over as at launch (Scene::Reload).
+    static void ReloadScene(const std::string& name);
     static const std::string& pendingScene() { return pendingScene_; }
     // Carries out a pending scene load on `scene`; returns false if nothing was pending or the
     // name is unknown (logged).
@@ -27,6 +29,7 @@ public:
 private:
     static inline bool quitRequested_ = false;
     static inline std::string pendingScene_;
+    static inline bool pendingReload_ = false;
 };
 
 }  // namespace platform

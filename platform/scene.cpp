@@ -140,6 +140,49 @@ std::optional<double> Scene::SecondsUntilWake() const {
     }
     return calls ? calls : steps;
 }
+void Scene::Reload(const std::function<void(Scene&)>& build) {
+    // As the destructor does: sequences first, then every OnDestroy while all objects still
+    // exist (a handler may touch another object), then the objects themselves.
+    for (auto& c : coroutines_) {
+        c->stopped = true;
+    }
+    Sweep();
+    std::vector<GameObject*> old;
+    for (const auto& child : root_->children()) {
+        old.push_back(child.get());
+    }
+    for (GameObject* child : old) {
+        if (child->activeInHierarchy() && !child->pendingDestroy_) {
+            child->HierarchyDeactivated();
+        }
+        child->pendingDestroy_ = true;
+    }
+    std::vector<Component*> all;
+    for (GameObject* child : old) {
+        child->CollectInChildren(all, true);
+    }
+    for (Component* c : all) {
+        StopCoroutines(c);
+        CancelTimedCalls(c, nullptr);
+        if (c->awoken_ && !c->destroyed_) {
+            c->destroyed_ = true;
+            c->OnDestroy();
+        }
+    }
+    Sweep();
+    presses_.clear();
+    std::erase_if(pendingDestroy_, [&old](GameObject* o) {
+        return std::any_of(old.begin(), old.end(),
+                           [o](GameObject* top) { return o == top || o->IsDescendantOf(top); });
+    });
+    auto& children = root_->children_;
+    std::erase_if(children, [&old](const std::unique_ptr<GameObject>& child) {
+        return std::find(old.begin(), old.end(), child.get()) != old.end();
+    });
+    if (build) {
+        build(*this);
+    }
+}
 
 void Scene::Update() {
     StartPending(root_.get());

@@ -46,6 +46,10 @@ public:
     void Destroy(GameObject* object);
     // Destroys everything not marked dontDestroyOnLoad, then builds the new content.
     void Load(const std::function<void(Scene&)>& build);
+    // Starts over as at launch: every object (dontDestroyOnLoad ones too) is destroyed now,
+    // its OnDestroy run, its timed calls and sequences ended; then `build` makes the new
+    // content. Not from inside Update(): the host loop calls it between frames.
+    void Reload(const std::function<void(Scene&)>& build);
 
     void BeginFrame(float deltaSeconds);
     // The first frame after the front end slept for `idleSeconds` (see Time::Advance).

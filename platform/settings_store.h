@@ -42,6 +42,13 @@ public:
     // False when what is written lasts only as long as this session (no file could be used);
     // the game then tells the player that progress will not be kept.
     virtual bool keepsProgress() const { return true; }
+    // Writes and deletes between BeginTransaction() and CommitTransaction() reach storage
+    // together or not at all (a restore's delete-all and every value it writes): a process
+    // killed in between leaves what was stored before. Reads see the changes at once.
+    // Transactions do not nest. CommitTransaction() returns false when storage refused it;
+    // the changes then stay pending like any failed write and go with the next one.
+    virtual void BeginTransaction() {}
+    virtual bool CommitTransaction() { return true; }
     // For tools and diagnostics; the game itself never lists keys.
     virtual std::vector<std::pair<std::string, SettingType>> ListKeys() const = 0;
 };

@@ -260,6 +260,13 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::filesy
 }
 
 SqliteSettingsStore::~SqliteSettingsStore() {
+    if (inTransaction_) {
+        Log::Error("Settings store: a transaction that was never committed is dropped");
+        inTransaction_ = false;
+        cache_.clear();
+        pending_.clear();
+        deleteAllPending_ = false;
+    }
     if (db_ != nullptr && hasUnsavedChanges()) {
         Save();
         if (hasUnsavedChanges()) {
@@ -841,6 +848,10 @@ void SqliteSettingsStore::Write(std::string_view key, const ValueView& value,
         }
         return base;
     };
+    if (inTransaction_) {
+        RememberUnsaved(key, value);
+        return;
+    }
     Base base = baseFor();
     if (base.same) {
         return;  // already stored as it is
@@ -935,6 +946,11 @@ void SqliteSettingsStore::DeleteKey(std::string_view key) {
             cache_.erase(it);
         }
     };
+    if (inTransaction_) {
+        forget();
+        pending_.insert(std::string(key));
+        return;
+    }
     if (!BeginWrite()) {
         forget();
         pending_.insert(std::string(key));
@@ -954,6 +970,12 @@ void SqliteSettingsStore::DeleteKey(std::string_view key) {
 }
 
 void SqliteSettingsStore::DeleteAll() {
+    if (inTransaction_) {
+        cache_.clear();
+        pending_.clear();
+        deleteAllPending_ = true;
+        return;
+    }
     const bool ok = BeginWrite() && statements_.deleteAllEntries.Run() == SQLITE_DONE &&
                     statements_.deleteAllParts.Run() == SQLITE_DONE && Commit();
     cache_.clear();
@@ -969,6 +991,9 @@ void SqliteSettingsStore::DeleteAll() {
 }
 
 void SqliteSettingsStore::Save() {
+    if (inTransaction_) {
+        return;  // the commit writes everything at once
+    }
     if (hasUnsavedChanges() && BeginWrite()) {
         if (FlushPending(std::nullopt) && Commit()) {
             pending_.clear();
@@ -989,6 +1014,41 @@ void SqliteSettingsStore::Save() {
             LogSqlError("cannot checkpoint");
         }
     }
+}
+
+void SqliteSettingsStore::BeginTransaction() {
+    if (inTransaction_) {
+        Log::Error("Settings store: a transaction was begun inside another one");
+        return;
+    }
+    // Whatever an earlier failed write left pending goes first, on its own: the transaction
+    // then holds only its own changes.
+    if (hasUnsavedChanges()) {
+        Save();
+    }
+    inTransaction_ = true;
+}
+
+bool SqliteSettingsStore::CommitTransaction() {
+    if (!inTransaction_) {
+        return true;
+    }
+    inTransaction_ = false;
+    if (!hasUnsavedChanges()) {
+        return true;
+    }
+    if (!BeginWrite()) {
+        return false;
+    }
+    if (!FlushPending(std::nullopt) || !Commit()) {
+        LogSqlError("cannot commit a transaction");
+        Rollback();
+        return false;
+    }
+    pending_.clear();
+    deleteAllPending_ = false;
+    writtenSinceSave_ = true;
+    return true;
 }
 
 std::vector<std::pair<std::string, SettingType>> SqliteSettingsStore::ListKeys() const {

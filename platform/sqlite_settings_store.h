@@ -94,6 +94,10 @@ public:
     // Writes whatever an earlier failed write left pending, then checkpoints the journal into
     // the database file with a sync, so everything so far also survives a power cut.
     void Save() override;
+    // Changes in a transaction only go to the in-memory copy and the pending set; the commit
+    // writes them all in one SQLite transaction (a pending delete-all rewrites the whole file).
+    void BeginTransaction() override;
+    bool CommitTransaction() override;
     std::vector<std::pair<std::string, SettingType>> ListKeys() const override;
 
     const std::filesystem::path& path() const { return path_; }
@@ -166,6 +170,7 @@ private:
     std::int64_t dataVersion_ = 0;
     bool persistent_ = true;
     bool writtenSinceSave_ = false;
+    bool inTransaction_ = false;
     std::optional<std::filesystem::path> movedAside_;
 };
 

@@ -1,5 +1,6 @@
 #include "prefs/player_prefs.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "prefs/base64.h"
@@ -27,23 +28,56 @@ void PlayerPrefs::Register(std::string_view key, std::int32_t tip) {
     }
 }
 
+bool PlayerPrefs::Held() {
+    if (writesHeld_) {
+        ++heldWrites_;
+    }
+    return writesHeld_;
+}
+
+void PlayerPrefs::HoldWrites() {
+    writesHeld_ = true;
+    heldWrites_ = 0;
+}
+
+void PlayerPrefs::ReleaseWrites() {
+    if (writesHeld_ && heldWrites_ > 0) {
+        Log::Debug("PlayerPrefs: " + std::to_string(heldWrites_) +
+                   " writes made while the store was held were dropped");
+    }
+    writesHeld_ = false;
+    heldWrites_ = 0;
+}
+
 void PlayerPrefs::SetInt(std::string_view key, int value) {
+    if (Held()) {
+        return;
+    }
     Register(key, kTipInt);
     Services::settings().SetInt(key, value);
 }
 
 void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    if (Held()) {
+        return;
+    }
     Register(key, kTipFloat);
     Services::settings().SetFloat(key, value);
 }
 
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    if (Held()) {
+        return;
+    }
     Register(key, kTipString);
     Services::settings().SetString(key, value);
 }
 
 void PlayerPrefs::SetStringKeepingPrefix(std::string_view key, std::string_view value,
                                          std::size_t unchangedPrefix) {
+    if (Held()) {
+        return;
+    }
     Register(key, kTipString);
     Services::settings().SetStringKeepingPrefix(key, value, unchangedPrefix);
 }
@@ -74,9 +108,15 @@ bool PlayerPrefs::HasKey(std::string_view key) {
     return Services::settings().HasKey(key);
 }
 void PlayerPrefs::DeleteKey(std::string_view key) {
+    if (Held()) {
+        return;
+    }
     Services::settings().DeleteKey(key);
 }
 void PlayerPrefs::DeleteAll() {
+    if (Held()) {
+        return;
+    }
     Services::settings().DeleteAll();
 }
 void PlayerPrefs::Save() {
@@ -143,6 +183,33 @@ bool PlayerPrefs::ProveriKljuc(std::string_view kljuc) {
     return false;
 }
 
+std::optional<PrefsPodatak> PlayerPrefs::ParseIndexEntry(std::string_view entry) {
+    const std::size_t sep = entry.find(kIndexSeparator);
+    if (sep == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // The type code is the second piece: up to the next separator, if any.
+    const std::size_t codeStart = sep + kIndexSeparator.size();
+    const std::size_t codeEnd = entry.find(kIndexSeparator, codeStart);
+    const std::string_view code =
+        entry.substr(codeStart, codeEnd == std::string_view::npos ? std::string_view::npos
+                                                                  : codeEnd - codeStart);
+    std::int32_t tip = 0;
+    auto [end, ec] = std::from_chars(code.data(), code.data() + code.size(), tip);
+    if (code.empty() || ec != std::errc() || end != code.data() + code.size()) {
+        return std::nullopt;
+    }
+    return PrefsPodatak{std::string(entry.substr(0, sep)), tip};
+}
+
+bool PlayerPrefs::IsIndexKey(std::string_view key) {
+    if (!key.starts_with(kIndexPrefix) || key.size() == kIndexPrefix.size()) {
+        return false;
+    }
+    const std::string_view digits = key.substr(kIndexPrefix.size());
+    return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 void PlayerPrefs::UcitajListu() {
     listaItemaPrefs.clear();
     platform::SettingsStore& store = Services::settings();
@@ -152,29 +219,46 @@ void PlayerPrefs::UcitajListu() {
             return;
         }
         const std::string entry = store.GetString(indexKey).value_or(std::string());
-        const std::size_t sep = entry.find(kIndexSeparator);
-        if (sep == std::string::npos) {
-            Log::Error("PlayerPrefs: index entry " + indexKey + " has no \"###\" separator: \"" +
+        std::optional<PrefsPodatak> parsed = ParseIndexEntry(entry);
+        if (!parsed) {
+            Log::Error("PlayerPrefs: index entry " + indexKey +
+                       (entry.find(kIndexSeparator) == std::string::npos
+                            ? " has no \"###\" separator: \""
+                            : " has no decimal type code: \"") +
                        entry + "\"; the list stops here");
             return;
         }
-        // The type code is the second piece: up to the next separator, if any.
-        const std::size_t codeStart = sep + kIndexSeparator.size();
-        const std::size_t codeEnd = entry.find(kIndexSeparator, codeStart);
-        const std::string_view code = std::string_view(entry).substr(
-            codeStart, codeEnd == std::string::npos ? std::string::npos : codeEnd - codeStart);
-        std::int32_t tip = 0;
-        auto [end, ec] = std::from_chars(code.data(), code.data() + code.size(), tip);
-        if (code.empty() || ec != std::errc() || end != code.data() + code.size()) {
-            Log::Error("PlayerPrefs: index entry " + indexKey + " has no decimal type code: \"" +
-                       entry + "\"; the list stops here");
-            return;
+        listaItemaPrefs.push_back(std::move(*parsed));
+    }
+}
+
+void PlayerPrefs::RegisterStoredKeys() {
+    platform::SettingsStore& store = Services::settings();
+    for (std::size_t n = 0;; ++n) {
+        const std::optional<std::string> entry = store.GetString(IndexKey(n));
+        if (!entry) {
+            break;
         }
-        listaItemaPrefs.push_back(PrefsPodatak{entry.substr(0, sep), tip});
+        std::optional<PrefsPodatak> parsed = ParseIndexEntry(*entry);
+        if (parsed && store.HasKey(parsed->key) && !ProveriKljuc(parsed->key)) {
+            listaItemaPrefs.push_back(std::move(*parsed));
+        }
+    }
+    for (const auto& [key, type] : store.ListKeys()) {
+        if (IsIndexKey(key) || ProveriKljuc(key)) {
+            continue;
+        }
+        const std::int32_t tip = type == platform::SettingType::Int     ? kTipInt
+                                 : type == platform::SettingType::Float ? kTipFloat
+                                                                        : kTipString;
+        listaItemaPrefs.push_back(PrefsPodatak{key, tip});
     }
 }
 
 void PlayerPrefs::SacuvajCeluListu() {
+    if (Held()) {
+        return;
+    }
     platform::SettingsStore& store = Services::settings();
     for (std::size_t n = 0; n < listaItemaPrefs.size(); ++n) {
         const PrefsPodatak& p = listaItemaPrefs[n];

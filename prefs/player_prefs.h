@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -65,11 +66,34 @@ class PlayerPrefs {
     // Logs the registration list as warnings.
     static void StampajListu();
 
-    // Tests only: an empty registration list, as at the start of a launch.
+    // Lists every key the store holds that the registration list lacks, so a snapshot covers
+    // the player's whole progress and not only what this launch wrote: the stored index's
+    // entries first, in index order and with their indexed type, then every other stored key
+    // (in key order, with its stored type). Index entries themselves are never listed.
+    static void RegisterStoredKeys();
+    // An index entry's key and type code; nullopt without a "###" or a decimal code.
+    static std::optional<PrefsPodatak> ParseIndexEntry(std::string_view entry);
+    // "LISTA" followed by decimal digits only.
+    static bool IsIndexKey(std::string_view key);
+
+    // After a restore the old scene still holds the old values in memory and would write them
+    // back as it closes; between HoldWrites() and ReleaseWrites() every write and delete is
+    // dropped (counted, and logged on release). Reads are unaffected.
+    static void HoldWrites();
+    static void ReleaseWrites();
+    static bool writesHeld() { return writesHeld_; }
+
+    // An empty registration list, as at the start of a launch (tests, and a restore, which
+    // lists exactly the keys it writes).
     static void ResetRegistrationList() { listaItemaPrefs.clear(); }
 
     PlayerPrefs() = delete;
 
   private:
     static void Register(std::string_view key, std::int32_t tip);
+    // True (and counted) while writes are held.
+    static bool Held();
+
+    static inline bool writesHeld_ = false;
+    static inline int heldWrites_ = 0;
 };

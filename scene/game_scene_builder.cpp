@@ -4,10 +4,15 @@
 #include "localization/language_control_script.h"
 #include "navigation/dialog_number.h"
 #include "navigation/screen_number.h"
+#include "prefs/player_prefs.h"
+#include "persistence/save_load_controller.h"
 #include "persistence/save_manager.h"
+#include "platform/application.h"
 #include "platform/component.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
+#include "puzzles/load_board_manager.h"
+#include "records/constants.h"
 #include "records/sudoku_user_settings_so.h"
 #include "scene/gameplay_screen_builder.h"
 #include "scene/language_list_builder.h"
@@ -37,7 +42,18 @@ public:
 
 }  // namespace
 
+void GameSceneBuilder::StartOver(platform::Scene& scene) {
+    // The old scene is gone; what it shared is reset so the new one reads everything from the
+    // store, as at launch.
+    Constants::ResetToDefaults();
+    LoadBoardManager::dailyIndex = 0;
+    PlayerPrefs::ResetRegistrationList();
+    PlayerPrefs::ReleaseWrites();
+    Build(scene);
+}
+
 void GameSceneBuilder::Build(platform::Scene& scene) {
+    platform::Application::RegisterScene(std::string(kSceneName), &GameSceneBuilder::StartOver);
     GameObject* root = scene.root();
 
     GameObject* starter = root->AddChild("SceneStart");
@@ -51,6 +67,8 @@ void GameSceneBuilder::Build(platform::Scene& scene) {
     }
     services->AddComponent<SaveManager>();
     auto* statistics = services->AddComponent<StatisticsController>();
+    auto* saveLoad = services->AddComponent<SaveLoadController>();
+    saveLoad->onRestored = [] { platform::Application::ReloadScene(std::string(kSceneName)); };
     AudioSceneBuilder::Build(*services);
     NotificationsSceneBuilder::Build(*root, start->settings);
 
@@ -59,8 +77,8 @@ void GameSceneBuilder::Build(platform::Scene& scene) {
     ScreensScene screens = ScreensSceneBuilder::Build(scene, start->settings);
     GameplayScreen gameplay = GameplayScreenBuilder::Build(
         *screens.boardLayer, *screens.screenContent[ScreenNumber::Gameplay], start->settings);
-    GameplayScreenBuilder::BuildUseSolutionDialog(
-        *screens.dialogContent[DialogNumber::UseSolution], *gameplay.boosters);
+    GameplayScreenBuilder::BuildUseSolutionDialog(*screens.dialogContent[DialogNumber::UseSolution],
+                                                  *gameplay.boosters);
     ScreensSceneBuilder::ConnectGameplay(screens, gameplay.board, gameplay.mainBoard,
                                          gameplay.loader);
     MenusSceneBuilder::Build(screens, start->settings, statistics);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace platform {
 class GameObject;
 class Scene;
@@ -10,9 +12,15 @@ class Scene;
 // screen flow, the menus' content and the gameplay screen. The splash is shown first.
 class GameSceneBuilder {
 public:
+    static constexpr std::string_view kSceneName = "SudokuScene";
+
     static void Build(platform::Scene& scene);
     // The banner that says progress will not be kept (shown only on memory-only settings).
     static void BuildProgressNotice(platform::GameObject& root);
+    // After a restore: the scene starts over from the store without the process restarting.
+    // Runs as the registered builder of kSceneName, after Scene::Reload destroyed the old
+    // scene (whose writes were held); process-wide state is reset and writes resume.
+    static void StartOver(platform::Scene& scene);
 
     GameSceneBuilder() = delete;
 };

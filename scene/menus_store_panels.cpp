@@ -5,6 +5,7 @@
 
 #include "platform/game_object.h"
 #include "scene/menus_kit.h"
+#include "screens/desktop_save_connector.h"
 #include "screens/leaderboards_screen.h"
 #include "screens/progress_sync_screen.h"
 
@@ -58,21 +59,66 @@ LeaderboardsScreen* MenusStorePanels::Leaderboards(GameObject* content) {
 ProgressSyncScreen* MenusStorePanels::ProgressSync(GameObject* content) {
     const std::string n = content->name;
     auto* screen = content->AddComponent<ProgressSyncScreen>();
-    GameObject* icon = K::Icon(content, n + "_Icon", "sync", 160.0f, K::kPrimary);
-    icon->rect.Place({0.5f, 1.0f}, {200.0f, 200.0f}, {0.0f, -200.0f});
+    GameObject* icon = K::Icon(content, n + "_Icon", "sync", 140.0f, K::kPrimary);
+    icon->rect.Place({0.5f, 1.0f}, {180.0f, 180.0f}, {0.0f, -150.0f});
     GameObject* text = M::Label(content, n + "_Text", InterfaceTextId::SyncText, 40.0f, K::kText);
-    text->rect.Place({0.5f, 1.0f}, {900.0f, 140.0f}, {0.0f, -400.0f});
+    text->rect.Place({0.5f, 1.0f}, {900.0f, 140.0f}, {0.0f, -320.0f});
     text->text->bestFit = false;
     GameObject* note =
         M::Label(content, n + "_NoCloud", InterfaceTextId::NoCloud, 34.0f, K::kMuted);
-    note->rect.Place({0.5f, 1.0f}, {900.0f, 70.0f}, {0.0f, -520.0f});
-    At(M::Button(content, n + "_SaveButton", InterfaceTextId::SaveToCloud, "cloud_upload",
-                 M::Style::Primary, {760.0f, 150.0f},
-                 [screen] { screen->ToggleSaveProgressOnButtonClick(); }),
-       {0.5f, 1.0f}, {0.0f, -700.0f});
-    At(M::Button(content, n + "_LoadButton", InterfaceTextId::LoadFromCloud, "cloud_download",
-                 M::Style::Secondary, {760.0f, 150.0f},
-                 [screen] { screen->ToggleLoadProgressOnButtonClick(); }),
-       {0.5f, 1.0f}, {0.0f, -880.0f});
+    note->rect.Place({0.5f, 1.0f}, {900.0f, 70.0f}, {0.0f, -430.0f});
+
+    // No cloud service here: the buttons are the file connector's.
+    auto* connector = content->AddComponent<DesktopSaveConnector>();
+    struct Control {
+        const char* id;
+        InterfaceTextId label;
+        const char* icon;
+        M::Style style;
+        void (DesktopSaveConnector::*click)();
+    };
+    const std::array<Control, 4> controls = {{
+        {"_BackUpButton", InterfaceTextId::BackUpNow, "backup", M::Style::Primary,
+         &DesktopSaveConnector::BackUpNow},
+        {"_RestoreButton", InterfaceTextId::RestoreBackup, "settings_backup_restore",
+         M::Style::Secondary, &DesktopSaveConnector::RestoreNewest},
+        {"_ShowBackupsButton", InterfaceTextId::ShowBackups, "folder_open", M::Style::Secondary,
+         &DesktopSaveConnector::ShowBackups},
+        {"_UndoRestoreButton", InterfaceTextId::UndoRestore, "undo", M::Style::Secondary,
+         &DesktopSaveConnector::UndoRestore},
+    }};
+    std::array<GameObject*, 4> buttons{};
+    float y = -590.0f;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Control& c = controls[i];
+        buttons[i] = At(M::Button(content, n + c.id, c.label, c.icon, c.style, {760.0f, 140.0f},
+                                  [connector, click = c.click] { (connector->*click)(); }),
+                        {0.5f, 1.0f}, {0.0f, y});
+        y -= 170.0f;
+    }
+    connector->restoreButton = buttons[1];
+    connector->undoButton = buttons[3];
+    GameObject* status = K::Label(content, n + "_BackupStatus", "", 34.0f, K::kMuted);
+    status->rect.Place({0.5f, 1.0f}, {900.0f, 150.0f}, {0.0f, y - 20.0f});
+    connector->statusText = status;
+
+    // The question before a restore, over the whole screen so nothing else takes a tap.
+    GameObject* shade = K::Box(content, n + "_Confirm", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f},
+                               Color{0.0f, 0.0f, 0.0f, 0.45f});
+    shade->rect.Stretch(0.0f, 0.0f, 0.0f, 0.0f);
+    GameObject* card = M::Card(shade, n + "_ConfirmCard", {900.0f, 560.0f}, 40.0f);
+    At(card, {0.5f, 0.5f}, {0.0f, 0.0f});
+    GameObject* question = K::Label(card, n + "_ConfirmText", "", 40.0f, K::kText);
+    question->rect.Place({0.5f, 1.0f}, {800.0f, 300.0f}, {0.0f, -190.0f});
+    At(M::Button(card, n + "_ConfirmCancel", InterfaceTextId::Cancel, "", M::Style::Secondary,
+                 {360.0f, 130.0f}, [connector] { connector->Cancel(); }),
+       {0.5f, 0.0f}, {-200.0f, 110.0f});
+    At(M::Button(card, n + "_ConfirmRestore", InterfaceTextId::RestoreBackup,
+                 "settings_backup_restore", M::Style::Primary, {360.0f, 130.0f},
+                 [connector] { connector->Confirm(); }),
+       {0.5f, 0.0f}, {200.0f, 110.0f});
+    shade->SetActive(false);
+    connector->confirmPanel = shade;
+    connector->confirmText = question;
     return screen;
 }
