@@ -164,3 +164,83 @@ TEST_F(SudokuPrefsTest, WithoutDbItUsesThePlayersDataFolder) {
 }
 
 }  // namespace
+
+TEST_F(SudokuPrefsTest, ExportAndImportMoveTheWholeProgress) {
+    ASSERT_EQ(Prefs({"set", "Ballance", "int", "750"}).exitCode, 0);
+    ASSERT_EQ(Prefs({"set", "Volume", "float", "0.25"}).exitCode, 0);
+    ASSERT_EQ(Prefs({"set", "allSavedStates", "string", "{\"saved\":[1,2,3]}"}).exitCode, 0);
+    const std::string file = (dir_ / "progress.dat").string();
+    const ProcessResult exported = Prefs({"export", file});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    EXPECT_EQ(exported.out.rfind("3 keys", 0), 0u) << exported.out;
+    EXPECT_EQ(Prefs({"list"}).out, "Ballance\tint\nVolume\tfloat\nallSavedStates\tstring\n")
+        << "export writes nothing to the database";
+
+    // Another computer: other progress, replaced whole.
+    TempDir other;
+    const std::string otherDb = (other / "settings.db").string();
+    ASSERT_EQ(RunPrefs({"--db", otherDb, "set", "Ballance", "int", "5"}).exitCode, 0);
+    ASSERT_EQ(RunPrefs({"--db", otherDb, "set", "OnlyHere", "int", "1"}).exitCode, 0);
+    const ProcessResult imported = RunPrefs({"--db", otherDb, "import", file});
+    ASSERT_EQ(imported.exitCode, 0) << imported.err;
+    EXPECT_EQ(RunPrefs({"--db", otherDb, "list"}).out,
+              "Ballance\tint\nVolume\tfloat\nallSavedStates\tstring\n");
+    EXPECT_EQ(RunPrefs({"--db", otherDb, "get", "Ballance"}).out, "750\n");
+    EXPECT_EQ(RunPrefs({"--db", otherDb, "get", "Volume"}).out, "0.25\n");
+    EXPECT_EQ(RunPrefs({"--db", otherDb, "get", "allSavedStates"}).out, "{\"saved\":[1,2,3]}\n");
+    // What was replaced is kept beside the database, and can be imported back.
+    const std::string before = (other / "playerInfo-before-restore.dat").string();
+    ASSERT_TRUE(std::filesystem::exists(before));
+    ASSERT_EQ(RunPrefs({"--db", otherDb, "import", before}).exitCode, 0);
+    EXPECT_EQ(RunPrefs({"--db", otherDb, "get", "OnlyHere"}).out, "1\n");
+    EXPECT_EQ(RunPrefs({"--db", otherDb, "get", "Ballance"}).out, "5\n");
+}
+
+TEST_F(SudokuPrefsTest, ImportRefusesBadFilesAndARunningGameAndChangesNothing) {
+    ASSERT_EQ(Prefs({"set", "Ballance", "int", "750"}).exitCode, 0);
+    const std::string good = (dir_ / "good.dat").string();
+    ASSERT_EQ(Prefs({"export", good}).exitCode, 0);
+    const std::string bytes = ReadFile(good);
+    auto write = [&](const std::string& name, const std::string& content) {
+        std::ofstream(dir_ / name, std::ios::binary) << content;
+        return (dir_ / name).string();
+    };
+    std::string tampered = bytes;
+    tampered[tampered.size() / 2] ^= 1;
+    struct Case {
+        std::string file;
+        int exitCode;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {write("empty.dat", ""), 4, "empty"},
+        {write("foreign.dat", "<?xml version=\"1.0\"?>"), 4, "not a progress backup"},
+        {write("cut.dat", bytes.substr(0, bytes.size() - 5)), 4, "cut short"},
+        {write("tampered.dat", tampered), 4, "checksum"},
+        {(dir_ / "missing.dat").string(), 1, "missing or unreadable"},
+    };
+    std::filesystem::path huge = dir_ / "huge.dat";
+    { std::ofstream(huge) << bytes; }
+    std::filesystem::resize_file(huge, (std::uintmax_t{64} << 20) + 1);
+    std::vector<Case> all = cases;
+    all.push_back({huge.string(), 4, "too large"});
+    ASSERT_EQ(Prefs({"set", "Ballance", "int", "9"}).exitCode, 0);
+    for (const Case& c : all) {
+        const ProcessResult r = Prefs({"import", c.file});
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.file << ": " << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("nothing was changed"), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(Prefs({"get", "Ballance"}).out, "9\n");
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "playerInfo-before-restore.dat"));
+
+    InstanceLock game = InstanceLock::Acquire(InstanceLock::PathFor(db_));
+    ASSERT_TRUE(game.held());
+    const ProcessResult refused = Prefs({"import", good});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find("the game is running"), std::string::npos) << refused.err;
+    const ProcessResult exported = Prefs({"export", (dir_ / "while.dat").string()});
+    EXPECT_EQ(exported.exitCode, 0) << "reading works while the game runs";
+    game.Release();
+    EXPECT_EQ(Prefs({"get", "Ballance"}).out, "9\n");
+}

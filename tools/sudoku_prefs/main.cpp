@@ -1,8 +1,9 @@
 // sudoku-prefs: looks into and edits the settings the game keeps (its saved game included).
 //
-// Reading (get, list) works while the game runs: the database keeps a write-ahead journal, so a
-// reader sees the last completed write. Changing (set, delete) is refused while the game holds
-// its instance lock: the game keeps every value in memory and would write its own over ours.
+// Reading (get, list, export) works while the game runs: the database keeps a write-ahead
+// journal, so a reader sees the last completed write. Changing (set, delete, import) is refused
+// while the game holds its instance lock: the game keeps every value in memory and would write
+// its own over ours.
 
 #include <charconv>
 #include <cstdio>
@@ -15,9 +16,15 @@
 #include <system_error>
 #include <vector>
 
+#include "persistence/player_prefs.h"
+#include "persistence/player_prefs_data_codec.h"
+#include "persistence/save_load_controller.h"
+#include "persistence/snapshot_file.h"
 #include "platform/data_folder.h"
 #include "platform/instance_lock.h"
 #include "platform/log.h"
+#include "platform/memory_settings_store.h"
+#include "platform/services.h"
 #include "platform/sqlite_settings_store.h"
 
 namespace {
@@ -29,6 +36,7 @@ constexpr int kDone = 0;
 constexpr int kCannotUse = 1;
 constexpr int kBadArguments = 2;
 constexpr int kNoSuchKey = 3;
+constexpr int kNotABackup = 4;
 
 void PrintUsage(std::FILE* to) {
     std::fputs(
@@ -39,15 +47,20 @@ void PrintUsage(std::FILE* to) {
         "  set KEY int|float|string VALUE   store VALUE under KEY\n"
         "  delete KEY                       remove KEY\n"
         "  list                             print every key and its type, one per line\n"
+        "  export FILE                      write the whole progress to the backup FILE\n"
+        "  import FILE                      replace the whole progress with the backup FILE\n"
+        "                                   (what it replaces is kept beside the database in\n"
+        "                                   playerInfo-before-restore.dat)\n"
         "\n"
         "options:\n"
         "  --db PATH   use the settings database PATH instead of the player's\n"
         "              ($XDG_DATA_HOME/sudoku/settings.db or ~/.local/share/sudoku/settings.db)\n"
         "  -h, --help  show this text\n"
         "\n"
-        "get and list work while the game runs; set and delete are refused until it is closed.\n"
-        "exit status: 0 done, 1 the database cannot be used, 2 bad arguments,\n"
-        "             3 no such key (get, delete)\n",
+        "get, list and export work while the game runs; set, delete and import are refused\n"
+        "until it is closed.\n"
+        "exit status: 0 done, 1 the database or a file cannot be used, 2 bad arguments,\n"
+        "             3 no such key (get, delete), 4 FILE is not a usable backup (import)\n",
         to);
 }
 
@@ -256,6 +269,78 @@ int List(const Command& command) {
     return std::fflush(stdout) == 0 ? kDone : CannotUse("cannot write the output");
 }
 
+// The snapshot is taken from a copy in memory: taking one writes the key index, and a reader
+// must not write to the game's database.
+int Export(const Command& command) {
+    std::string error;
+    auto store = OpenStore(command, false, error);
+    if (!store) {
+        return CannotUse(error);
+    }
+    auto copy = std::make_unique<platform::MemorySettingsStore>();
+    for (const auto& [key, type] : store->ListKeys()) {
+        switch (type) {
+            case SettingType::Int:
+                copy->SetInt(key, *store->GetInt(key));
+                break;
+            case SettingType::Float:
+                copy->SetFloat(key, *store->GetFloat(key));
+                break;
+            case SettingType::String:
+                copy->SetString(key, *store->GetString(key));
+                break;
+        }
+    }
+    platform::Services::SetSettings(std::move(copy));
+    const PlayerPrefsData data = SaveLoadController::MakeSnapshot();
+    const std::vector<std::uint8_t> bytes = PlayerPrefsDataCodec::Encode(data);
+    const std::filesystem::path file(command.words[1]);
+    if (!SnapshotFile::Write(file, bytes, &error)) {
+        return CannotUse(error);
+    }
+    std::printf("%d keys (%d ints, %d floats, %d strings) written to %s\n",
+                data.brojIntova + data.brojFloatova + data.brojStringova, data.brojIntova,
+                data.brojFloatova, data.brojStringova, file.c_str());
+    return std::fflush(stdout) == 0 ? kDone : CannotUse("cannot write the output");
+}
+
+int Import(const Command& command) {
+    const std::filesystem::path file(command.words[1]);
+    // Checked before anything else, so a bad file never touches the database.
+    const PlayerPrefsDataCodec::Result decoded = SnapshotFile::Load(file);
+    if (!decoded.data) {
+        const bool unreadable = decoded.problem == PlayerPrefsDataCodec::Problem::Unreadable;
+        std::fprintf(stderr, "sudoku-prefs: %s is %s%s; nothing was changed\n", file.c_str(),
+                     PlayerPrefsDataCodec::Describe(decoded.problem).c_str(),
+                     decoded.detail.empty() ? "" : (" (" + decoded.detail + ")").c_str());
+        return unreadable ? kCannotUse : kNotABackup;
+    }
+    if (std::optional<std::string> refusal = GameHolds(command.db)) {
+        return CannotUse(*refusal);
+    }
+    std::string error;
+    auto opened = OpenStore(command, true, error);
+    if (!opened) {
+        return CannotUse(error);
+    }
+    SqliteSettingsStore* store = opened.get();
+    platform::Services::SetSettings(std::move(opened));
+    const std::filesystem::path safetyCopy = std::filesystem::absolute(command.db).parent_path() /
+                                             SaveLoadController::kBeforeRestoreFile;
+    if (!SaveLoadController::ApplySnapshot(*decoded.data, safetyCopy, &error)) {
+        return CannotUse("the current progress could not be kept (" + error +
+                         "); nothing was changed");
+    }
+    if (store->hasUnsavedChanges()) {
+        return CannotUse("could not write the backup to " + command.db.string());
+    }
+    store->Save();
+    const PlayerPrefsData& d = *decoded.data;
+    std::printf("%d keys restored from %s; the progress it replaced is in %s\n",
+                d.brojIntova + d.brojFloatova + d.brojStringova, file.c_str(), safetyCopy.c_str());
+    return std::fflush(stdout) == 0 ? kDone : CannotUse("cannot write the output");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -304,8 +389,9 @@ int main(int argc, char** argv) {
         std::size_t arguments;
         int (*run)(const Command&);
     };
-    static constexpr Form kForms[] = {
-        {"get", 1, Get}, {"set", 3, Set}, {"delete", 1, Delete}, {"list", 0, List}};
+    static constexpr Form kForms[] = {{"get", 1, Get},       {"set", 3, Set},
+                                      {"delete", 1, Delete}, {"list", 0, List},
+                                      {"export", 1, Export}, {"import", 1, Import}};
     const Form* form = nullptr;
     for (const Form& f : kForms) {
         if (f.name == command.words.front()) {
