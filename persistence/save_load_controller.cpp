@@ -4,11 +4,11 @@
 #include <system_error>
 #include <utility>
 
-#include "prefs/player_prefs.h"
 #include "persistence/snapshot_file.h"
 #include "platform/data_folder.h"
 #include "platform/log.h"
 #include "platform/services.h"
+#include "prefs/player_prefs.h"
 #include "records/constants.h"
 
 using platform::Log;

@@ -4,13 +4,13 @@
 #include "localization/language_control_script.h"
 #include "navigation/dialog_number.h"
 #include "navigation/screen_number.h"
-#include "prefs/player_prefs.h"
 #include "persistence/save_load_controller.h"
 #include "persistence/save_manager.h"
 #include "platform/application.h"
 #include "platform/component.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
+#include "prefs/player_prefs.h"
 #include "puzzles/load_board_manager.h"
 #include "records/constants.h"
 #include "records/sudoku_user_settings_so.h"
@@ -93,9 +93,9 @@ void GameSceneBuilder::BuildProgressNotice(GameObject& root) {
     // Last child of the root, so it is drawn over every screen and takes taps first.
     GameObject* banner = ScreensUiKit::Box(&root, "ProgressNotice", {0.5f, 1.0f}, {1000.0f, 170.0f},
                                            {0.0f, -300.0f}, ScreensUiKit::kDanger, 32.0f);
-    GameObject* label = ScreensUiKit::Label(banner, "ProgressNotice_Label",
-                                            InterfaceTextId::ProgressNotKept, 40.0f,
-                                            platform::Color::White(), "semibold");
+    GameObject* label =
+        ScreensUiKit::Label(banner, "ProgressNotice_Label", InterfaceTextId::ProgressNotKept, 40.0f,
+                            platform::Color::White(), "semibold");
     label->rect.Stretch(40.0f, 40.0f, 16.0f, 16.0f);
     auto* notice = banner->AddComponent<ProgressNotice>();
     banner->AddPointerHandlers().onClick.Subscribe(

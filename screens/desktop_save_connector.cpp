@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "localization/interface_text_id.h"
-#include "prefs/player_prefs.h"
 #include "persistence/save_load_controller.h"
 #include "persistence/snapshot_file.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/services.h"
+#include "prefs/player_prefs.h"
 #include "screens/interface_text.h"
 
 using platform::Log;

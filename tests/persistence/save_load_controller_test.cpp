@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "fresh_state.h"
-#include "prefs/player_prefs.h"
 #include "persistence/player_prefs_data_codec.h"
 #include "persistence/snapshot_file.h"
 #include "platform/game_object.h"
@@ -20,6 +19,7 @@
 #include "platform/memory_settings_store.h"
 #include "platform/scene.h"
 #include "platform/services.h"
+#include "prefs/player_prefs.h"
 #include "records/constants.h"
 
 using platform::Log;

@@ -12,11 +12,11 @@
 #include <string>
 #include <system_error>
 
-#include "persistence/player_prefs.h"
 #include "persistence/save_load_controller.h"
 #include "persistence/snapshot_file.h"
 #include "platform/services.h"
 #include "platform/sqlite_settings_store.h"
+#include "prefs/player_prefs.h"
 
 namespace {
 

@@ -16,7 +16,6 @@
 #include <system_error>
 #include <vector>
 
-#include "persistence/player_prefs.h"
 #include "persistence/player_prefs_data_codec.h"
 #include "persistence/save_load_controller.h"
 #include "persistence/snapshot_file.h"
@@ -26,6 +25,7 @@
 #include "platform/memory_settings_store.h"
 #include "platform/services.h"
 #include "platform/sqlite_settings_store.h"
+#include "prefs/player_prefs.h"
 
 namespace {
 
