@@ -87,8 +87,13 @@ ProgressSyncScreen* MenusStorePanels::ProgressSync(GameObject* content) {
         {"_UndoRestoreButton", InterfaceTextId::UndoRestore, "undo", M::Style::Secondary,
          &DesktopSaveConnector::UndoRestore},
     }};
+    // What there is to restore, or what the last button did; above the buttons, so the undo
+    // button can come and go below them.
+    GameObject* status = K::Label(content, n + "_BackupStatus", "", 34.0f, K::kText);
+    status->rect.Place({0.5f, 1.0f}, {900.0f, 110.0f}, {0.0f, -530.0f});
+    connector->statusText = status;
     std::array<GameObject*, 4> buttons{};
-    float y = -590.0f;
+    float y = -700.0f;
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Control& c = controls[i];
         buttons[i] = At(M::Button(content, n + c.id, c.label, c.icon, c.style, {760.0f, 140.0f},
@@ -98,9 +103,6 @@ ProgressSyncScreen* MenusStorePanels::ProgressSync(GameObject* content) {
     }
     connector->restoreButton = buttons[1];
     connector->undoButton = buttons[3];
-    GameObject* status = K::Label(content, n + "_BackupStatus", "", 34.0f, K::kMuted);
-    status->rect.Place({0.5f, 1.0f}, {900.0f, 150.0f}, {0.0f, y - 20.0f});
-    connector->statusText = status;
 
     // The question before a restore, over the whole screen so nothing else takes a tap.
     GameObject* shade = K::Box(content, n + "_Confirm", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f},
