@@ -38,6 +38,7 @@
 #include "scene/gameplay_screen_builder.h"
 #include "screens/desktop_save_connector.h"
 #include "themes/theme_controller.h"
+#include "tutorial/tutorial_controller.h"
 
 using platform::GameObject;
 
@@ -71,6 +72,9 @@ protected:
         platform::Services::SetAudio(std::make_unique<platform::NullAudioOutput>());
         platform::Services::SetSettings(
             platform::SqliteSettingsStore::Open(folder / "settings.db"));
+        // A player past the first-time tutorial, whose games are saved.
+        PlayerPrefs::SetString(TutorialController::kFinishedKey,
+                               TutorialController::kFinishedValue);
         scene = std::make_unique<platform::Scene>();
         GameSceneBuilder::Build(*scene);
         driver = std::make_unique<platform::SceneDriver>(*scene);
