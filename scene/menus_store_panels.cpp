@@ -106,7 +106,7 @@ ProgressSyncScreen* MenusStorePanels::ProgressSync(GameObject* content) {
 
     // The question before a restore, over the whole screen so nothing else takes a tap.
     GameObject* shade = K::Box(content, n + "_Confirm", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f},
-                               Color{0.0f, 0.0f, 0.0f, 0.45f});
+                               platform::Color{0.0f, 0.0f, 0.0f, 0.45f});
     shade->rect.Stretch(0.0f, 0.0f, 0.0f, 0.0f);
     GameObject* card = M::Card(shade, n + "_ConfirmCard", {900.0f, 560.0f}, 40.0f);
     At(card, {0.5f, 0.5f}, {0.0f, 0.0f});

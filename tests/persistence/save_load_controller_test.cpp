@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "fresh_state.h"
 #include "persistence/player_prefs_data_codec.h"
 #include "persistence/snapshot_file.h"
 #include "platform/game_object.h"
@@ -21,6 +20,7 @@
 #include "platform/services.h"
 #include "prefs/player_prefs.h"
 #include "records/constants.h"
+#include "support/fresh_state.h"
 
 using platform::Log;
 using platform::MemorySettingsStore;

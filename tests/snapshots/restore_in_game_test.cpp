@@ -37,6 +37,7 @@
 #include "scene/game_scene_builder.h"
 #include "scene/gameplay_screen_builder.h"
 #include "screens/desktop_save_connector.h"
+#include "support/process_state.h"
 #include "themes/theme_controller.h"
 #include "tutorial/tutorial_controller.h"
 
@@ -59,13 +60,7 @@ protected:
         folder = home / "sudoku";
         std::filesystem::create_directories(folder);
 
-        platform::Services::ResetToDefaults();
-        Constants::ResetToDefaults();
-        PlayerPrefs::ResetRegistrationList();
-        platform::Time::Reset();
-        platform::Input::Reset();
-        platform::Application::Reset();
-        platform::Log::Clear();
+        ProcessState::Reset();
         platform::Services::SetClock(std::make_unique<platform::ManualClock>(
             platform::DateTime::FromCalendar(2026, 3, 10, 12, 0, 0)));
         platform::Services::SetNetwork(std::make_unique<platform::FixedNetworkStatus>(true));

@@ -20,6 +20,7 @@ void ProcessState::Reset() {
     platform::Services::ResetToDefaults();
     Constants::ResetToDefaults();
     PlayerPrefs::ResetRegistrationList();
+    PlayerPrefs::ReleaseWrites();
     platform::Time::Reset();
     platform::Input::Reset();
     platform::Application::Reset();
