@@ -16,11 +16,12 @@
 #include "records/sudoku_user_settings_so.h"
 #include "scene/gameplay_screen_builder.h"
 #include "scene/language_list_builder.h"
+#include "scene/loader_scene_builder.h"
 #include "scene/menus_scene_builder.h"
 #include "scene/notifications_scene_builder.h"
 #include "scene/rewards_scene_builder.h"
-#include "scene/screens_ui_kit.h"
 #include "scene/screens_scene_builder.h"
+#include "scene/screens_ui_kit.h"
 #include "scene/tutorial_overlay_builder.h"
 #include "screens/progress_notice.h"
 #include "stats/statistics_controller.h"
@@ -49,11 +50,13 @@ void GameSceneBuilder::StartOver(platform::Scene& scene) {
     LoadBoardManager::dailyIndex = 0;
     PlayerPrefs::ResetRegistrationList();
     PlayerPrefs::ReleaseWrites();
-    Build(scene);
+    // The loader again, which hands over to the game scene as it does at launch.
+    LoaderSceneBuilder::Build(scene);
 }
 
 void GameSceneBuilder::Build(platform::Scene& scene) {
-    platform::Application::RegisterScene(std::string(kSceneName), &GameSceneBuilder::StartOver);
+    platform::Application::RegisterScene(std::string(kStartOverScene),
+                                         &GameSceneBuilder::StartOver);
     GameObject* root = scene.root();
 
     GameObject* starter = root->AddChild("SceneStart");
@@ -68,7 +71,7 @@ void GameSceneBuilder::Build(platform::Scene& scene) {
     services->AddComponent<SaveManager>();
     auto* statistics = services->AddComponent<StatisticsController>();
     auto* saveLoad = services->AddComponent<SaveLoadController>();
-    saveLoad->onRestored = [] { platform::Application::ReloadScene(std::string(kSceneName)); };
+    saveLoad->onRestored = [] { platform::Application::ReloadScene(std::string(kStartOverScene)); };
     AudioSceneBuilder::Build(*services);
     NotificationsSceneBuilder::Build(*root, start->settings);
 
