@@ -143,9 +143,7 @@ std::optional<double> Scene::SecondsUntilWake() const {
 void Scene::Reload(const std::function<void(Scene&)>& build) {
     // As the destructor does: sequences first, then every OnDestroy while all objects still
     // exist (a handler may touch another object), then the objects themselves.
-    for (auto& c : coroutines_) {
-        c->stopped = true;
-    }
+    steps_.StopEvery();
     Sweep();
     std::vector<GameObject*> old;
     for (const auto& child : root_->children()) {

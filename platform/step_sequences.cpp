@@ -96,6 +96,12 @@ void StepSequences::StopAll(Component* owner) {
     }
 }
 
+void StepSequences::StopEvery() {
+    for (auto& c : sequences_) {
+        c->stopped = true;
+    }
+}
+
 bool StepSequences::IsRunning(int id) const {
     for (const auto& c : sequences_) {
         if (c->id == id) {

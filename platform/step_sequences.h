@@ -28,6 +28,8 @@ public:
     // The sequence `id` (of `owner`, unless it is null).
     void Stop(Component* owner, int id);
     void StopAll(Component* owner);
+    // Every sequence, of whatever owner; a running one ends at its next wait.
+    void StopEvery();
     bool IsRunning(int id) const;
     // The owner is going: its sequences never resume.
     void Forget(const Component* owner);
