@@ -5,9 +5,9 @@
 #include <string>
 
 #include "audio/sound_number.h"
-#include "prefs/player_prefs.h"
 #include "platform/log.h"
 #include "platform/time.h"
+#include "prefs/player_prefs.h"
 
 using platform::Log;
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "audio/audio_clip_loader.h"
-#include "prefs/player_prefs.h"
 #include "platform/log.h"
 #include "platform/services.h"
+#include "prefs/player_prefs.h"
 
 using platform::AudioSource;
 using platform::Log;

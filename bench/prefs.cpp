@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "prefs/player_prefs.h"
 #include "platform/memory_settings_store.h"
 #include "platform/services.h"
 #include "platform/sqlite_settings_store.h"
+#include "prefs/player_prefs.h"
 
 namespace {
 

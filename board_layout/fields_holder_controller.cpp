@@ -52,7 +52,9 @@ void ToggleFitter(GameObject* object) {
 
 // The board reaches the one holder through its own view of it.
 [[maybe_unused]] const bool kHolderFound = [] {
-    BoardFieldsHolder::currentSource = []() -> BoardFieldsHolder* { return FieldsHolderController::instance; };
+    BoardFieldsHolder::currentSource = []() -> BoardFieldsHolder* {
+        return FieldsHolderController::instance;
+    };
     return true;
 }();
 

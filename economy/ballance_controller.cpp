@@ -5,10 +5,10 @@
 #include <string>
 
 #include "navigation/flow_calls.h"
-#include "prefs/player_prefs.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/time.h"
+#include "prefs/player_prefs.h"
 #include "records/constants.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "localization/language_control_script.h"
 #include "localization/text_format.h"
 #include "navigation/ui_screen_flow.h"
-#include "prefs/stored_moment.h"
 #include "platform/game_object.h"
+#include "prefs/stored_moment.h"
 #include "records/constants.h"
 
 namespace {

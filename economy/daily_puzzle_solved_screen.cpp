@@ -3,8 +3,8 @@
 #include "navigation/flow_calls.h"
 #include "navigation/screen_number.h"
 #include "navigation/ui_screen_flow.h"
-#include "prefs/helper_class.h"
 #include "platform/game_object.h"
+#include "prefs/helper_class.h"
 
 namespace {
 constexpr const char* kTickCall = "Tick";

@@ -54,7 +54,8 @@ std::string CommandLine::Usage() {
            "  tap OBJECT-NAME       click the centre of that active object\n"
            "  screenshot PATH.png   save the canvas (1080 x 1920) as a PNG file\n"
            "  quit                  end the run\n"
-           "A bad step stops the run with its line number and exit status 2. SDL_VIDEODRIVER=offscreen\n"
+           "A bad step stops the run with its line number and exit status 2. "
+           "SDL_VIDEODRIVER=offscreen\n"
            "runs without a display. The player's data is kept in $XDG_DATA_HOME/sudoku.\n";
 }
 

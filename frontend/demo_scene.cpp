@@ -50,10 +50,14 @@ public:
         using platform::Input;
         int row = selected / 9;
         int col = selected % 9;
-        if (Input::GetKeyDown(KeyCode::UpArrow) && row > 0) --row;
-        if (Input::GetKeyDown(KeyCode::DownArrow) && row < 8) ++row;
-        if (Input::GetKeyDown(KeyCode::LeftArrow) && col > 0) --col;
-        if (Input::GetKeyDown(KeyCode::RightArrow) && col < 8) ++col;
+        if (Input::GetKeyDown(KeyCode::UpArrow) && row > 0)
+            --row;
+        if (Input::GetKeyDown(KeyCode::DownArrow) && row < 8)
+            ++row;
+        if (Input::GetKeyDown(KeyCode::LeftArrow) && col > 0)
+            --col;
+        if (Input::GetKeyDown(KeyCode::RightArrow) && col < 8)
+            ++col;
         if (row * 9 + col != selected) {
             selected = row * 9 + col;
             Refresh();
@@ -132,7 +136,8 @@ GameObject* Box(platform::Scene& scene, GameObject* parent, const std::string& n
 }
 
 GameObject* Label(platform::Scene& scene, GameObject* parent, const std::string& name,
-                  const std::string& text, float size, Color color, const std::string& font = "regular") {
+                  const std::string& text, float size, Color color,
+                  const std::string& font = "regular") {
     GameObject* o = scene.CreateObject(name, parent);
     o->rect.Stretch();
     auto& t = o->AddText();
@@ -152,9 +157,10 @@ void DemoScene::Build(platform::Scene& scene) {
     root->image->raycastTarget = false;
 
     // Header: back, title, settings.
-    GameObject* header = Box(scene, root, "DemoHeader", {0.5f, 1.0f}, {1080, 170}, {0, -85},
-                             Color::Clear());
-    GameObject* back = Box(scene, header, "DemoBack", {0.0f, 0.5f}, {96, 96}, {84, 0}, Color::Clear());
+    GameObject* header =
+        Box(scene, root, "DemoHeader", {0.5f, 1.0f}, {1080, 170}, {0, -85}, Color::Clear());
+    GameObject* back =
+        Box(scene, header, "DemoBack", {0.0f, 0.5f}, {96, 96}, {84, 0}, Color::Clear());
     Label(scene, back, "DemoBackIcon", "arrow_back", 64, kInk, "icons");
     GameObject* title = scene.CreateObject("DemoTitle", header);
     title->rect.Stretch(200, 200, 0, 0);
@@ -163,12 +169,13 @@ void DemoScene::Build(platform::Scene& scene) {
     titleText.font = "bold";
     titleText.fontSize = 64;
     titleText.color = kInk;
-    GameObject* gear = Box(scene, header, "DemoSettings", {1.0f, 0.5f}, {96, 96}, {-84, 0}, Color::Clear());
+    GameObject* gear =
+        Box(scene, header, "DemoSettings", {1.0f, 0.5f}, {96, 96}, {-84, 0}, Color::Clear());
     Label(scene, gear, "DemoSettingsIcon", "settings", 64, kInk, "icons");
 
     // Status line: difficulty, mistakes, timer.
-    GameObject* status = Box(scene, root, "DemoStatus", {0.5f, 1.0f}, {kBoard, 70}, {0, -215},
-                             Color::Clear());
+    GameObject* status =
+        Box(scene, root, "DemoStatus", {0.5f, 1.0f}, {kBoard, 70}, {0, -215}, Color::Clear());
     GameObject* level = scene.CreateObject("DemoLevel", status);
     level->rect.Stretch();
     auto& levelText = level->AddText();
@@ -211,8 +218,10 @@ void DemoScene::Build(platform::Scene& scene) {
         GameObject* digit = Label(scene, cell, "Digit_" + std::to_string(i), "", 68, kGiven);
         logic->digits[static_cast<std::size_t>(i)] = digit;
         for (int n = 0; n < 9; ++n) {
-            GameObject* note = scene.CreateObject("Note_" + std::to_string(i) + "_" + std::to_string(n + 1), cell);
-            note->rect.Place({(n % 3 + 0.5f) / 3.0f, 1.0f - (n / 3 + 0.5f) / 3.0f}, {kCell / 3, kCell / 3});
+            GameObject* note =
+                scene.CreateObject("Note_" + std::to_string(i) + "_" + std::to_string(n + 1), cell);
+            note->rect.Place({(n % 3 + 0.5f) / 3.0f, 1.0f - (n / 3 + 0.5f) / 3.0f},
+                             {kCell / 3, kCell / 3});
             auto& t = note->AddText();
             t.text = std::to_string(n + 1);
             t.fontSize = 28;
@@ -237,8 +246,8 @@ void DemoScene::Build(platform::Scene& scene) {
     }
 
     // Tools: undo, erase, notes, hint.
-    const char* tools[][2] = {{"undo", "Undo"}, {"backspace", "Erase"}, {"edit", "Notes"},
-                              {"lightbulb", "Hint"}};
+    const char* tools[][2] = {
+        {"undo", "Undo"}, {"backspace", "Erase"}, {"edit", "Notes"}, {"lightbulb", "Hint"}};
     for (int t = 0; t < 4; ++t) {
         GameObject* tool = Box(scene, root, std::string("DemoTool_") + tools[t][1], {0.5f, 0.0f},
                                {220, 170}, {-375.0f + 250.0f * t, 520}, Color::Clear());
@@ -276,8 +285,7 @@ void DemoScene::Build(platform::Scene& scene) {
     }
 
     // A progress ring and a pill button, to show radial fill and circles.
-    GameObject* ring = Box(scene, root, "DemoRing", {0.0f, 0.0f}, {120, 120}, {110, 120},
-                           kThin);
+    GameObject* ring = Box(scene, root, "DemoRing", {0.0f, 0.0f}, {120, 120}, {110, 120}, kThin);
     ring->image->sprite = "circle";
     ring->image->fillCenter = false;
     ring->image->borderWidth = 12;
@@ -289,8 +297,8 @@ void DemoScene::Build(platform::Scene& scene) {
     arc->image->borderColor = kEntered;
     arc->image->fillMethod = platform::FillMethod::Radial360;
     arc->image->fillAmount = 0.62f;
-    GameObject* button = Box(scene, root, "DemoNewGame", {0.5f, 0.0f}, {600, 120}, {60, 120},
-                             kEntered);
+    GameObject* button =
+        Box(scene, root, "DemoNewGame", {0.5f, 0.0f}, {600, 120}, {60, 120}, kEntered);
     button->image->sprite = "circle";
     button->image->raycastTarget = true;
     Label(scene, button, "Label", "New game", 48, Color::White(), "bold");

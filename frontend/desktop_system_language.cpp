@@ -18,17 +18,17 @@ std::string DesktopSystemLanguage::FromLocale(std::string_view locale) {
         code.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
     }
     static constexpr std::pair<std::string_view, std::string_view> kNames[] = {
-        {"ar", "Arabic"},     {"bg", "Bulgarian"}, {"ca", "Catalan"},    {"cs", "Czech"},
-        {"da", "Danish"},     {"de", "German"},    {"el", "Greek"},      {"en", "English"},
-        {"es", "Spanish"},    {"et", "Estonian"},  {"fi", "Finnish"},    {"fr", "French"},
-        {"he", "Hebrew"},     {"hi", "Hindi"},     {"hr", "Croatian"},   {"hu", "Hungarian"},
-        {"id", "Indonesian"}, {"in", "Indonesian"}, {"is", "Icelandic"}, {"it", "Italian"},    {"ja", "Japanese"},
-        {"ko", "Korean"},     {"lt", "Lithuanian"}, {"lv", "Latvian"},   {"ms", "Malay"},
-        {"nb", "Norwegian"},  {"nl", "Dutch"},     {"nn", "Norwegian"},  {"no", "Norwegian"},
-        {"pl", "Polish"},     {"pt", "Portuguese"}, {"ro", "Romanian"},  {"ru", "Russian"},
-        {"sk", "Slovak"},     {"sl", "Slovenian"}, {"sr", "Serbian"},    {"sv", "Swedish"},
-        {"th", "Thai"},       {"tr", "Turkish"},   {"uk", "Ukrainian"},  {"vi", "Vietnamese"},
-        {"zh", "Chinese"},
+        {"ar", "Arabic"},     {"bg", "Bulgarian"},  {"ca", "Catalan"},    {"cs", "Czech"},
+        {"da", "Danish"},     {"de", "German"},     {"el", "Greek"},      {"en", "English"},
+        {"es", "Spanish"},    {"et", "Estonian"},   {"fi", "Finnish"},    {"fr", "French"},
+        {"he", "Hebrew"},     {"hi", "Hindi"},      {"hr", "Croatian"},   {"hu", "Hungarian"},
+        {"id", "Indonesian"}, {"in", "Indonesian"}, {"is", "Icelandic"},  {"it", "Italian"},
+        {"ja", "Japanese"},   {"ko", "Korean"},     {"lt", "Lithuanian"}, {"lv", "Latvian"},
+        {"ms", "Malay"},      {"nb", "Norwegian"},  {"nl", "Dutch"},      {"nn", "Norwegian"},
+        {"no", "Norwegian"},  {"pl", "Polish"},     {"pt", "Portuguese"}, {"ro", "Romanian"},
+        {"ru", "Russian"},    {"sk", "Slovak"},     {"sl", "Slovenian"},  {"sr", "Serbian"},
+        {"sv", "Swedish"},    {"th", "Thai"},       {"tr", "Turkish"},    {"uk", "Ukrainian"},
+        {"vi", "Vietnamese"}, {"zh", "Chinese"},
     };
     for (const auto& [iso, name] : kNames) {
         if (code == iso) {
@@ -50,8 +50,8 @@ std::string DesktopSystemLanguage::Language() const {
     // As gettext does: LANGUAGE, a list of preferences ("de_AT:de:en"), wins unless the locale
     // is C; its first language the game can name decides.
     const char* preferences = std::getenv("LANGUAGE");
-    const bool cLocale = locale.empty() || locale == "C" || locale == "POSIX" ||
-                         locale.rfind("C.", 0) == 0;
+    const bool cLocale =
+        locale.empty() || locale == "C" || locale == "POSIX" || locale.rfind("C.", 0) == 0;
     if (preferences != nullptr && *preferences != '\0' && !cLocale) {
         std::string_view list(preferences);
         while (!list.empty()) {

@@ -63,7 +63,9 @@ std::optional<FontFile> Match(FcPattern* pattern) {
 
 }  // namespace
 
-FontLocator::FontLocator() { ok_ = FcInit() == FcTrue; }
+FontLocator::FontLocator() {
+    ok_ = FcInit() == FcTrue;
+}
 
 FontLocator::~FontLocator() = default;  // fontconfig's global state lives until exit
 

@@ -9,9 +9,9 @@ bool FontRuns::IsCombining(char32_t cp) {
            (cp >= 0x0483 && cp <= 0x0489) ||  // Cyrillic
            (cp >= 0x0591 && cp <= 0x05BD) ||  // Hebrew points
            (cp >= 0x0610 && cp <= 0x061A) || (cp >= 0x064B && cp <= 0x065F) || cp == 0x0670 ||
-           (cp >= 0x06D6 && cp <= 0x06ED) ||                     // Arabic marks
-           cp == 0x0E31 || (cp >= 0x0E34 && cp <= 0x0E3A) ||     // Thai vowels above/below
-           (cp >= 0x0E47 && cp <= 0x0E4E) ||                     // Thai tone marks
+           (cp >= 0x06D6 && cp <= 0x06ED) ||                  // Arabic marks
+           cp == 0x0E31 || (cp >= 0x0E34 && cp <= 0x0E3A) ||  // Thai vowels above/below
+           (cp >= 0x0E47 && cp <= 0x0E4E) ||                  // Thai tone marks
            (cp >= 0x1AB0 && cp <= 0x1AFF) || (cp >= 0x1DC0 && cp <= 0x1DFF) ||
            (cp >= 0x20D0 && cp <= 0x20FF) || (cp >= 0xFE00 && cp <= 0xFE0F) ||  // selectors
            (cp >= 0xFE20 && cp <= 0xFE2F) || cp == 0x200C || cp == 0x200D ||
@@ -25,20 +25,22 @@ bool FontRuns::IsCommon(char32_t cp) {
 }
 
 bool FontRuns::IsCjk(char32_t cp) {
-    return (cp >= 0x1100 && cp <= 0x11FF) ||    // Hangul Jamo
-           (cp >= 0x2E80 && cp <= 0x2FDF) ||    // radicals
-           (cp >= 0x3000 && cp <= 0x30FF) ||    // CJK punctuation, kana
-           (cp >= 0x3100 && cp <= 0x31FF) ||    // bopomofo, Hangul compatibility, kana ext
-           (cp >= 0x3200 && cp <= 0x4DBF) ||    // enclosed, compatibility, ext A
-           (cp >= 0x4E00 && cp <= 0x9FFF) ||    // unified ideographs
+    return (cp >= 0x1100 && cp <= 0x11FF) ||  // Hangul Jamo
+           (cp >= 0x2E80 && cp <= 0x2FDF) ||  // radicals
+           (cp >= 0x3000 && cp <= 0x30FF) ||  // CJK punctuation, kana
+           (cp >= 0x3100 && cp <= 0x31FF) ||  // bopomofo, Hangul compatibility, kana ext
+           (cp >= 0x3200 && cp <= 0x4DBF) ||  // enclosed, compatibility, ext A
+           (cp >= 0x4E00 && cp <= 0x9FFF) ||  // unified ideographs
            (cp >= 0xA960 && cp <= 0xA97F) || (cp >= 0xAC00 && cp <= 0xD7FF) ||  // Hangul
-           (cp >= 0xF900 && cp <= 0xFAFF) ||    // compatibility ideographs
-           (cp >= 0xFE30 && cp <= 0xFE4F) ||    // compatibility forms
-           (cp >= 0xFF00 && cp <= 0xFFEF) ||    // half and full width forms
-           (cp >= 0x20000 && cp <= 0x3134F);    // ext B..
+           (cp >= 0xF900 && cp <= 0xFAFF) ||  // compatibility ideographs
+           (cp >= 0xFE30 && cp <= 0xFE4F) ||  // compatibility forms
+           (cp >= 0xFF00 && cp <= 0xFFEF) ||  // half and full width forms
+           (cp >= 0x20000 && cp <= 0x3134F);  // ext B..
 }
 
-bool FontRuns::IsThai(char32_t cp) { return cp >= 0x0E00 && cp <= 0x0E7F; }
+bool FontRuns::IsThai(char32_t cp) {
+    return cp >= 0x0E00 && cp <= 0x0E7F;
+}
 
 bool FontRuns::IsArabic(char32_t cp) {
     return (cp >= 0x0600 && cp <= 0x06FF) || (cp >= 0x0750 && cp <= 0x077F) ||

@@ -46,29 +46,33 @@ std::unique_ptr<FontSet> FontSet::Create(std::string* error) {
         face("Noto Sans", "fonts-noto-core", {"Noto Sans", "Noto Sans UI"}, FontLocator::kRegular);
     set->faces_[kSemiBold] = face("Noto Sans SemiBold", "fonts-noto-core",
                                   {"Noto Sans", "Noto Sans UI"}, FontLocator::kSemiBold);
-    set->faces_[kBold] =
-        face("Noto Sans Bold", "fonts-noto-core", {"Noto Sans", "Noto Sans UI"}, FontLocator::kBold);
-    set->faces_[kThai] = face("Noto Sans Thai", "fonts-noto-core (or fonts-tlwg-loma)",
-                              {"Noto Sans Thai", "Noto Sans Thai UI", "Loma"}, FontLocator::kRegular);
-    set->faces_[kThaiBold] = face("Noto Sans Thai Bold", "fonts-noto-core (or fonts-tlwg-loma)",
-                                  {"Noto Sans Thai", "Noto Sans Thai UI", "Loma"}, FontLocator::kBold);
+    set->faces_[kBold] = face("Noto Sans Bold", "fonts-noto-core", {"Noto Sans", "Noto Sans UI"},
+                              FontLocator::kBold);
+    set->faces_[kThai] =
+        face("Noto Sans Thai", "fonts-noto-core (or fonts-tlwg-loma)",
+             {"Noto Sans Thai", "Noto Sans Thai UI", "Loma"}, FontLocator::kRegular);
+    set->faces_[kThaiBold] =
+        face("Noto Sans Thai Bold", "fonts-noto-core (or fonts-tlwg-loma)",
+             {"Noto Sans Thai", "Noto Sans Thai UI", "Loma"}, FontLocator::kBold);
     set->faces_[kArabic] = face("Noto Sans Arabic", "fonts-noto-core",
                                 {"Noto Sans Arabic", "Noto Sans Arabic UI", "Noto Naskh Arabic"},
                                 FontLocator::kRegular);
-    set->faces_[kArabicBold] = face("Noto Sans Arabic Bold", "fonts-noto-core",
-                                    {"Noto Sans Arabic", "Noto Sans Arabic UI", "Noto Naskh Arabic"},
-                                    FontLocator::kBold);
-    set->faces_[kCjk] = face("Noto Sans CJK", "fonts-noto-cjk",
-                             {"Noto Sans CJK SC", "Noto Sans CJK JP", "Noto Sans CJK KR"},
-                             FontLocator::kRegular);
-    set->faces_[kCjkBold] = face("Noto Sans CJK Bold", "fonts-noto-cjk",
-                                 {"Noto Sans CJK SC", "Noto Sans CJK JP", "Noto Sans CJK KR"},
-                                 FontLocator::kBold);
+    set->faces_[kArabicBold] =
+        face("Noto Sans Arabic Bold", "fonts-noto-core",
+             {"Noto Sans Arabic", "Noto Sans Arabic UI", "Noto Naskh Arabic"}, FontLocator::kBold);
+    set->faces_[kCjk] =
+        face("Noto Sans CJK", "fonts-noto-cjk",
+             {"Noto Sans CJK SC", "Noto Sans CJK JP", "Noto Sans CJK KR"}, FontLocator::kRegular);
+    set->faces_[kCjkBold] =
+        face("Noto Sans CJK Bold", "fonts-noto-cjk",
+             {"Noto Sans CJK SC", "Noto Sans CJK JP", "Noto Sans CJK KR"}, FontLocator::kBold);
     // Japanese text (it has kana) takes the Japanese glyph forms of the shared characters.
-    set->faces_[kCjkJapanese] = face("Noto Sans CJK JP", "fonts-noto-cjk",
-                                     {"Noto Sans CJK JP", "Noto Sans CJK SC"}, FontLocator::kRegular);
-    set->faces_[kCjkJapaneseBold] = face("Noto Sans CJK JP Bold", "fonts-noto-cjk",
-                                         {"Noto Sans CJK JP", "Noto Sans CJK SC"}, FontLocator::kBold);
+    set->faces_[kCjkJapanese] =
+        face("Noto Sans CJK JP", "fonts-noto-cjk", {"Noto Sans CJK JP", "Noto Sans CJK SC"},
+             FontLocator::kRegular);
+    set->faces_[kCjkJapaneseBold] =
+        face("Noto Sans CJK JP Bold", "fonts-noto-cjk", {"Noto Sans CJK JP", "Noto Sans CJK SC"},
+             FontLocator::kBold);
     set->faces_[kIcons] = face("Material Icons", "fonts-material-design-icons-iconfont",
                                {"Material Icons"}, FontLocator::kRegular);
     set->faces_[kThai].script = "Thai";
@@ -203,10 +207,17 @@ std::string FontSet::FaceLabel(int face) const {
 std::vector<int> FontSet::Chain(FontRole role) {
     std::vector<int> chain;
     switch (role) {
-        case FontRole::Regular: chain = {kRegular, kThai, kArabic, kCjk}; break;
-        case FontRole::SemiBold: chain = {kSemiBold, kRegular, kThaiBold, kArabicBold, kCjkBold}; break;
-        case FontRole::Bold: chain = {kBold, kRegular, kThaiBold, kArabicBold, kCjkBold}; break;
-        case FontRole::Icons: return {kIcons};
+        case FontRole::Regular:
+            chain = {kRegular, kThai, kArabic, kCjk};
+            break;
+        case FontRole::SemiBold:
+            chain = {kSemiBold, kRegular, kThaiBold, kArabicBold, kCjkBold};
+            break;
+        case FontRole::Bold:
+            chain = {kBold, kRegular, kThaiBold, kArabicBold, kCjkBold};
+            break;
+        case FontRole::Icons:
+            return {kIcons};
     }
     // A missing bold or script face falls through to the next one that has the glyph.
     chain.insert(chain.end(), extras_.begin(), extras_.end());
@@ -240,7 +251,8 @@ void FontSet::AddFallbacksFor(std::string_view text, const std::vector<int>& cha
         if (file && static_cast<int>(extras_.size()) < kMaxExtras) {
             bool known = false;
             for (const Face& f : faces_) {
-                known = known || (f.file && f.file->path == file->path && f.file->index == file->index);
+                known =
+                    known || (f.file && f.file->path == file->path && f.file->index == file->index);
             }
             if (!known) {
                 Face extra;
@@ -275,9 +287,10 @@ std::vector<FontRun> FontSet::Runs(std::string_view text, FontRole role) {
             face = face == kCjk ? kCjkJapanese : face == kCjkBold ? kCjkJapaneseBold : face;
         }
     }
-    std::vector<FontRun> runs = FontRuns::Split(
-        text, static_cast<int>(chain.size()),
-        [&](int index, char32_t cp) { return HasGlyph(chain[static_cast<std::size_t>(index)], cp); });
+    std::vector<FontRun> runs =
+        FontRuns::Split(text, static_cast<int>(chain.size()), [&](int index, char32_t cp) {
+            return HasGlyph(chain[static_cast<std::size_t>(index)], cp);
+        });
     for (FontRun& run : runs) {
         run.face = chain[static_cast<std::size_t>(run.face)];
     }
@@ -289,7 +302,8 @@ TTF_Font* FontSet::Font(int id, int pixelSize) {
         return nullptr;
     }
     pixelSize = std::min(pixelSize, 1024);
-    const std::uint64_t key = (static_cast<std::uint64_t>(id) << 32) | static_cast<unsigned>(pixelSize);
+    const std::uint64_t key =
+        (static_cast<std::uint64_t>(id) << 32) | static_cast<unsigned>(pixelSize);
     if (auto it = byKey_.find(key); it != byKey_.end()) {
         open_.splice(open_.begin(), open_, it->second);
         return it->second->font;

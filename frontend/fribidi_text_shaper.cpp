@@ -9,7 +9,9 @@
 namespace frontend {
 namespace {
 
-bool IsTashkeel(char32_t cp) { return (cp >= 0x064B && cp <= 0x065F) || cp == 0x0670; }
+bool IsTashkeel(char32_t cp) {
+    return (cp >= 0x064B && cp <= 0x065F) || cp == 0x0670;
+}
 
 std::string ShapeLine(const std::vector<char32_t>& line) {
     if (line.empty()) {
@@ -38,17 +40,21 @@ std::string ShapeLine(const std::vector<char32_t>& line) {
 
 namespace {
 
-bool IsLatinLetter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsLatinLetter(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 // A digit inside a Latin name ("SDL2", "Noto2_x") stays as written: it is part of the name,
 // not a number of the sentence.
 bool InLatinName(const std::vector<char32_t>& cps, std::size_t i) {
     std::size_t begin = i;
-    while (begin > 0 && ((cps[begin - 1] >= '0' && cps[begin - 1] <= '9') || cps[begin - 1] == '_')) {
+    while (begin > 0 &&
+           ((cps[begin - 1] >= '0' && cps[begin - 1] <= '9') || cps[begin - 1] == '_')) {
         --begin;
     }
     std::size_t end = i;
-    while (end + 1 < cps.size() && ((cps[end + 1] >= '0' && cps[end + 1] <= '9') || cps[end + 1] == '_')) {
+    while (end + 1 < cps.size() &&
+           ((cps[end + 1] >= '0' && cps[end + 1] <= '9') || cps[end + 1] == '_')) {
         ++end;
     }
     return (begin > 0 && IsLatinLetter(cps[begin - 1])) ||

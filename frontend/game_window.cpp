@@ -161,10 +161,9 @@ WindowPlacement GameWindow::Placement() const {
 std::unique_ptr<GameWindow> GameWindow::Open(const Options& options, std::string* error) {
     std::unique_ptr<GameWindow> w(new GameWindow());
     // Hidden until placed: the frame's size is known only once the window exists.
-    w->window_ = SDL_CreateWindow("Sudoku", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  kAspectWidth, kAspectHeight,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                                      SDL_WINDOW_HIDDEN);
+    w->window_ = SDL_CreateWindow(
+        "Sudoku", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kAspectWidth, kAspectHeight,
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (w->window_ == nullptr) {
         *error = std::string("cannot open the game window: ") + SDL_GetError();
         return nullptr;
@@ -191,7 +190,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Options& options, std::string
             maximize = last->maximized;
         } else {
             if (last) {
-                platform::Log::Debug("The window's last place does not fit this display; it opens as new");
+                platform::Log::Debug(
+                    "The window's last place does not fit this display; it opens as new");
             }
             const SDL_Rect r = InitialBounds(usable, left, top, right, bottom);
             SDL_SetWindowSize(w->window_, r.w, r.h);

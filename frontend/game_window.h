@@ -39,8 +39,8 @@ public:
     // The window's first place: the largest 9:16 size whose window, with its frame (`left`,
     // `top`, `right`, `bottom` border sizes), fits `usable`, centred in it. Never larger than
     // `usable`; never smaller than 9 x 16.
-    static SDL_Rect InitialBounds(const SDL_Rect& usable, int left = 0, int top = 0,
-                                  int right = 0, int bottom = 0);
+    static SDL_Rect InitialBounds(const SDL_Rect& usable, int left = 0, int top = 0, int right = 0,
+                                  int bottom = 0);
 
     // Needs SDL's video subsystem. nullptr with *error set when no window or renderer opens.
     static std::unique_ptr<GameWindow> Open(const Options& options, std::string* error);

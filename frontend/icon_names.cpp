@@ -286,10 +286,13 @@ std::optional<char32_t> IconNames::Lookup(std::string_view text) {
         })) {
         // "Bar Chart", "bar-chart": the names are lowercase with underscores.
         for (char& c : lower) {
-            c = (c == ' ' || c == '-') ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            c = (c == ' ' || c == '-')
+                    ? '_'
+                    : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         }
-        auto again = std::lower_bound(std::begin(kIcons), std::end(kIcons), std::string_view(lower),
-                                      [](const Entry& e, std::string_view n) { return e.name < n; });
+        auto again =
+            std::lower_bound(std::begin(kIcons), std::end(kIcons), std::string_view(lower),
+                             [](const Entry& e, std::string_view n) { return e.name < n; });
         if (again != std::end(kIcons) && again->name == lower) {
             return again->codePoint;
         }
@@ -297,7 +300,9 @@ std::optional<char32_t> IconNames::Lookup(std::string_view text) {
     return ParseHex(text);
 }
 
-int IconNames::Count() { return static_cast<int>(std::size(kIcons)); }
+int IconNames::Count() {
+    return static_cast<int>(std::size(kIcons));
+}
 
 std::string_view IconNames::NameAt(int index) {
     if (index < 0 || index >= Count()) {

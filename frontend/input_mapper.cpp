@@ -21,34 +21,59 @@ KeyCode InputMapper::MapKey(SDL_Keycode key) {
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
     }
     switch (key) {
-        case SDLK_KP_0: return KeyCode::Alpha0;
-        case SDLK_KP_1: return KeyCode::Alpha1;
-        case SDLK_KP_2: return KeyCode::Alpha2;
-        case SDLK_KP_3: return KeyCode::Alpha3;
-        case SDLK_KP_4: return KeyCode::Alpha4;
-        case SDLK_KP_5: return KeyCode::Alpha5;
-        case SDLK_KP_6: return KeyCode::Alpha6;
-        case SDLK_KP_7: return KeyCode::Alpha7;
-        case SDLK_KP_8: return KeyCode::Alpha8;
-        case SDLK_KP_9: return KeyCode::Alpha9;
+        case SDLK_KP_0:
+            return KeyCode::Alpha0;
+        case SDLK_KP_1:
+            return KeyCode::Alpha1;
+        case SDLK_KP_2:
+            return KeyCode::Alpha2;
+        case SDLK_KP_3:
+            return KeyCode::Alpha3;
+        case SDLK_KP_4:
+            return KeyCode::Alpha4;
+        case SDLK_KP_5:
+            return KeyCode::Alpha5;
+        case SDLK_KP_6:
+            return KeyCode::Alpha6;
+        case SDLK_KP_7:
+            return KeyCode::Alpha7;
+        case SDLK_KP_8:
+            return KeyCode::Alpha8;
+        case SDLK_KP_9:
+            return KeyCode::Alpha9;
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return KeyCode::Escape;
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
+        case SDLK_AC_BACK:
+            return KeyCode::Escape;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
         case SDLK_DELETE:
-        case SDLK_KP_PERIOD: return KeyCode::Delete;
+        case SDLK_KP_PERIOD:
+            return KeyCode::Delete;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return KeyCode::Return;
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_TAB: return KeyCode::Tab;
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        case SDLK_LCTRL: return KeyCode::LeftControl;
-        case SDLK_RCTRL: return KeyCode::RightControl;
-        case SDLK_LSHIFT: return KeyCode::LeftShift;
-        case SDLK_RSHIFT: return KeyCode::RightShift;
-        default: return KeyCode::None;
+        case SDLK_KP_ENTER:
+            return KeyCode::Return;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_LCTRL:
+            return KeyCode::LeftControl;
+        case SDLK_RCTRL:
+            return KeyCode::RightControl;
+        case SDLK_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDLK_RSHIFT:
+            return KeyCode::RightShift;
+        default:
+            return KeyCode::None;
     }
 }
 
@@ -80,8 +105,10 @@ void InputMapper::Key(KeyCode key, bool down, bool repeat) {
         pressedThisFrame_.push_back(key);
         return;
     }
-    if (std::find(pressedThisFrame_.begin(), pressedThisFrame_.end(), key) != pressedThisFrame_.end()) {
-        if (std::find(deferredReleases_.begin(), deferredReleases_.end(), key) == deferredReleases_.end()) {
+    if (std::find(pressedThisFrame_.begin(), pressedThisFrame_.end(), key) !=
+        pressedThisFrame_.end()) {
+        if (std::find(deferredReleases_.begin(), deferredReleases_.end(), key) ==
+            deferredReleases_.end()) {
             deferredReleases_.push_back(key);
         }
         return;
@@ -203,7 +230,8 @@ bool InputMapper::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID) {
-                MouseMove(view_.WindowToCanvas({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}));
+                MouseMove(view_.WindowToCanvas(
+                    {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}));
             }
             return true;
         case SDL_MOUSEBUTTONDOWN:
@@ -211,13 +239,14 @@ bool InputMapper::HandleEvent(const SDL_Event& e) {
             if (e.button.which == SDL_TOUCH_MOUSEID) {
                 return true;  // the finger events carry it
             }
-            int button = e.button.button == SDL_BUTTON_LEFT    ? 0
-                         : e.button.button == SDL_BUTTON_RIGHT ? 1
+            int button = e.button.button == SDL_BUTTON_LEFT     ? 0
+                         : e.button.button == SDL_BUTTON_RIGHT  ? 1
                          : e.button.button == SDL_BUTTON_MIDDLE ? 2
                                                                 : -1;
             if (button >= 0) {
                 MouseButton(button, e.type == SDL_MOUSEBUTTONDOWN,
-                            view_.WindowToCanvas({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}));
+                            view_.WindowToCanvas(
+                                {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}));
             }
             return true;
         }
@@ -244,7 +273,8 @@ bool InputMapper::HandleEvent(const SDL_Event& e) {
         case SDL_KEYUP:
             Key(MapKey(e.key.keysym.sym), e.type == SDL_KEYDOWN, e.key.repeat != 0);
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 

@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "sudoku: %s\n%s", command.error.c_str(),
                          frontend::CommandLine::Usage().c_str());
             return 2;
-        case frontend::CommandLine::Action::Play: break;
+        case frontend::CommandLine::Action::Play:
+            break;
     }
     const platform::ResourceLocator::Result resources =
         platform::ResourceLocator::LocateForThisProgram();

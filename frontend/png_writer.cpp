@@ -23,7 +23,8 @@ bool PngWriter::Write(const std::string& path, int width, int height,
     image.format = PNG_FORMAT_RGBA;
     // Write to a temporary name first so a reader never sees half a file.
     std::string temporary = path + ".part";
-    if (png_image_write_to_file(&image, temporary.c_str(), 0, rgba.data(), width * 4, nullptr) == 0) {
+    if (png_image_write_to_file(&image, temporary.c_str(), 0, rgba.data(), width * 4, nullptr) ==
+        0) {
         *error = image.message[0] != '\0' ? image.message : "cannot write " + path;
         std::remove(temporary.c_str());
         return false;

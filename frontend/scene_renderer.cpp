@@ -75,8 +75,7 @@ SceneRenderer::~SceneRenderer() {
     }
 }
 
-void SceneRenderer::Draw(const platform::Scene& scene, const Letterbox& view,
-                         const RectF* region) {
+void SceneRenderer::Draw(const platform::Scene& scene, const Letterbox& view, const RectF* region) {
     stats_ = {};
     slotCursor_ = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -358,9 +357,8 @@ void SceneRenderer::DrawImage(const GameObject& object, const platform::Image& i
     }
 }
 
-void SceneRenderer::DrawShape(const RectF& shapeRect, float radiusPx, float borderPx,
-                              Color color, const platform::Image& image, const Affine2D& m,
-                              float sx, float sy) {
+void SceneRenderer::DrawShape(const RectF& shapeRect, float radiusPx, float borderPx, Color color,
+                              const platform::Image& image, const Affine2D& m, float sx, float sy) {
     if (shapeRect.width <= 0 || shapeRect.height <= 0) {
         return;
     }

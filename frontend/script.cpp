@@ -61,7 +61,8 @@ std::optional<Script> Script::Parse(std::string_view text, bool (*isKnownKey)(co
     };
     while (begin <= text.size()) {
         std::size_t end = text.find('\n', begin);
-        std::string_view raw = text.substr(begin, end == std::string_view::npos ? text.size() - begin : end - begin);
+        std::string_view raw =
+            text.substr(begin, end == std::string_view::npos ? text.size() - begin : end - begin);
         begin = end == std::string_view::npos ? text.size() + 1 : end + 1;
         ++lineNumber;
         std::string_view line = Trim(raw);
@@ -70,7 +71,8 @@ std::optional<Script> Script::Parse(std::string_view text, bool (*isKnownKey)(co
         }
         std::size_t space = line.find_first_of(" \t");
         std::string_view verb = line.substr(0, space);
-        std::string_view rest = space == std::string_view::npos ? std::string_view() : Trim(line.substr(space));
+        std::string_view rest =
+            space == std::string_view::npos ? std::string_view() : Trim(line.substr(space));
         ScriptStep step;
         step.line = lineNumber;
         if (verb == "wait") {
@@ -103,8 +105,10 @@ std::optional<Script> Script::Parse(std::string_view text, bool (*isKnownKey)(co
             }
         } else if (verb == "click") {
             std::size_t gap = rest.find_first_of(" \t");
-            std::optional<double> x = gap == std::string_view::npos ? std::nullopt : Number(rest.substr(0, gap));
-            std::optional<double> y = gap == std::string_view::npos ? std::nullopt : Number(rest.substr(gap));
+            std::optional<double> x =
+                gap == std::string_view::npos ? std::nullopt : Number(rest.substr(0, gap));
+            std::optional<double> y =
+                gap == std::string_view::npos ? std::nullopt : Number(rest.substr(gap));
             if (!x || !y) {
                 return fail("click needs two numbers: X Y");
             }
@@ -133,8 +137,10 @@ std::optional<Script> Script::Parse(std::string_view text, bool (*isKnownKey)(co
             step.path = std::string(rest);
         } else if (verb == "window") {
             std::size_t gap = rest.find_first_of(" \t");
-            std::optional<double> w = gap == std::string_view::npos ? std::nullopt : Number(rest.substr(0, gap));
-            std::optional<double> h = gap == std::string_view::npos ? std::nullopt : Number(rest.substr(gap));
+            std::optional<double> w =
+                gap == std::string_view::npos ? std::nullopt : Number(rest.substr(0, gap));
+            std::optional<double> h =
+                gap == std::string_view::npos ? std::nullopt : Number(rest.substr(gap));
             if (!w || !h || *w < 100 || *h < 100 || *w > 8192 || *h > 8192) {
                 return fail("window needs two sizes from 100 to 8192: W H");
             }
@@ -147,8 +153,9 @@ std::optional<Script> Script::Parse(std::string_view text, bool (*isKnownKey)(co
             }
             step.kind = ScriptStep::Kind::Quit;
         } else {
-            return fail("unknown step \"" + Echo(verb) +
-                        "\" (expected wait, key, click, tap, screenshot, window, windowshot or quit)");
+            return fail(
+                "unknown step \"" + Echo(verb) +
+                "\" (expected wait, key, click, tap, screenshot, window, windowshot or quit)");
         }
         script.steps_.push_back(std::move(step));
     }

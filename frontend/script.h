@@ -14,14 +14,14 @@ struct ScriptStep {
     enum class Kind { Wait, Key, Click, Tap, Screenshot, Window, WindowShot, Quit };
     Kind kind = Kind::Quit;
     int line = 0;
-    double seconds = 0.0;   // wait
-    std::string keyName;    // key: the SDL key name (e.g. "Left", "5", "Backspace")
-    bool ctrl = false;      // key: "Ctrl+" before the name
-    bool shift = false;     // key: "Shift+" before the name
-    platform::Vec2 point;   // click: canvas units, origin at the TOP left like a screenshot
-    std::string object;     // tap
-    std::string path;       // screenshot, windowshot
-    int width = 0;          // window
+    double seconds = 0.0;  // wait
+    std::string keyName;   // key: the SDL key name (e.g. "Left", "5", "Backspace")
+    bool ctrl = false;     // key: "Ctrl+" before the name
+    bool shift = false;    // key: "Shift+" before the name
+    platform::Vec2 point;  // click: canvas units, origin at the TOP left like a screenshot
+    std::string object;    // tap
+    std::string path;      // screenshot, windowshot
+    int width = 0;         // window
     int height = 0;
 };
 

@@ -89,7 +89,8 @@ ScriptRunner::Status ScriptRunner::BeforeUpdate(platform::Scene& scene, InputMap
                     } else {
                         platform::GameObject* object = scene.Find(step.object);
                         if (object == nullptr) {
-                            return Fail(step, "no active object named \"" + Script::Echo(step.object) + "\"");
+                            return Fail(step, "no active object named \"" +
+                                                  Script::Echo(step.object) + "\"");
                         }
                         point = object->WorldCenter();
                     }

@@ -52,7 +52,9 @@ constexpr double kIdleWake = 1.0;
 
 SdlApp::SdlApp() = default;
 
-SdlApp::~SdlApp() { Shutdown(); }
+SdlApp::~SdlApp() {
+    Shutdown();
+}
 
 void SdlApp::BuildStartScene(platform::Scene& scene) {
 #ifdef SUDOKU_HAVE_GAME_SCENE
@@ -137,8 +139,8 @@ std::optional<int> SdlApp::InstallServices(bool scripted) {
     auto host = std::make_unique<DesktopHostActivity>();
     host_ = host.get();
     Services::SetHost(std::move(host));
-    Services::SetNetwork(std::make_unique<DesktopNetworkStatus>(
-        folder ? *folder / "offline" : std::filesystem::path()));
+    Services::SetNetwork(std::make_unique<DesktopNetworkStatus>(folder ? *folder / "offline"
+                                                                       : std::filesystem::path()));
     if (folder) {
         Services::SetNotifications(MakeNotifications(*folder, scripted));
     }
@@ -239,8 +241,9 @@ bool SdlApp::WindowShot(const std::string& path, std::string* error) {
     int h = 0;
     SDL_GetRendererOutputSize(window_->renderer(), &w, &h);
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
-    if (w <= 0 || h <= 0 || SDL_RenderReadPixels(window_->renderer(), nullptr,
-                                                 SDL_PIXELFORMAT_ABGR8888, rgba.data(), w * 4) != 0) {
+    if (w <= 0 || h <= 0 ||
+        SDL_RenderReadPixels(window_->renderer(), nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(),
+                             w * 4) != 0) {
         *error = std::string("cannot read the window's pixels: ") + SDL_GetError();
         return false;
     }
@@ -282,17 +285,27 @@ void SdlApp::HandleWindowEvent(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN: SetPaused(true); break;
+                case SDL_WINDOWEVENT_HIDDEN:
+                    SetPaused(true);
+                    break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_MAXIMIZED:
                     SetPaused(false);
                     redraw_ = true;
                     break;
-                case SDL_WINDOWEVENT_EXPOSED: redraw_ = true; break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: scene_->SetApplicationFocus(false); break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: scene_->SetApplicationFocus(true); break;
-                case SDL_WINDOWEVENT_MOVED: window_->NoteNormalPlace(); break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    redraw_ = true;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    scene_->SetApplicationFocus(false);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    scene_->SetApplicationFocus(true);
+                    break;
+                case SDL_WINDOWEVENT_MOVED:
+                    window_->NoteNormalPlace();
+                    break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED:
                     window_->NoteNormalPlace();

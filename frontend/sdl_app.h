@@ -18,7 +18,7 @@
 namespace platform {
 class NotificationService;
 class Scene;
-}
+}  // namespace platform
 
 namespace frontend {
 

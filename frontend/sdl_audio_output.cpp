@@ -91,8 +91,9 @@ Mix_Chunk* SdlAudioOutput::ChunkFor(const std::shared_ptr<const AudioClip>& clip
     if (converted.samples.empty()) {
         return nullptr;
     }
-    converted.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(converted.samples.data()),
-                                        static_cast<Uint32>(converted.samples.size() * sizeof(short)));
+    converted.chunk =
+        Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(converted.samples.data()),
+                          static_cast<Uint32>(converted.samples.size() * sizeof(short)));
     if (converted.chunk == nullptr) {
         return nullptr;
     }
@@ -106,8 +107,9 @@ void SdlAudioOutput::DropUnusedChunks() {
     for (auto it = chunks_.begin(); it != chunks_.end();) {
         bool playing = false;
         for (int c = 0; c < kChannels; ++c) {
-            playing = playing || (chunkOnChannel_[static_cast<std::size_t>(c)] == it->second.chunk &&
-                                  Mix_Playing(c) != 0);
+            playing =
+                playing || (chunkOnChannel_[static_cast<std::size_t>(c)] == it->second.chunk &&
+                            Mix_Playing(c) != 0);
         }
         if (!playing && it->second.clip.use_count() == 1) {
             for (auto& slot : chunkOnChannel_) {

@@ -19,7 +19,9 @@ float RoundedBoxDistance(float px, float py, float halfW, float halfH, float rad
 
 }  // namespace
 
-ShapeCache::~ShapeCache() { Clear(); }
+ShapeCache::~ShapeCache() {
+    Clear();
+}
 
 void ShapeCache::Clear() {
     for (auto& [key, shape] : shapes_) {
@@ -47,7 +49,8 @@ std::vector<std::uint8_t> ShapeCache::Coverage(int radius, int border, int* side
         if (RoundedBoxDistance(px, py, half, half, r) > 0.0f) {
             return 0.0f;
         }
-        if (border > 0 && RoundedBoxDistance(px, py, half - border, half - border, innerR) <= 0.0f) {
+        if (border > 0 &&
+            RoundedBoxDistance(px, py, half - border, half - border, innerR) <= 0.0f) {
             return 0.0f;
         }
         return 1.0f;
@@ -57,9 +60,10 @@ std::vector<std::uint8_t> ShapeCache::Coverage(int radius, int border, int* side
             const float cx = x + 0.5f - centre;
             const float cy = y + 0.5f - centre;
             float dOuter = std::fabs(RoundedBoxDistance(cx, cy, half, half, r));
-            float dInner = border > 0
-                               ? std::fabs(RoundedBoxDistance(cx, cy, half - border, half - border, innerR))
-                               : 1e9f;
+            float dInner =
+                border > 0
+                    ? std::fabs(RoundedBoxDistance(cx, cy, half - border, half - border, innerR))
+                    : 1e9f;
             float cover;
             if (dOuter > 0.75f && dInner > 0.75f) {
                 cover = inside(cx, cy);
@@ -85,7 +89,8 @@ std::vector<std::uint8_t> ShapeCache::Coverage(int radius, int border, int* side
 const ShapeCache::Shape* ShapeCache::Get(int radius, int border) {
     radius = std::clamp(radius, 0, kMaxRadius);
     border = std::clamp(border, 0, kMaxRadius);
-    const std::uint64_t key = (static_cast<std::uint64_t>(radius) << 32) | static_cast<unsigned>(border);
+    const std::uint64_t key =
+        (static_cast<std::uint64_t>(radius) << 32) | static_cast<unsigned>(border);
     if (auto it = shapes_.find(key); it != shapes_.end()) {
         return &it->second;
     }

@@ -9,8 +9,9 @@
 namespace frontend {
 namespace {
 
-bool IsSpace(char32_t cp) { return cp == ' ' || cp == '\t' || cp == 0x3000; }
-
+bool IsSpace(char32_t cp) {
+    return cp == ' ' || cp == '\t' || cp == 0x3000;
+}
 
 std::string TrimSpaces(std::string s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) {
@@ -107,8 +108,8 @@ std::vector<std::string> TextLayout::Wrap(std::string_view text, float maxWidth,
     std::size_t begin = 0;
     while (true) {
         std::size_t end = text.find('\n', begin);
-        std::string_view paragraph =
-            text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
+        std::string_view paragraph = text.substr(
+            begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
         if (!paragraph.empty() && paragraph.back() == '\r') {
             paragraph.remove_suffix(1);
         }

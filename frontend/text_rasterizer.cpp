@@ -33,7 +33,8 @@ std::string TextRasterizer::IconText(const std::string& name) {
     if (!name.empty() &&
         std::find(unknownIcons_.begin(), unknownIcons_.end(), name) == unknownIcons_.end()) {
         unknownIcons_.push_back(name);
-        platform::Log::Error("Unknown icon name \"" + name + "\": not a Material icon the front end knows");
+        platform::Log::Error("Unknown icon name \"" + name +
+                             "\": not a Material icon the front end knows");
     }
     return {};
 }
@@ -91,7 +92,8 @@ TextRasterizer::Metrics TextRasterizer::BlockMetrics(const std::vector<std::stri
         }
     }
     skip = std::max(skip, m.ascent + m.descent);
-    m.advance = std::max(1, static_cast<int>(std::lround(skip * request.lineSpacingPercent / 100.0)));
+    m.advance =
+        std::max(1, static_cast<int>(std::lround(skip * request.lineSpacingPercent / 100.0)));
     return m;
 }
 

@@ -26,8 +26,7 @@ std::optional<WindowPlacement> WindowPlacement::Parse(std::string_view text) {
         }
         text.remove_prefix(comma + 1);
     }
-    if (values.size() != 5 || values[2] <= 0 || values[3] <= 0 || values[4] < 0 ||
-        values[4] > 1) {
+    if (values.size() != 5 || values[2] <= 0 || values[3] <= 0 || values[4] < 0 || values[4] > 1) {
         return std::nullopt;
     }
     return WindowPlacement{values[0], values[1], values[2], values[3], values[4] == 1};
@@ -45,8 +44,9 @@ std::optional<WindowPlacement> WindowPlacement::Load(const platform::SettingsSto
     }
     std::optional<WindowPlacement> placement = Parse(*text);
     if (!placement) {
-        platform::Log::Error(std::string("Stored window place is unreadable; the window opens as new: ") +
-                             text->substr(0, 80));
+        platform::Log::Error(
+            std::string("Stored window place is unreadable; the window opens as new: ") +
+            text->substr(0, 80));
     }
     return placement;
 }
@@ -62,8 +62,8 @@ bool WindowPlacement::Fits(int ux, int uy, int uw, int uh, int left, int top, in
     const long long y0 = y;
     const long long x1 = static_cast<long long>(x) + left + width + right;
     const long long y1 = static_cast<long long>(y) + top + height + bottom;
-    return width >= GameWindow::kMinimumWidth && height >= GameWindow::kMinimumHeight &&
-           x0 >= ux && y0 >= uy && x1 <= static_cast<long long>(ux) + uw &&
+    return width >= GameWindow::kMinimumWidth && height >= GameWindow::kMinimumHeight && x0 >= ux &&
+           y0 >= uy && x1 <= static_cast<long long>(ux) + uw &&
            y1 <= static_cast<long long>(uy) + uh;
 }
 

@@ -11,9 +11,10 @@ class SettingsStore;
 namespace frontend {
 
 // Where the player left the window: the position of its frame's corner, the size of its
-// picture (frame not included) and whether it was maximized, kept under "WindowPlacement" as "x,y,w,h,maximized".
-// A remembered place is used only when it still fits the display's usable area, so a window
-// left on a monitor that is gone, or larger than today's screen, opens as new instead.
+// picture (frame not included) and whether it was maximized, kept under "WindowPlacement" as
+// "x,y,w,h,maximized". A remembered place is used only when it still fits the display's usable
+// area, so a window left on a monitor that is gone, or larger than today's screen, opens as new
+// instead.
 struct WindowPlacement {
     static constexpr const char* kKey = "WindowPlacement";
 

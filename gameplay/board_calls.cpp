@@ -7,11 +7,11 @@
 #include "gameplay/board_flow.h"
 #include "gameplay/board_manager.h"
 #include "localization/language_control_script.h"
-#include "prefs/player_prefs.h"
 #include "persistence/save_manager.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "prefs/player_prefs.h"
 #include "records/board_so.h"
 #include "stats/statistics_controller.h"
 

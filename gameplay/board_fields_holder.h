@@ -8,7 +8,9 @@ class BoardFieldsHolder {
 public:
     // The one holder, or nullptr; its own file sets where to find it.
     static inline BoardFieldsHolder* (*currentSource)() = nullptr;
-    static BoardFieldsHolder* Current() { return currentSource != nullptr ? currentSource() : nullptr; }
+    static BoardFieldsHolder* Current() {
+        return currentSource != nullptr ? currentSource() : nullptr;
+    }
 
     virtual ~BoardFieldsHolder() = default;
     virtual void SetFieldsForStandardBoard(const BoardSO& board) = 0;

@@ -9,12 +9,12 @@
 #include "gameplay/gameplay_hud.h"
 #include "gameplay/number_selection.h"
 #include "gameplay/tutorial_calls.h"
-#include "prefs/player_prefs.h"
 #include "persistence/simple_save_class.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/random_source.h"
 #include "platform/services.h"
+#include "prefs/player_prefs.h"
 #include "puzzles/load_board_manager.h"
 #include "records/constants.h"
 #include "records/sudoku_user_settings_so.h"
@@ -531,8 +531,8 @@ bool BoardManager::TakesEntries() const {
     if (gameFinished) {
         return false;
     }
-    const int left = IsDailySudoku() ? Constants::mistakesAvailable_Daily
-                                     : Constants::mistakesAvailable;
+    const int left =
+        IsDailySudoku() ? Constants::mistakesAvailable_Daily : Constants::mistakesAvailable;
     return !MistakesLimitEnabled() || left > 0;
 }
 

@@ -54,7 +54,8 @@ bool BoardManager::LoadSaveState(const SudokuSaveState& state, bool loadUsedScor
     bool changed = false;
     const std::size_t count = std::min(fields.size(), state.savedFields.size());
     for (std::size_t i = 0; i < count; ++i) {
-        if (fields[i] != nullptr && fields[i]->LoadState(state.savedFields[i], loadUsedScoreField)) {
+        if (fields[i] != nullptr &&
+            fields[i]->LoadState(state.savedFields[i], loadUsedScoreField)) {
             changed = true;
         }
     }

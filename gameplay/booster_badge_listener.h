@@ -28,7 +28,8 @@ public:
     int refreshCount() const { return refreshCount_; }
 
 protected:
-    explicit BoosterBadgeListener(platform::Event<> BoardManager::*usedEvent) : usedEvent_(usedEvent) {}
+    explicit BoosterBadgeListener(platform::Event<> BoardManager::*usedEvent)
+        : usedEvent_(usedEvent) {}
 
 private:
     void Subscribe();

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "gameplay/borders.h"
-#include "records/field_color_state.h"
-#include "records/field_text_color_state.h"
 #include "platform/color.h"
 #include "platform/component.h"
+#include "records/field_color_state.h"
+#include "records/field_text_color_state.h"
 
 struct BoardField;
 struct SudokuFieldSaveState;

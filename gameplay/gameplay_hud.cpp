@@ -6,11 +6,11 @@
 #include "gameplay/board_calls.h"
 #include "gameplay/board_manager.h"
 #include "localization/interface_text_id.h"
-#include "prefs/helper_class.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/time.h"
+#include "prefs/helper_class.h"
 #include "records/constants.h"
 #include "records/sudoku_user_settings_so.h"
 

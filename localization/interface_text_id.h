@@ -205,7 +205,7 @@
     X(CopiedToClipboard, 261)     \
     X(ShareText, 262)             \
     X(HowMoreKeysTitle, 263)      \
-    X(HowMoreKeysText, 264)             \
+    X(HowMoreKeysText, 264)       \
     X(Spin, 280)                  \
     X(Stop, 281)                  \
     X(SpinCaption, 282)           \

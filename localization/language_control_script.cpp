@@ -7,12 +7,12 @@
 #include "localization/interface_texts.h"
 #include "localization/localized_text_file.h"
 #include "localization/scriptable_text.h"
-#include "prefs/player_prefs.h"
 #include "platform/application.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/services.h"
+#include "prefs/player_prefs.h"
 
 using platform::Log;
 

@@ -100,7 +100,8 @@ CacheState& Cache() {
 
 }  // namespace
 
-std::shared_ptr<const LocalizedTextFile::Contents> LocalizedTextFile::Cached(std::string_view path) {
+std::shared_ptr<const LocalizedTextFile::Contents> LocalizedTextFile::Cached(
+    std::string_view path) {
     CacheState& cache = Cache();
     const std::filesystem::path& root = platform::Resources::Root();
     if (root.native() != cache.root) {

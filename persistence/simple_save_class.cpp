@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "persistence/saved_board.h"
+#include "platform/log.h"
+#include "platform/services.h"
 #include "prefs/helper_class.h"
 #include "prefs/player_prefs.h"
-#include "platform/log.h"
-#include "persistence/saved_board.h"
-#include "platform/services.h"
 #include "puzzles/load_board_manager.h"
 #include "records/board_so.h"
 #include "records/constants.h"

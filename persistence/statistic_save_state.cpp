@@ -1,7 +1,7 @@
 #include "persistence/statistic_save_state.h"
 
-#include "prefs/player_prefs.h"
 #include "persistence/simple_save_class.h"
+#include "prefs/player_prefs.h"
 #include "puzzles/load_board_manager.h"
 #include "records/constants.h"
 

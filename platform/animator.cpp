@@ -11,7 +11,8 @@ void Animator::AddState(State state) {
     states_.push_back(std::move(state));
 }
 
-void Animator::AddBoolTransition(const std::string& parameter, bool value, const std::string& state) {
+void Animator::AddBoolTransition(const std::string& parameter, bool value,
+                                 const std::string& state) {
     transitions_.push_back({parameter, value, false, state});
 }
 
@@ -48,9 +49,13 @@ void Animator::SetTrigger(const std::string& name) {
     triggers_[name] = true;
 }
 
-void Animator::ResetTrigger(const std::string& name) { triggers_.erase(name); }
+void Animator::ResetTrigger(const std::string& name) {
+    triggers_.erase(name);
+}
 
-bool Animator::IsTriggerSet(const std::string& name) const { return triggers_.contains(name); }
+bool Animator::IsTriggerSet(const std::string& name) const {
+    return triggers_.contains(name);
+}
 
 int Animator::GetInteger(const std::string& name) const {
     auto it = ints_.find(name);

@@ -28,7 +28,9 @@ void Application::ReloadScene(const std::string& name) {
 }
 
 // The version reaches this file alone, so a new version rebuilds one file.
-std::string Application::version() { return SUDOKU_VERSION; }
+std::string Application::version() {
+    return SUDOKU_VERSION;
+}
 
 bool Application::ProcessRequests(Scene& scene) {
     if (pendingScene_.empty()) {

@@ -32,7 +32,9 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> other, float volu
     }
 }
 
-bool AudioSource::isPlaying() const { return voice_ != 0 && Services::audio().IsPlaying(voice_); }
+bool AudioSource::isPlaying() const {
+    return voice_ != 0 && Services::audio().IsPlaying(voice_);
+}
 
 void AudioSource::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);

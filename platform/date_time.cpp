@@ -53,13 +53,33 @@ void DateTime::Civil(int& year, int& month, int& day) const {
     year = static_cast<int>(static_cast<std::int64_t>(yoe) + era * 400 + (month <= 2 ? 1 : 0));
 }
 
-int DateTime::Year() const { int y, m, d; Civil(y, m, d); return y; }
-int DateTime::Month() const { int y, m, d; Civil(y, m, d); return m; }
-int DateTime::Day() const { int y, m, d; Civil(y, m, d); return d; }
-int DateTime::Hour() const { return static_cast<int>((ticks_ % kTicksPerDay) / (3600 * kTicksPerSecond)); }
-int DateTime::Minute() const { return static_cast<int>((ticks_ / (60 * kTicksPerSecond)) % 60); }
-int DateTime::Second() const { return static_cast<int>((ticks_ / kTicksPerSecond) % 60); }
-int DateTime::Millisecond() const { return static_cast<int>((ticks_ / 10'000) % 1000); }
+int DateTime::Year() const {
+    int y, m, d;
+    Civil(y, m, d);
+    return y;
+}
+int DateTime::Month() const {
+    int y, m, d;
+    Civil(y, m, d);
+    return m;
+}
+int DateTime::Day() const {
+    int y, m, d;
+    Civil(y, m, d);
+    return d;
+}
+int DateTime::Hour() const {
+    return static_cast<int>((ticks_ % kTicksPerDay) / (3600 * kTicksPerSecond));
+}
+int DateTime::Minute() const {
+    return static_cast<int>((ticks_ / (60 * kTicksPerSecond)) % 60);
+}
+int DateTime::Second() const {
+    return static_cast<int>((ticks_ / kTicksPerSecond) % 60);
+}
+int DateTime::Millisecond() const {
+    return static_cast<int>((ticks_ / 10'000) % 1000);
+}
 
 int DateTime::DayOfWeek() const {
     // 0001-01-01 was a Monday.
@@ -72,7 +92,9 @@ int DateTime::DayOfYear() const {
     return static_cast<int>(DaysFromCivil(y, m, d) - DaysFromCivil(y, 1, 1)) + 1;
 }
 
-DateTime DateTime::Date() const { return DateTime(ticks_ - ticks_ % kTicksPerDay); }
+DateTime DateTime::Date() const {
+    return DateTime(ticks_ - ticks_ % kTicksPerDay);
+}
 
 DateTime DateTime::AddSeconds(double seconds) const {
     // The delta is rounded on its own and added in integers: a double holding the whole tick

@@ -27,36 +27,44 @@ GameObject::~GameObject() {
 }
 
 Image& GameObject::AddImage() {
-    if (!image) image = std::make_unique<Image>();
+    if (!image)
+        image = std::make_unique<Image>();
     return *image;
 }
 Text& GameObject::AddText() {
-    if (!text) text = std::make_unique<Text>();
+    if (!text)
+        text = std::make_unique<Text>();
     return *text;
 }
 CanvasGroup& GameObject::AddCanvasGroup() {
-    if (!canvasGroup) canvasGroup = std::make_unique<CanvasGroup>();
+    if (!canvasGroup)
+        canvasGroup = std::make_unique<CanvasGroup>();
     return *canvasGroup;
 }
 LayoutGroup& GameObject::AddLayoutGroup() {
-    if (!layoutGroup) layoutGroup = std::make_unique<LayoutGroup>();
+    if (!layoutGroup)
+        layoutGroup = std::make_unique<LayoutGroup>();
     return *layoutGroup;
 }
 ContentSizeFitter& GameObject::AddSizeFitter() {
-    if (!sizeFitter) sizeFitter = std::make_unique<ContentSizeFitter>();
+    if (!sizeFitter)
+        sizeFitter = std::make_unique<ContentSizeFitter>();
     return *sizeFitter;
 }
 ScrollRect& GameObject::AddScrollRect() {
-    if (!scrollRect) scrollRect = std::make_unique<ScrollRect>();
+    if (!scrollRect)
+        scrollRect = std::make_unique<ScrollRect>();
     clipChildren = true;
     return *scrollRect;
 }
 PointerHandlers& GameObject::AddPointerHandlers() {
-    if (!pointer) pointer = std::make_unique<PointerHandlers>();
+    if (!pointer)
+        pointer = std::make_unique<PointerHandlers>();
     return *pointer;
 }
 Animator& GameObject::AddAnimator() {
-    if (!animator) animator = std::make_unique<Animator>();
+    if (!animator)
+        animator = std::make_unique<Animator>();
     return *animator;
 }
 
@@ -128,7 +136,9 @@ void GameObject::SetSiblingIndex(int index) {
     s.insert(s.begin() + to, std::move(self));
 }
 
-void GameObject::MoveToEnd() { SetSiblingIndex(-1); }
+void GameObject::MoveToEnd() {
+    SetSiblingIndex(-1);
+}
 
 GameObject* GameObject::FindChild(std::string_view path) const {
     const GameObject* current = this;
@@ -341,7 +351,9 @@ Vec2 GameObject::WorldCenter() const {
     return LocalToWorld().Apply(r.Center());
 }
 
-Vec2 GameObject::position() const { return LocalToWorld().Apply({0, 0}); }
+Vec2 GameObject::position() const {
+    return LocalToWorld().Apply({0, 0});
+}
 
 void GameObject::SetPosition(Vec2 world) {
     Affine2D parentToWorld = parent_ != nullptr ? parent_->LocalToWorld() : Affine2D{};

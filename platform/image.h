@@ -18,7 +18,7 @@ struct Image {
     float cornerRadius = 0.0f;  // reference units
     float borderWidth = 0.0f;   // 0: filled, no outline
     Color borderColor = Color::Clear();
-    bool fillCenter = true;     // false: only the border is drawn
+    bool fillCenter = true;  // false: only the border is drawn
     FillMethod fillMethod = FillMethod::None;
     float fillAmount = 1.0f;
     int fillOrigin = 0;  // Horizontal: 0 left, 1 right; Vertical: 0 bottom, 1 top; Radial: 0 top

@@ -56,7 +56,9 @@ void MemorySettingsStore::DeleteKey(std::string_view key) {
     }
 }
 
-void MemorySettingsStore::DeleteAll() { values_.clear(); }
+void MemorySettingsStore::DeleteAll() {
+    values_.clear();
+}
 
 std::vector<std::pair<std::string, SettingType>> MemorySettingsStore::ListKeys() const {
     std::vector<std::pair<std::string, SettingType>> out;

@@ -19,7 +19,9 @@ int NullAudioOutput::Play(std::shared_ptr<const AudioClip> clip, float volume, b
     return id;
 }
 
-void NullAudioOutput::Stop(int voice) { voices_.erase(voice); }
+void NullAudioOutput::Stop(int voice) {
+    voices_.erase(voice);
+}
 
 void NullAudioOutput::SetVolume(int voice, float volume) {
     auto it = voices_.find(voice);

@@ -8,8 +8,8 @@ namespace platform {
 class GameObject;
 
 struct PointerEventData {
-    Vec2 position;       // reference-canvas units
-    int pointerId = 0;   // 0 the mouse or first finger
+    Vec2 position;      // reference-canvas units
+    int pointerId = 0;  // 0 the mouse or first finger
     GameObject* target = nullptr;
 };
 

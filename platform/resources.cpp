@@ -84,13 +84,19 @@ bool Resources::Exists(std::string_view path) {
     return FindFile(path).has_value();
 }
 
-std::filesystem::path Resources::Root() { return State().root; }
-void Resources::SetRoot(std::filesystem::path root) { State().root = std::move(root); }
+std::filesystem::path Resources::Root() {
+    return State().root;
+}
+void Resources::SetRoot(std::filesystem::path root) {
+    State().root = std::move(root);
+}
 
 void Resources::AddProvider(std::string prefix, Provider provider) {
     State().providers.emplace_back(std::move(prefix), std::move(provider));
 }
 
-void Resources::ClearProviders() { State().providers.clear(); }
+void Resources::ClearProviders() {
+    State().providers.clear();
+}
 
 }  // namespace platform

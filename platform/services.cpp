@@ -47,29 +47,63 @@ void Install(std::unique_ptr<T>& slot, std::unique_ptr<T> value) {
 
 }  // namespace
 
-Clock& Services::clock() { return *S().clock; }
-RandomSource& Services::random() { return *S().random; }
-SettingsStore& Services::settings() { return *S().settings; }
-AudioOutput& Services::audio() { return *S().audio; }
-HostActivity& Services::host() { return *S().host; }
-NetworkStatus& Services::network() { return *S().network; }
-NotificationService& Services::notifications() { return *S().notifications; }
-SystemLanguage& Services::systemLanguage() { return *S().language; }
-TextShaper& Services::textShaper() { return *S().shaper; }
+Clock& Services::clock() {
+    return *S().clock;
+}
+RandomSource& Services::random() {
+    return *S().random;
+}
+SettingsStore& Services::settings() {
+    return *S().settings;
+}
+AudioOutput& Services::audio() {
+    return *S().audio;
+}
+HostActivity& Services::host() {
+    return *S().host;
+}
+NetworkStatus& Services::network() {
+    return *S().network;
+}
+NotificationService& Services::notifications() {
+    return *S().notifications;
+}
+SystemLanguage& Services::systemLanguage() {
+    return *S().language;
+}
+TextShaper& Services::textShaper() {
+    return *S().shaper;
+}
 
-void Services::SetClock(std::unique_ptr<Clock> v) { Install(S().clock, std::move(v)); }
-void Services::SetRandom(std::unique_ptr<RandomSource> v) { Install(S().random, std::move(v)); }
-void Services::SetSettings(std::unique_ptr<SettingsStore> v) { Install(S().settings, std::move(v)); }
-void Services::SetAudio(std::unique_ptr<AudioOutput> v) { Install(S().audio, std::move(v)); }
-void Services::SetHost(std::unique_ptr<HostActivity> v) { Install(S().host, std::move(v)); }
-void Services::SetNetwork(std::unique_ptr<NetworkStatus> v) { Install(S().network, std::move(v)); }
+void Services::SetClock(std::unique_ptr<Clock> v) {
+    Install(S().clock, std::move(v));
+}
+void Services::SetRandom(std::unique_ptr<RandomSource> v) {
+    Install(S().random, std::move(v));
+}
+void Services::SetSettings(std::unique_ptr<SettingsStore> v) {
+    Install(S().settings, std::move(v));
+}
+void Services::SetAudio(std::unique_ptr<AudioOutput> v) {
+    Install(S().audio, std::move(v));
+}
+void Services::SetHost(std::unique_ptr<HostActivity> v) {
+    Install(S().host, std::move(v));
+}
+void Services::SetNetwork(std::unique_ptr<NetworkStatus> v) {
+    Install(S().network, std::move(v));
+}
 void Services::SetNotifications(std::unique_ptr<NotificationService> v) {
     Install(S().notifications, std::move(v));
 }
 void Services::SetSystemLanguage(std::unique_ptr<SystemLanguage> v) {
     Install(S().language, std::move(v));
 }
-void Services::SetTextShaper(std::unique_ptr<TextShaper> v) { Install(S().shaper, std::move(v)); }
-void Services::ResetToDefaults() { S().Reset(); }
+void Services::SetTextShaper(std::unique_ptr<TextShaper> v) {
+    Install(S().shaper, std::move(v));
+}
+void Services::ResetToDefaults() {
+    S().Reset();
+}
 
 }  // namespace platform

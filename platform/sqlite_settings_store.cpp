@@ -284,9 +284,9 @@ SqliteSettingsStore::Outcome SqliteSettingsStore::Connect(const std::string& fil
         // SQLite opens the journal and shared-memory files beside the database as well.
         for (std::string_view suffix : {"", "-wal", "-shm"}) {
             if (std::optional<std::string> kind = NotARegularFile(file + std::string(suffix))) {
-                why = suffix.empty() ? "is " + *kind
-                                     : "has a " + std::string(suffix.substr(1)) + " file that is " +
-                                           *kind;
+                why = suffix.empty()
+                          ? "is " + *kind
+                          : "has a " + std::string(suffix.substr(1)) + " file that is " + *kind;
                 return Outcome::Damaged;
             }
         }

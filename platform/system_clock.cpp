@@ -16,7 +16,8 @@ DateTime SystemClock::UtcNow() const {
 }
 
 double SystemClock::LocalOffsetSeconds(DateTime utc) const {
-    std::time_t t = static_cast<std::time_t>((utc.Ticks() - kUnixEpochTicks) / DateTime::kTicksPerSecond);
+    std::time_t t =
+        static_cast<std::time_t>((utc.Ticks() - kUnixEpochTicks) / DateTime::kTicksPerSecond);
     std::tm local{};
     if (localtime_r(&t, &local) == nullptr) {
         return 0.0;

@@ -13,7 +13,8 @@ public:
 
 class FixedSystemLanguage final : public SystemLanguage {
 public:
-    explicit FixedSystemLanguage(std::string language = "English") : language_(std::move(language)) {}
+    explicit FixedSystemLanguage(std::string language = "English")
+        : language_(std::move(language)) {}
     std::string Language() const override { return language_; }
 
 private:

@@ -53,9 +53,13 @@ void WaitForSeconds::await_suspend(Task::Handle h) const noexcept {
     }
 }
 
-void NextFrame::await_suspend(Task::Handle h) const noexcept { Suspend(h, CoroutineWait::NextFrame); }
+void NextFrame::await_suspend(Task::Handle h) const noexcept {
+    Suspend(h, CoroutineWait::NextFrame);
+}
 
-void EndOfFrame::await_suspend(Task::Handle h) const noexcept { Suspend(h, CoroutineWait::EndOfFrame); }
+void EndOfFrame::await_suspend(Task::Handle h) const noexcept {
+    Suspend(h, CoroutineWait::EndOfFrame);
+}
 
 void WaitUntil::await_suspend(Task::Handle h) const {
     Suspend(h, CoroutineWait::Until);

@@ -9,7 +9,7 @@
 
 // Standard Base64 (RFC 4648 alphabet, '=' padding).
 class Base64 {
-  public:
+public:
     static std::string Encode(std::span<const std::uint8_t> bytes);
     // Strict: the length must be a multiple of 4, only the alphabet may appear, '=' only as
     // one or two final characters, and the unused bits of the last group must be zero.

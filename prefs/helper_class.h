@@ -6,7 +6,7 @@
 // Clock, calendar and language helpers shared by several screens. All times are the
 // device's local clock.
 class HelperClass {
-  public:
+public:
     static constexpr std::string_view kLanguageKey = "Language";
     static constexpr std::string_view kDefaultLanguage = "Engleski";
 

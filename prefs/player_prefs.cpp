@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <charconv>
 
-#include "prefs/base64.h"
 #include "platform/log.h"
 #include "platform/services.h"
+#include "prefs/base64.h"
 
 using platform::Log;
 using platform::Services;

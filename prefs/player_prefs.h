@@ -15,7 +15,7 @@
 // the key and the type of its first write are registered; the registration list is what the
 // player-data snapshot enumerates (through the "LISTA" index).
 class PlayerPrefs {
-  public:
+public:
     static constexpr std::int32_t kTipFloat = 1;
     static constexpr std::int32_t kTipInt = 2;
     static constexpr std::int32_t kTipString = 3;
@@ -89,7 +89,7 @@ class PlayerPrefs {
 
     PlayerPrefs() = delete;
 
-  private:
+private:
     static void Register(std::string_view key, std::int32_t tip);
     // True (and counted) while writes are held.
     static bool Held();

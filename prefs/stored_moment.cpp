@@ -4,9 +4,9 @@
 #include <charconv>
 #include <cmath>
 
-#include "prefs/player_prefs.h"
 #include "platform/log.h"
 #include "platform/services.h"
+#include "prefs/player_prefs.h"
 
 using platform::DateTime;
 using platform::Log;

@@ -19,7 +19,7 @@
 // Conversions are done on whole ticks (no floating point), so a moment read back is exactly
 // the one written.
 class StoredMoment {
-  public:
+public:
     static std::int64_t ToBinaryUtc(platform::DateTime utc);
     static std::int64_t ToBinary(platform::DateTime local);
     // The moment of a stored value, in UTC or local time; nothing for a tick count beyond the

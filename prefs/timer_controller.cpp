@@ -4,11 +4,11 @@
 #include <limits>
 #include <optional>
 
-#include "prefs/player_prefs.h"
-#include "prefs/stored_moment.h"
 #include "platform/date_time.h"
 #include "platform/log.h"
 #include "platform/services.h"
+#include "prefs/player_prefs.h"
+#include "prefs/stored_moment.h"
 
 using platform::DateTime;
 using platform::Services;

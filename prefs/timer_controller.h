@@ -7,7 +7,7 @@
 // Keeps the lock of the lucky spin: the moment the next free spin becomes available is stored
 // under "SpinnerFinalTime", so the lock survives restarts.
 class TimerController : public platform::Component {
-  public:
+public:
     static constexpr std::string_view kSpinnerFinalTimeKey = "SpinnerFinalTime";
     static constexpr std::string_view kSpinAgainShownKey = "SpinAgainAreadyShown";
     static constexpr int kSpinLockSeconds = 4 * 60 * 60;

@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "prefs/player_prefs.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/random_source.h"
 #include "platform/services.h"
+#include "prefs/player_prefs.h"
 #include "puzzles/board_library.h"
 #include "puzzles/puzzle_board.h"
 #include "puzzles/saved_games.h"

@@ -11,7 +11,7 @@
 // column c is listOfFields[c + r * height]. Library records are never changed by play: the
 // board controller works on a CopyValues copy.
 class BoardSO {
-  public:
+public:
     bool isSudokuX = false;
     bool isSquiggly = false;
     bool isOverlapping = false;

@@ -52,7 +52,7 @@ struct Shared {
 // Tuning values and the state many parts share while the app runs. Static members only;
 // nothing here is stored by itself: the part that owns a value keeps it in the settings store.
 class Constants {
-  public:
+public:
     // Tuning values, never changed.
     static constexpr int puzzleSolvedReward_easy = 30;
     static constexpr int puzzleSolvedReward_medium = 40;
@@ -77,10 +77,10 @@ class Constants {
     // Puts every shared figure and flag back to its launch value (tests start from here).
     static void ResetToDefaults();
 
-  private:
+private:
     static inline constants_detail::Shared shared_;
 
-  public:
+public:
     // Shared figures of the running game (a set for the ordinary game, one for the daily).
     static inline int& ballance = shared_.ballance;
     static inline int& hintsAvailable = shared_.hintsAvailable;

@@ -11,7 +11,7 @@
 // that is absent leaves its field alone; one of the wrong kind or out of range is reported
 // so the caller can log it and keep what it had.
 class JsonFields {
-  public:
+public:
     using Json = nlohmann::ordered_json;
     enum class Read { Missing, Ok, Bad };
 

@@ -4,7 +4,7 @@
 
 // Configuration record of the settings family; nothing in play reads it.
 class SudokuCurrentSettingsSO {
-  public:
+public:
     bool timerShown = false;
     bool mistakesCounterShown = false;
     bool autoRemoveNotesOn = false;

@@ -8,7 +8,7 @@
 // Configuration record of a room: which aids it allows and which boards it offers; nothing
 // in play reads it.
 class SudokuRoomSettingsSO {
-  public:
+public:
     std::int32_t levelDuration = 180;
     bool hintAllowed = true;
     bool magicEyeAllowed = true;

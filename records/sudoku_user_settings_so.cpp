@@ -2,8 +2,8 @@
 
 #include <type_traits>
 
-#include "prefs/player_prefs.h"
 #include "platform/log.h"
+#include "prefs/player_prefs.h"
 #include "records/json_fields.h"
 
 using platform::Log;

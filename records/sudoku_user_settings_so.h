@@ -12,7 +12,7 @@
 // exists and every part that reads a setting holds a reference to it. It persists itself as
 // one compact JSON text under "LocalUserSettings".
 class SudokuUserSettingsSO {
-  public:
+public:
     static constexpr std::string_view kStoreKey = "LocalUserSettings";
 
     bool musicOn = true;

@@ -37,13 +37,16 @@ LocalizationAndLanguageController* LanguageListBuilder::Build(GameObject& root,
             bg.color = K::kBackground;
             bg.cornerRadius = 32.0f;
             const int index = static_cast<int>(i);
-            MenusKit::OnClick(row, [controller, index] { controller->ToggleActiveLanguage(index); });
+            MenusKit::OnClick(row,
+                              [controller, index] { controller->ToggleActiveLanguage(index); });
             // The passive label always shows; the active one lies over it on the chosen entry.
-            entry.pasiveLanguageText = K::Label(row, rn + "_PasiveTXT", entry.localizedName, 44.0f,
-                                                K::kText, "regular", platform::TextAlign::MiddleLeft);
+            entry.pasiveLanguageText =
+                K::Label(row, rn + "_PasiveTXT", entry.localizedName, 44.0f, K::kText, "regular",
+                         platform::TextAlign::MiddleLeft);
             entry.pasiveLanguageText->rect.Place({0.0f, 0.5f}, {680.0f, 80.0f}, {400.0f, 0.0f});
-            entry.activeLanguageText = K::Label(row, rn + "_ActiveTXT", entry.localizedName, 44.0f,
-                                                K::kPrimary, "bold", platform::TextAlign::MiddleLeft);
+            entry.activeLanguageText =
+                K::Label(row, rn + "_ActiveTXT", entry.localizedName, 44.0f, K::kPrimary, "bold",
+                         platform::TextAlign::MiddleLeft);
             entry.activeLanguageText->rect.Place({0.0f, 0.5f}, {680.0f, 80.0f}, {400.0f, 0.0f});
             entry.activeLanguageText->SetActive(false);
             entry.checkmark = K::Icon(row, rn + "_Checkmark", "check_circle", 64.0f, K::kPrimary);

@@ -12,8 +12,7 @@ class LocalizationAndLanguageController;
 class LanguageListBuilder {
 public:
     static LocalizationAndLanguageController* Build(platform::GameObject& root,
-                                                    const ScreensScene& screens,
-                                                    GameplayHUD* hud);
+                                                    const ScreensScene& screens, GameplayHUD* hud);
 
     LanguageListBuilder() = delete;
 };

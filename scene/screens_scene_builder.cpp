@@ -212,8 +212,8 @@ Dialogs BuildDialog(GameObject* holder, const DialogSpec& s, int n, GameObject**
 void BuildNotice(GameObject* root) {
     GameObject* holder = K::Object(root, "Notice", true);
     auto* toast = holder->AddComponent<NoticeToast>();
-    GameObject* pill = K::Box(holder, "Notice_Pill", {0.5f, 0.0f}, {900.0f, 130.0f},
-                              {0.0f, 330.0f}, Color::FromHex(0x1F2937), 65.0f);
+    GameObject* pill = K::Box(holder, "Notice_Pill", {0.5f, 0.0f}, {900.0f, 130.0f}, {0.0f, 330.0f},
+                              Color::FromHex(0x1F2937), 65.0f);
     pill->image->raycastTarget = false;
     pill->AddCanvasGroup().blocksRaycasts = false;
     GameObject* label = K::Label(pill, "Notice_Label", InterfaceTextId::NotAvailableHere, 44.0f,

@@ -1,7 +1,7 @@
 #include "screens/pause_screen.h"
 
-#include "prefs/helper_class.h"
 #include "platform/text.h"
+#include "prefs/helper_class.h"
 #include "records/constants.h"
 #include "records/sudoku_user_settings_so.h"
 

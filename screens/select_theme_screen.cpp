@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "prefs/player_prefs.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "prefs/player_prefs.h"
 #include "records/constants.h"
 #include "themes/theme_controller.h"
 

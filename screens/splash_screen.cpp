@@ -4,9 +4,9 @@
 
 #include "navigation/screen_number.h"
 #include "navigation/ui_screen_flow.h"
-#include "prefs/player_prefs.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "prefs/player_prefs.h"
 #include "screens/interface_text.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include "audio/music_controller.h"
 #include "audio/sound_controller.h"
 #include "gameplay/board_manager.h"
-#include "prefs/player_prefs.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "prefs/player_prefs.h"
 #include "records/sudoku_user_settings_so.h"
 
 namespace {

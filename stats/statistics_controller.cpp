@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "prefs/player_prefs.h"
 #include "platform/log.h"
 #include "platform/services.h"
+#include "prefs/player_prefs.h"
 #include "records/sudoku_user_settings_so.h"
 
 namespace {

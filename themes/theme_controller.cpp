@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "prefs/player_prefs.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "prefs/player_prefs.h"
 #include "records/constants.h"
 #include "themes/default_themes.h"
 #include "themes/developer_mode.h"

@@ -31,10 +31,10 @@
 #include "bench_common.h"
 #include "economy/reward_animator.h"
 #include "economy/spinner_screen.h"
-#include "prefs/player_prefs.h"
 #include "frontend/sdl_app.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
+#include "prefs/player_prefs.h"
 
 namespace {
 

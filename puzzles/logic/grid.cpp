@@ -32,8 +32,9 @@ bool ParseGrid(std::string_view text, Grid& grid, std::string* reason) {
         }
         if (next != ' ' && next != '\t' && next != ',' && next != ':' && next != '#') {
             if (reason) {
-                *reason = "unexpected character at position 82 (a space, tab, ',', ':' or '#' "
-                          "must follow the 81 cells)";
+                *reason =
+                    "unexpected character at position 82 (a space, tab, ',', ':' or '#' "
+                    "must follow the 81 cells)";
             }
             return false;
         }

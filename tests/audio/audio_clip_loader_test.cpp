@@ -19,11 +19,11 @@
 #include "audio/sound_controller.h"
 #include "audio/sound_number.h"
 #include "audio/sound_synthesizer.h"
-#include "prefs/player_prefs.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/scene_driver.h"
 #include "platform/services.h"
+#include "prefs/player_prefs.h"
 #include "recording_audio_output.h"
 #include "records/constants.h"
 

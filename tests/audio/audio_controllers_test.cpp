@@ -14,12 +14,12 @@
 #include "audio/sound_catalog.h"
 #include "audio/sound_controller.h"
 #include "audio/sound_number.h"
-#include "prefs/player_prefs.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/scene_driver.h"
 #include "platform/scripted_random.h"
 #include "platform/services.h"
+#include "prefs/player_prefs.h"
 #include "recording_audio_output.h"
 #include "records/constants.h"
 

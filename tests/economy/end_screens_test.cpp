@@ -6,8 +6,8 @@
 #include "economy/level_won_screen.h"
 #include "economy_scene.h"
 #include "navigation/screen_number.h"
-#include "prefs/helper_class.h"
 #include "persistence/simple_save_class.h"
+#include "prefs/helper_class.h"
 
 namespace {
 

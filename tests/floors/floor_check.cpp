@@ -11,17 +11,20 @@ namespace fs = std::filesystem;
 namespace {
 
 // Top folders that are not game code.
-const std::set<std::string> kNotGameCode = {"tests", "bench", "build", "scripts", "resources", "cmake"};
+const std::set<std::string> kNotGameCode = {"tests",   "bench",     "build",
+                                            "scripts", "resources", "cmake"};
 
 std::vector<std::string> Words(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> words;
-    for (std::string w; in >> w;) words.push_back(w);
+    for (std::string w; in >> w;)
+        words.push_back(w);
     return words;
 }
 
 // Strongly connected parts of more than one folder (Tarjan).
-std::vector<std::vector<std::string>> Loops(const std::map<std::string, std::set<std::string>>& edges) {
+std::vector<std::vector<std::string>> Loops(
+    const std::map<std::string, std::set<std::string>>& edges) {
     std::map<std::string, int> index, low;
     std::vector<std::string> stack;
     std::set<std::string> onStack;
@@ -51,18 +54,21 @@ std::vector<std::vector<std::string>> Loops(const std::map<std::string, std::set
                 onStack.erase(w);
                 part.push_back(w);
             } while (w != v);
-            if (part.size() > 1) loops.push_back(part);
+            if (part.size() > 1)
+                loops.push_back(part);
         }
     };
     for (const auto& [v, _] : edges)
-        if (!index.count(v)) visit(v);
+        if (!index.count(v))
+            visit(v);
     return loops;
 }
 
 std::string Joined(std::vector<std::string> words) {
     std::sort(words.begin(), words.end());
     std::string out;
-    for (const auto& w : words) out += (out.empty() ? "" : " ") + w;
+    for (const auto& w : words)
+        out += (out.empty() ? "" : " ") + w;
     return out;
 }
 
@@ -71,14 +77,17 @@ std::string Joined(std::vector<std::string> words) {
 FloorCheck::FloorCheck(const std::string& tableText) {
     std::istringstream in(tableText);
     int lineNumber = 0;
-    std::vector<std::vector<std::string>> pending;  // uses and back-edges, checked once all folders are known
+    std::vector<std::vector<std::string>>
+        pending;  // uses and back-edges, checked once all folders are known
     for (std::string line; std::getline(in, line);) {
         ++lineNumber;
         auto words = Words(line.substr(0, line.find('#')));
-        if (words.empty()) continue;
+        if (words.empty())
+            continue;
         if (words[0] == "back-edge") {
             if (words.size() != 3) {
-                tableProblems_.push_back("line " + std::to_string(lineNumber) + ": a back-edge names two folders");
+                tableProblems_.push_back("line " + std::to_string(lineNumber) +
+                                         ": a back-edge names two folders");
                 continue;
             }
             backEdges_.insert({words[1], words[2]});
@@ -87,12 +96,15 @@ FloorCheck::FloorCheck(const std::string& tableText) {
         }
         int floor = 0;
         if (words.size() < 2 || (floor = std::atoi(words[1].c_str())) <= 0) {
-            tableProblems_.push_back("line " + std::to_string(lineNumber) + ": a folder and its floor expected");
+            tableProblems_.push_back("line " + std::to_string(lineNumber) +
+                                     ": a folder and its floor expected");
             continue;
         }
         if (!floor_.emplace(words[0], floor).second)
-            tableProblems_.push_back("line " + std::to_string(lineNumber) + ": " + words[0] + " listed twice");
-        for (size_t i = 2; i < words.size(); ++i) uses_[words[0]].insert(words[i]);
+            tableProblems_.push_back("line " + std::to_string(lineNumber) + ": " + words[0] +
+                                     " listed twice");
+        for (size_t i = 2; i < words.size(); ++i)
+            uses_[words[0]].insert(words[i]);
     }
     for (const auto& [from, used] : uses_) {
         for (const auto& to : used) {
@@ -104,7 +116,8 @@ FloorCheck::FloorCheck(const std::string& tableText) {
     }
     for (const auto& [from, to] : backEdges_) {
         if (!floor_.count(from) || !floor_.count(to))
-            tableProblems_.push_back("back-edge " + from + " -> " + to + " names a folder with no floor");
+            tableProblems_.push_back("back-edge " + from + " -> " + to +
+                                     " names a folder with no floor");
         else if (floor_[to] < floor_[from] || uses_[from].count(to))
             tableProblems_.push_back("back-edge " + from + " -> " + to + " is allowed anyway");
     }
@@ -115,21 +128,25 @@ FloorCheck::FloorCheck(const std::string& tableText) {
 std::string FloorCheck::FolderOf(const std::string& path) const {
     std::string best;
     for (const auto& [folder, _] : floor_) {
-        if (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 && path[folder.size()] == '/' &&
-            folder.size() > best.size())
+        if (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
+            path[folder.size()] == '/' && folder.size() > best.size())
             best = folder;
     }
     return best;
 }
 
 bool FloorCheck::Allowed(const std::string& from, const std::string& to) const {
-    if (from == to) return true;
+    if (from == to)
+        return true;
     auto f = floor_.find(from);
     auto t = floor_.find(to);
-    if (f == floor_.end() || t == floor_.end()) return false;
-    if (t->second < f->second) return true;
+    if (f == floor_.end() || t == floor_.end())
+        return false;
+    if (t->second < f->second)
+        return true;
     auto u = uses_.find(from);
-    if (t->second == f->second && u != uses_.end() && u->second.count(to)) return true;
+    if (t->second == f->second && u != uses_.end() && u->second.count(to))
+        return true;
     return backEdges_.count({from, to}) > 0;
 }
 
@@ -141,13 +158,17 @@ void FloorCheck::CheckInclude(const std::string& file, int line, const std::stri
         breaks_.push_back(where + "that header is in no folder of the floor table");
         return;
     }
-    if (from != to) edges_[from].insert(to);
-    if (Allowed(from, to)) return;
+    if (from != to)
+        edges_[from].insert(to);
+    if (Allowed(from, to))
+        return;
     const int fromFloor = floor_.at(from);
     const int toFloor = floor_.at(to);
-    breaks_.push_back(where + from + " (floor " + std::to_string(fromFloor) + ") may not use " + to + " (floor " +
-                      std::to_string(toFloor) + ")" +
-                      (fromFloor == toFloor ? "; a folder on the same floor is used only when the table names it" : ""));
+    breaks_.push_back(where + from + " (floor " + std::to_string(fromFloor) + ") may not use " +
+                      to + " (floor " + std::to_string(toFloor) + ")" +
+                      (fromFloor == toFloor
+                           ? "; a folder on the same floor is used only when the table names it"
+                           : ""));
 }
 
 void FloorCheck::Scan(const fs::path& root) {
@@ -161,7 +182,8 @@ void FloorCheck::Scan(const fs::path& root) {
             continue;
         for (const auto& entry : fs::recursive_directory_iterator(top.path())) {
             const auto ext = entry.path().extension();
-            if (entry.is_regular_file() && (ext == ".cpp" || ext == ".h" || ext == ".hpp" || ext == ".cc"))
+            if (entry.is_regular_file() &&
+                (ext == ".cpp" || ext == ".h" || ext == ".hpp" || ext == ".cc"))
                 files.push_back(fs::relative(entry.path(), root).generic_string());
         }
     }
@@ -176,10 +198,12 @@ void FloorCheck::Scan(const fs::path& root) {
         for (std::string line; std::getline(in, line);) {
             ++lineNumber;
             std::smatch m;
-            if (!std::regex_search(line, m, include)) continue;
+            if (!std::regex_search(line, m, include))
+                continue;
             const std::string target = m[1].str();
             // Standard and third-party headers are not in the tree.
-            if (target.find('/') == std::string::npos || !fs::exists(root / target)) continue;
+            if (target.find('/') == std::string::npos || !fs::exists(root / target))
+                continue;
             CheckInclude(file, lineNumber, target);
         }
     }
@@ -189,7 +213,8 @@ std::vector<std::string> FloorCheck::StaleBackEdges() const {
     std::vector<std::string> stale;
     for (const auto& [from, to] : backEdges_) {
         auto it = edges_.find(from);
-        if (it == edges_.end() || !it->second.count(to)) stale.push_back(from + " -> " + to);
+        if (it == edges_.end() || !it->second.count(to))
+            stale.push_back(from + " -> " + to);
     }
     return stale;
 }
@@ -197,8 +222,10 @@ std::vector<std::string> FloorCheck::StaleBackEdges() const {
 std::vector<std::string> FloorCheck::Cycles() const {
     auto edges = edges_;
     for (const auto& [from, to] : backEdges_)
-        if (edges.count(from)) edges[from].erase(to);
+        if (edges.count(from))
+            edges[from].erase(to);
     std::vector<std::string> out;
-    for (const auto& loop : Loops(edges)) out.push_back(Joined(loop));
+    for (const auto& loop : Loops(edges))
+        out.push_back(Joined(loop));
     return out;
 }

@@ -19,16 +19,15 @@ std::string ReadFile(const fs::path& path) {
 
 std::string Lines(const std::vector<std::string>& lines) {
     std::string out;
-    for (const auto& line : lines) out += "  " + line + "\n";
+    for (const auto& line : lines)
+        out += "  " + line + "\n";
     return out;
 }
 
 // The game's own tree against its own table.
 class FloorsOfTheTree : public ::testing::Test {
 protected:
-    void SetUp() override {
-        check.Scan(SUDOKU_SOURCE_DIR);
-    }
+    void SetUp() override { check.Scan(SUDOKU_SOURCE_DIR); }
     FloorCheck check{ReadFile(fs::path(SUDOKU_SOURCE_DIR) / "floors.txt")};
 };
 
@@ -41,8 +40,8 @@ TEST_F(FloorsOfTheTree, EveryIncludeIsAllowedByTheTable) {
 }
 
 TEST_F(FloorsOfTheTree, ListedBackEdgesAreStillNeeded) {
-    EXPECT_TRUE(check.StaleBackEdges().empty())
-        << "remove these lines from floors.txt:\n" << Lines(check.StaleBackEdges());
+    EXPECT_TRUE(check.StaleBackEdges().empty()) << "remove these lines from floors.txt:\n"
+                                                << Lines(check.StaleBackEdges());
 }
 
 TEST_F(FloorsOfTheTree, NoFoldersIncludeEachOtherRoundALoop) {
@@ -97,11 +96,14 @@ TEST_F(FloorsOfASmallTree, NamesTheFileLineAndIncludeOfEachForbiddenEdge) {
         {"low/up.cpp", "// goes up\n#include \"high/high.h\"\n",
          "low/up.cpp:2 includes \"high/high.h\": low (floor 1) may not use high (floor 3)"},
         {"side/across.cpp", "#include \"mid/mid.h\"\n",
-         "side/across.cpp:1 includes \"mid/mid.h\": side (floor 2) may not use mid (floor 2); a folder on "
+         "side/across.cpp:1 includes \"mid/mid.h\": side (floor 2) may not use mid (floor 2); a "
+         "folder on "
          "the same floor is used only when the table names it"},
-        {"nowhere/stray.cpp", "#include \"low/low.h\"\n", "nowhere/stray.cpp: its folder has no floor in the floor table"},
+        {"nowhere/stray.cpp", "#include \"low/low.h\"\n",
+         "nowhere/stray.cpp: its folder has no floor in the floor table"},
         {"mid/tests.cpp", "#include \"tests/anything.cpp\"\n",
-         "mid/tests.cpp:1 includes \"tests/anything.cpp\": that header is in no folder of the floor table"},
+         "mid/tests.cpp:1 includes \"tests/anything.cpp\": that header is in no folder of the "
+         "floor table"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -144,10 +146,12 @@ TEST_F(FloorsOfASmallTree, ATableThatContradictsItselfIsReported) {
         SCOPED_TRACE(c.extra);
         FloorCheck check("low 1\nmid 2 side\nside 2\nhigh 3\n" + std::string(c.extra));
         ASSERT_FALSE(check.TableProblems().empty());
-        EXPECT_NE(Lines(check.TableProblems()).find(c.expected), std::string::npos) << Lines(check.TableProblems());
+        EXPECT_NE(Lines(check.TableProblems()).find(c.expected), std::string::npos)
+            << Lines(check.TableProblems());
     }
     FloorCheck loop("a 1 b\nb 1 a\n");
-    EXPECT_EQ(loop.TableProblems(), std::vector<std::string>{"same-floor folders use each other: a b"});
+    EXPECT_EQ(loop.TableProblems(),
+              std::vector<std::string>{"same-floor folders use each other: a b"});
 }
 
 }  // namespace

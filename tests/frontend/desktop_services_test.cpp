@@ -7,10 +7,10 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <unistd.h>
 
 #include "frontend/desktop_host_activity.h"
 #include "frontend/desktop_network_status.h"
@@ -74,8 +74,8 @@ class NetworkTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
-              ("sudoku-net-" + std::to_string(::getpid()) +
-               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+              ("sudoku-net-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "net" / "lo");
         std::ofstream(dir / "net" / "lo" / "operstate") << "unknown\n";
@@ -108,10 +108,19 @@ TEST_F(NetworkTest, DefaultRouteOrAnInterfaceThatIsUp) {
 
 TEST(DesktopSystemLanguage, MapsLocalesToEnglishNames) {
     const std::pair<const char*, const char*> cases[] = {
-        {"de_DE.UTF-8", "German"}, {"pt_BR", "Portuguese"}, {"zh_TW.UTF-8", "Chinese"},
-        {"sr_RS@latin", "Serbian"}, {"nb_NO.UTF-8", "Norwegian"}, {"ms_MY", "Malay"},
-        {"C", "English"}, {"C.UTF-8", "English"}, {"POSIX", "English"}, {"", "English"},
-        {"xx_YY", "Unknown"}, {"th_TH.UTF-8", "Thai"}, {"ar_EG.UTF-8", "Arabic"},
+        {"de_DE.UTF-8", "German"},
+        {"pt_BR", "Portuguese"},
+        {"zh_TW.UTF-8", "Chinese"},
+        {"sr_RS@latin", "Serbian"},
+        {"nb_NO.UTF-8", "Norwegian"},
+        {"ms_MY", "Malay"},
+        {"C", "English"},
+        {"C.UTF-8", "English"},
+        {"POSIX", "English"},
+        {"", "English"},
+        {"xx_YY", "Unknown"},
+        {"th_TH.UTF-8", "Thai"},
+        {"ar_EG.UTF-8", "Arabic"},
     };
     for (const auto& [locale, name] : cases) {
         EXPECT_EQ(DesktopSystemLanguage::FromLocale(locale), name) << locale;

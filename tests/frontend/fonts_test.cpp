@@ -38,7 +38,8 @@ TEST_F(FontSetTest, JapaneseTextTakesTheJapaneseGlyphForms) {
         }
         return out;
     };
-    EXPECT_EQ(faces("直線の画面", FontRole::Regular), (std::vector<std::string>{"Noto Sans CJK JP"}));
+    EXPECT_EQ(faces("直線の画面", FontRole::Regular),
+              (std::vector<std::string>{"Noto Sans CJK JP"}));
     EXPECT_EQ(faces("直线画面", FontRole::Regular), (std::vector<std::string>{"Noto Sans CJK"}));
     EXPECT_EQ(faces("設定を開く", FontRole::Bold),
               (std::vector<std::string>{"Noto Sans CJK JP Bold"}));
@@ -127,7 +128,8 @@ TEST(IconFont, TableMatchesTheFontsLigatures) {
         unsigned count = 0;
         hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
         hb_codepoint_t viaCodePoint = 0;
-        ASSERT_TRUE(hb_font_get_nominal_glyph(font, *IconNames::Lookup(name), &viaCodePoint)) << name;
+        ASSERT_TRUE(hb_font_get_nominal_glyph(font, *IconNames::Lookup(name), &viaCodePoint))
+            << name;
         ASSERT_EQ(count, 1u) << name << " is not a ligature of the font";
         EXPECT_EQ(info[0].codepoint, viaCodePoint) << name;
         hb_buffer_destroy(buffer);

@@ -456,10 +456,10 @@ TEST_F(GameRun, NoLockFileRunsOnMemorySettingsWithAVisibleWarning) {
 
 TEST_F(GameRun, AGameThatKeepsItsProgressShowsNoWarning) {
     fs::path shot = dir / "plain.png";
-    Result r = Run({"--script", Script("look.txt", "wait 1\nscreenshot " + shot.string() +
-                                                       "\nquit\n")
-                                    .string()},
-                   {"SDL_RENDER_DRIVER=software"});
+    Result r =
+        Run({"--script",
+             Script("look.txt", "wait 1\nscreenshot " + shot.string() + "\nquit\n").string()},
+            {"SDL_RENDER_DRIVER=software"});
     ASSERT_EQ(r.status, 0) << r.err;
     platform::Services::ResetToDefaults();
     platform::Scene layout;

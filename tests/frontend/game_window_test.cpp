@@ -150,7 +150,8 @@ TEST(GameWindow, RemembersItsPlaceWhileItFits) {
     const Case cases[] = {
         {"fits", {usable.x + 40, usable.y + 30, 400, 700, false}, true},
         {"taller than the display", {usable.x, usable.y, 400, usable.h + 200, false}, false},
-        {"left on a display that is gone", {usable.x + usable.w + 500, usable.y, 400, 700, false},
+        {"left on a display that is gone",
+         {usable.x + usable.w + 500, usable.y, 400, 700, false},
          false},
         {"below the minimum size", {usable.x, usable.y, 100, 150, false}, false},
     };

@@ -26,11 +26,10 @@ protected:
         button = scene->CreateObject("Button");
         button->rect.Place({0, 1}, {200, 200}, {100, -100});  // top-left corner of the canvas
         button->AddImage();
-        button->AddPointerHandlers().onClick.Subscribe(
-            [this](const platform::PointerEventData& e) {
-                ++clicks;
-                lastPointer = e.pointerId;
-            });
+        button->AddPointerHandlers().onClick.Subscribe([this](const platform::PointerEventData& e) {
+            ++clicks;
+            lastPointer = e.pointerId;
+        });
         mapper.SetScene(scene.get());
         // A 540 x 960 window of points drawn at 2x (HiDPI).
         mapper.SetView(Letterbox({1080, 1920}, 1080, 1920, 540, 960));
@@ -123,20 +122,29 @@ TEST_F(InputTest, AKeyTappedBetweenFramesIsHeldForOneFrame) {
 
 TEST(InputMapper, MapsTheGameKeys) {
     const std::pair<SDL_Keycode, KeyCode> cases[] = {
-        {SDLK_LEFT, KeyCode::LeftArrow}, {SDLK_UP, KeyCode::UpArrow},
-        {SDLK_1, KeyCode::Alpha1},       {SDLK_KP_9, KeyCode::Alpha9},
-        {SDLK_BACKSPACE, KeyCode::Backspace}, {SDLK_DELETE, KeyCode::Delete},
-        {SDLK_n, KeyCode::N},            {SDLK_z, KeyCode::Z},
-        {SDLK_h, KeyCode::H},            {SDLK_ESCAPE, KeyCode::Escape},
-        {SDLK_AC_BACK, KeyCode::Escape}, {SDLK_LCTRL, KeyCode::LeftControl},
-        {SDLK_RCTRL, KeyCode::RightControl}, {SDLK_F5, KeyCode::None},
+        {SDLK_LEFT, KeyCode::LeftArrow},
+        {SDLK_UP, KeyCode::UpArrow},
+        {SDLK_1, KeyCode::Alpha1},
+        {SDLK_KP_9, KeyCode::Alpha9},
+        {SDLK_BACKSPACE, KeyCode::Backspace},
+        {SDLK_DELETE, KeyCode::Delete},
+        {SDLK_n, KeyCode::N},
+        {SDLK_z, KeyCode::Z},
+        {SDLK_h, KeyCode::H},
+        {SDLK_ESCAPE, KeyCode::Escape},
+        {SDLK_AC_BACK, KeyCode::Escape},
+        {SDLK_LCTRL, KeyCode::LeftControl},
+        {SDLK_RCTRL, KeyCode::RightControl},
+        {SDLK_F5, KeyCode::None},
     };
     for (const auto& [sdl, key] : cases) {
         EXPECT_EQ(InputMapper::MapKey(sdl), key) << SDL_GetKeyName(sdl);
     }
 }
 
-bool KnownKey(const std::string& name) { return SDL_GetKeyFromName(name.c_str()) != SDLK_UNKNOWN; }
+bool KnownKey(const std::string& name) {
+    return SDL_GetKeyFromName(name.c_str()) != SDLK_UNKNOWN;
+}
 
 TEST(Script, ParsesEveryStep) {
     Script::Error error;
@@ -198,17 +206,20 @@ TEST(Script, StepsPlayIntoTheSceneFrameByFrame) {
     target->rect.Place({0, 0}, {100, 100}, {300, 300});
     target->AddImage();
     int clicks = 0;
-    target->AddPointerHandlers().onClick.Subscribe([&](const platform::PointerEventData&) { ++clicks; });
+    target->AddPointerHandlers().onClick.Subscribe(
+        [&](const platform::PointerEventData&) { ++clicks; });
     InputMapper mapper;
     mapper.SetScene(&scene);
     Script::Error error;
     // Canvas (300, 300) is (300, 1620) counted from the top.
     std::optional<Script> script = Script::Parse(
-        "key 5\nclick 300 1620\ntap Target\nwait 0.05\nscreenshot a.png\ntap Missing\n", &KnownKey, &error);
+        "key 5\nclick 300 1620\ntap Target\nwait 0.05\nscreenshot a.png\ntap Missing\n", &KnownKey,
+        &error);
     ASSERT_TRUE(script.has_value());
     std::vector<std::string> shots;
     ScriptRunner runner(
-        std::move(*script), [](const std::string& n) { return InputMapper::MapKey(SDL_GetKeyFromName(n.c_str())); },
+        std::move(*script),
+        [](const std::string& n) { return InputMapper::MapKey(SDL_GetKeyFromName(n.c_str())); },
         [&](const std::string& path, bool, std::string*) {
             shots.push_back(path);
             return true;
@@ -251,9 +262,11 @@ TEST(CommandLine, AcceptsOnlyScriptHelpAndVersion) {
     EXPECT_EQ(s.action, A::Play);
     EXPECT_EQ(s.scriptPath, "run.txt");
     EXPECT_EQ(CommandLine::Parse({"--script=run.txt"}).scriptPath, "run.txt");
-    for (const std::vector<std::string>& bad :
-         {std::vector<std::string>{"--script"}, {"--fullscreen"}, {"level.txt"},
-          {"--help", "--version"}, {"--script", "a", "--script", "b"}}) {
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{"--script"},
+                                                {"--fullscreen"},
+                                                {"level.txt"},
+                                                {"--help", "--version"},
+                                                {"--script", "a", "--script", "b"}}) {
         EXPECT_EQ(CommandLine::Parse(bad).action, A::Error);
     }
 }

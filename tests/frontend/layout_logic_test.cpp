@@ -25,11 +25,11 @@ struct LetterboxCase {
 
 TEST(Letterbox, FitsThePortraitCanvasWithBarsOnTheSpareSides) {
     const LetterboxCase cases[] = {
-        {540, 960, 540, 960, 0.5f, 0, 0},          // exact portrait
-        {1080, 960, 1080, 960, 0.5f, 270, 0},      // wide: bars left and right
-        {540, 1200, 540, 1200, 0.5f, 0, 120},      // tall: bars top and bottom
-        {1080, 1920, 540, 960, 1.0f, 0, 0},        // HiDPI: twice the pixels of the points
-        {2160, 1920, 1080, 960, 1.0f, 540, 0},     // HiDPI and wide
+        {540, 960, 540, 960, 0.5f, 0, 0},       // exact portrait
+        {1080, 960, 1080, 960, 0.5f, 270, 0},   // wide: bars left and right
+        {540, 1200, 540, 1200, 0.5f, 0, 120},   // tall: bars top and bottom
+        {1080, 1920, 540, 960, 1.0f, 0, 0},     // HiDPI: twice the pixels of the points
+        {2160, 1920, 1080, 960, 1.0f, 540, 0},  // HiDPI and wide
     };
     for (const LetterboxCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.pixelW) + "x" + std::to_string(c.pixelH));
@@ -71,7 +71,9 @@ TEST(Letterbox, PointsInTheBarsAreOutsideTheCanvas) {
 }
 
 // One unit per code point, so widths are easy to reason about.
-float Units(std::string_view s) { return static_cast<float>(Utf8::Decode(s).size()); }
+float Units(std::string_view s) {
+    return static_cast<float>(Utf8::Decode(s).size());
+}
 
 TEST(TextLayout, WrapsAtSpacesAndKeepsLineFeeds) {
     EXPECT_EQ(TextLayout::Wrap("one two three", 7, Units),
@@ -86,10 +88,8 @@ TEST(TextLayout, WrapsAtSpacesAndKeepsLineFeeds) {
 }
 
 TEST(TextLayout, BreaksBetweenCjkCharactersAndBetweenThaiWords) {
-    EXPECT_EQ(TextLayout::Segments("你好世界"),
-              (std::vector<std::string>{"你", "好", "世", "界"}));
-    EXPECT_EQ(TextLayout::Wrap("你好世界", 2, Units),
-              (std::vector<std::string>{"你好", "世界"}));
+    EXPECT_EQ(TextLayout::Segments("你好世界"), (std::vector<std::string>{"你", "好", "世", "界"}));
+    EXPECT_EQ(TextLayout::Wrap("你好世界", 2, Units), (std::vector<std::string>{"你好", "世界"}));
     // Thai has no spaces between words: breaks fall between dictionary words, never inside.
     EXPECT_EQ(TextLayout::Segments("สวัสดี"), (std::vector<std::string>{"สวัสดี"}));
     EXPECT_EQ(TextLayout::Segments("ฉันรักภาษาไทย"),
@@ -123,10 +123,14 @@ TEST(FontRuns, SplitsByTheFirstFaceThatHasTheCharacter) {
             return true;
         }
         switch (face) {
-            case 0: return cp < 0x250;
-            case 1: return FontRuns::IsThai(cp);
-            case 2: return FontRuns::IsCjk(cp);
-            default: return false;
+            case 0:
+                return cp < 0x250;
+            case 1:
+                return FontRuns::IsThai(cp);
+            case 2:
+                return FontRuns::IsCjk(cp);
+            default:
+                return false;
         }
     };
     const std::string text = "Hi สวัสดี 你好 12";
@@ -136,8 +140,8 @@ TEST(FontRuns, SplitsByTheFirstFaceThatHasTheCharacter) {
         got.emplace_back(r.face, text.substr(r.begin, r.end - r.begin));
     }
     // Spaces and digits stay with the run they follow.
-    EXPECT_EQ(got, (std::vector<std::pair<int, std::string>>{
-                       {0, "Hi "}, {1, "สวัสดี "}, {2, "你好 12"}}));
+    EXPECT_EQ(got,
+              (std::vector<std::pair<int, std::string>>{{0, "Hi "}, {1, "สวัสดี "}, {2, "你好 12"}}));
 }
 
 TEST(FontRuns, CombiningMarksAndUncoveredCharactersStayInTheCurrentRun) {
@@ -159,12 +163,13 @@ TEST(Utf8, DecodesAndReplacesDamagedBytes) {
 }
 
 TEST(IconNames, KnowsTheGameIconsAndCodePointForms) {
-    const char* required[] = {"undo", "edit", "lightbulb", "backspace", "settings", "home",
-                              "bar_chart", "shopping_cart", "favorite", "pause", "play_arrow",
-                              "close", "check", "star", "diamond", "casino", "palette",
-                              "language", "volume_up", "music_note", "notifications", "help",
-                              "info", "share", "calendar_today", "emoji_events", "refresh",
-                              "arrow_back", "timer", "auto_fix_high"};
+    const char* required[] = {
+        "undo",          "edit",      "lightbulb",     "backspace", "settings",
+        "home",          "bar_chart", "shopping_cart", "favorite",  "pause",
+        "play_arrow",    "close",     "check",         "star",      "diamond",
+        "casino",        "palette",   "language",      "volume_up", "music_note",
+        "notifications", "help",      "info",          "share",     "calendar_today",
+        "emoji_events",  "refresh",   "arrow_back",    "timer",     "auto_fix_high"};
     for (const char* name : required) {
         EXPECT_TRUE(IconNames::Lookup(name).has_value()) << name;
     }

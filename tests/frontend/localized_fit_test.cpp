@@ -16,9 +16,9 @@
 #include "frontend/fribidi_text_shaper.h"
 #include "frontend/sdl_app.h"
 #include "frontend/text_rasterizer.h"
+#include "localization/interface_texts.h"
 #include "localization/language_catalogue.h"
 #include "localization/language_control_script.h"
-#include "localization/interface_texts.h"
 #include "localization/text_to_localize.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
@@ -64,8 +64,8 @@ TEST(LocalizedFit, EveryLabelFitsItsBoxInEveryLanguage) {
         for (const LanguageCatalogueEntry& entry : LanguageCatalogue::kEntries) {
             language->LocalizeAllTexts(std::string(entry.key));
             ForEach(scene.root(), [&](platform::GameObject* o) {
-                if (!o->text || !o->activeInHierarchy() || o->GetComponent<TextToLocalize>() == nullptr ||
-                    o->text->text.empty()) {
+                if (!o->text || !o->activeInHierarchy() ||
+                    o->GetComponent<TextToLocalize>() == nullptr || o->text->text.empty()) {
                     return;
                 }
                 const platform::RectF box = o->WorldBounds();

@@ -216,8 +216,10 @@ TEST_P(RendererTest, GridLinesSurviveEveryWindowSize) {
             }
         }
         std::string seen;
-        for (int r : runs) seen += std::to_string(r) + " ";
-        ASSERT_EQ(runs.size(), thick.size()) << w << " x " << h << ": a line vanished or merged: " << seen;
+        for (int r : runs)
+            seen += std::to_string(r) + " ";
+        ASSERT_EQ(runs.size(), thick.size())
+            << w << " x " << h << ": a line vanished or merged: " << seen;
         int thinMax = 0;
         int thickMin = 1 << 20;
         for (std::size_t i = 0; i < runs.size(); ++i) {

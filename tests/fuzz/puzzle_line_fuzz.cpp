@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::optional<LibrarySetHeader> headerAgain =
         LibraryFormat::ParseHeader(LibraryFormat::FormatHeader(*header));
     fuzz::Check(headerAgain.has_value(), "a set header writes back readable");
-    std::string_view rest = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    std::string_view rest =
+        end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     while (!rest.empty()) {
         const std::size_t next = rest.find('\n');
         const std::string_view line = rest.substr(0, next);

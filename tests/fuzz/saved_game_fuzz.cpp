@@ -12,10 +12,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The first byte picks what the reader is told to expect: any shape, or a board's.
     SaveListClass::Expect expect;
     switch (data[0] % 4) {
-        case 1: expect = {81, 9}; break;
-        case 2: expect = {16, 4}; break;
-        case 3: expect = {2, 9}; break;
-        default: break;
+        case 1:
+            expect = {81, 9};
+            break;
+        case 2:
+            expect = {16, 4};
+            break;
+        case 3:
+            expect = {2, 9};
+            break;
+        default:
+            break;
     }
     const std::string_view json = fuzz::Text(data + 1, size - 1);
     std::optional<SaveListClass> record = SaveListClass::FromJson(json, expect);

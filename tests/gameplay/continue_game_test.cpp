@@ -29,8 +29,8 @@ protected:
             seen.digits.push_back(cell->GetShownText());
             seen.notes.push_back(cell->GetEnabledNotes());
             // An empty cell's ink is not seen.
-            seen.digitColours.push_back(cell->GetShownText().empty() ? platform::Color{}
-                                                                     : cell->fieldText->text->color);
+            seen.digitColours.push_back(
+                cell->GetShownText().empty() ? platform::Color{} : cell->fieldText->text->color);
         }
         seen.score = Constants::currentScore;
         seen.time = Constants::currentTime;
@@ -102,9 +102,8 @@ TEST_F(ContinueTest, AContinuedGameShowsTheSameDigitsNotesScoreTimeAndHearts) {
     for (std::size_t i = 0; i < later.digitColours.size(); ++i) {
         const platform::Color a = before.digitColours[i];
         const platform::Color b = later.digitColours[i];
-        EXPECT_EQ(a, b) << "cell " << i << " \"" << later.digits[i] << "\": " << a.r << ","
-                        << a.g << "," << a.b << " before, " << b.r << "," << b.g << "," << b.b
-                        << " after";
+        EXPECT_EQ(a, b) << "cell " << i << " \"" << later.digits[i] << "\": " << a.r << "," << a.g
+                        << "," << a.b << " before, " << b.r << "," << b.g << "," << b.b << " after";
     }
     EXPECT_EQ(later.time, before.time + 3);
 }
@@ -228,9 +227,9 @@ TEST_F(ContinueTest, EveryActionLeavesARecordTheNextStartReads) {
     auto check = [&](const char* what) {
         driver().Seconds(0.6f);
         std::string error;
-        EXPECT_TRUE(SaveListClass::FromJson(PlayerPrefs::GetString("allSavedStates"), {81, 9},
-                                            &error)
-                        .has_value())
+        EXPECT_TRUE(
+            SaveListClass::FromJson(PlayerPrefs::GetString("allSavedStates"), {81, 9}, &error)
+                .has_value())
             << what << ": " << error;
         ++step;
     };

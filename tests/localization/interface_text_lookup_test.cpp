@@ -6,21 +6,21 @@
 
 #include <pugixml.hpp>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "localization/interface_text_id.h"
 #include "localization/language_control_script.h"
 #include "localization/localized_text_file.h"
-#include "prefs/player_prefs.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/text_shaper.h"
+#include "prefs/player_prefs.h"
 #include "records/constants.h"
 
 using platform::Log;
@@ -56,10 +56,9 @@ protected:
 
     // A resources folder of our own, with the real English file copied in.
     void UseTempRoot() {
-        tempRoot =
-            std::filesystem::temp_directory_path() /
-            ("looks_l10n_" + std::to_string(::getpid()) +
-             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        tempRoot = std::filesystem::temp_directory_path() /
+                   ("looks_l10n_" + std::to_string(::getpid()) + "_" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(tempRoot / "Localization/Interface");
         std::filesystem::copy_file(originalRoot / "Localization/Interface/Engleski.xml",
                                    tempRoot / "Localization/Interface/Engleski.xml");

@@ -22,12 +22,18 @@ namespace {
 enum class Script { Latin, Cyrillic, Arabic, Thai, Chinese, Japanese, Korean };
 
 Script ScriptOf(std::string_view key) {
-    if (key == "Ruski" || key == "Ukrainski") return Script::Cyrillic;
-    if (key == "Arapski") return Script::Arabic;
-    if (key == "Tajlandski") return Script::Thai;
-    if (key == "Kineski") return Script::Chinese;
-    if (key == "Japanski") return Script::Japanese;
-    if (key == "Koreanski") return Script::Korean;
+    if (key == "Ruski" || key == "Ukrainski")
+        return Script::Cyrillic;
+    if (key == "Arapski")
+        return Script::Arabic;
+    if (key == "Tajlandski")
+        return Script::Thai;
+    if (key == "Kineski")
+        return Script::Chinese;
+    if (key == "Japanski")
+        return Script::Japanese;
+    if (key == "Koreanski")
+        return Script::Korean;
     return Script::Latin;
 }
 
@@ -46,16 +52,30 @@ std::vector<char32_t> CodePoints(std::string_view s) {
     return out;
 }
 
-bool IsCyrillic(char32_t c) { return c >= 0x400 && c <= 0x52F; }
-bool IsArabic(char32_t c) { return (c >= 0x600 && c <= 0x6FF) || (c >= 0x750 && c <= 0x77F); }
-bool IsThai(char32_t c) { return c >= 0xE00 && c <= 0xE7F; }
-bool IsHan(char32_t c) { return c >= 0x4E00 && c <= 0x9FFF; }
-bool IsKana(char32_t c) { return c >= 0x3040 && c <= 0x30FF; }
-bool IsHangul(char32_t c) { return c >= 0xAC00 && c <= 0xD7AF; }
+bool IsCyrillic(char32_t c) {
+    return c >= 0x400 && c <= 0x52F;
+}
+bool IsArabic(char32_t c) {
+    return (c >= 0x600 && c <= 0x6FF) || (c >= 0x750 && c <= 0x77F);
+}
+bool IsThai(char32_t c) {
+    return c >= 0xE00 && c <= 0xE7F;
+}
+bool IsHan(char32_t c) {
+    return c >= 0x4E00 && c <= 0x9FFF;
+}
+bool IsKana(char32_t c) {
+    return c >= 0x3040 && c <= 0x30FF;
+}
+bool IsHangul(char32_t c) {
+    return c >= 0xAC00 && c <= 0xD7AF;
+}
 bool IsOtherScript(char32_t c) {
     return IsCyrillic(c) || IsArabic(c) || IsThai(c) || IsHan(c) || IsKana(c) || IsHangul(c);
 }
-bool IsAsciiLetter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsAsciiLetter(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 // Whether a text is written in the script of its language: Latin languages use no other
 // script; the others show their own script (Latin names such as "SDL2" may stand beside it).
@@ -63,13 +83,20 @@ bool InOwnScript(std::string_view text, Script script) {
     const std::vector<char32_t> cps = CodePoints(text);
     auto any = [&](auto pred) { return std::any_of(cps.begin(), cps.end(), pred); };
     switch (script) {
-        case Script::Latin: return !any(IsOtherScript);
-        case Script::Cyrillic: return any(IsCyrillic);
-        case Script::Arabic: return any(IsArabic);
-        case Script::Thai: return any(IsThai);
-        case Script::Chinese: return any(IsHan) && !any(IsKana) && !any(IsHangul);
-        case Script::Japanese: return any(IsKana) || any(IsHan);
-        case Script::Korean: return any(IsHangul);
+        case Script::Latin:
+            return !any(IsOtherScript);
+        case Script::Cyrillic:
+            return any(IsCyrillic);
+        case Script::Arabic:
+            return any(IsArabic);
+        case Script::Thai:
+            return any(IsThai);
+        case Script::Chinese:
+            return any(IsHan) && !any(IsKana) && !any(IsHangul);
+        case Script::Japanese:
+            return any(IsKana) || any(IsHan);
+        case Script::Korean:
+            return any(IsHangul);
     }
     return false;
 }
@@ -87,19 +114,19 @@ bool SameAsEnglishAllowed(std::string_view key, std::string_view text) {
         return true;
     }
     static const std::set<std::pair<std::string_view, std::string_view>> kShared{
-        {"Francuski", "Pause"},     {"Francuski", "Version"},   {"Francuski", "Score"},
-        {"Francuski", "Notes"},     {"Francuski", "Solution"},  {"Francuski", "Solutions"},
-        {"Francuski", "Contact"},   {"Nemacki", "Pause"},       {"Nemacki", "Version"},
-        {"Nemacki", "Shop"},        {"Nemacki", "April"},       {"Nemacki", "August"},
-        {"Nemacki", "September"},   {"Nemacki", "November"},    {"Danski", "Pause"},
-        {"Danski", "Version"},      {"Norveski", "Pause"},      {"Norveski", "Hint"},
-        {"Svedski", "Version"},     {"Holandski", "Score"},     {"Holandski", "Hint"},
-        {"Holandski", "Hints"},     {"Holandski", "Later"},     {"Holandski", "Privacy"},
-        {"Holandski", "Contact"},   {"Italijanski", "Privacy"}, {"Italijanski", "Home"},
-        {"Italijanski", "Mouse"},   {"Portugalski", "Mouse"},   {"Rumunski", "Mouse"},
-        {"Rumunski", "Contact"},    {"Rumunski", "General"},    {"Spanski", "General"},
-        {"Indonezanski", "Mouse"},  {"Indonezanski", "April"},  {"Indonezanski", "September"},
-        {"Indonezanski", "November"}, {"Malezijski", "April"},  {"Malezijski", "September"},
+        {"Francuski", "Pause"},       {"Francuski", "Version"},   {"Francuski", "Score"},
+        {"Francuski", "Notes"},       {"Francuski", "Solution"},  {"Francuski", "Solutions"},
+        {"Francuski", "Contact"},     {"Nemacki", "Pause"},       {"Nemacki", "Version"},
+        {"Nemacki", "Shop"},          {"Nemacki", "April"},       {"Nemacki", "August"},
+        {"Nemacki", "September"},     {"Nemacki", "November"},    {"Danski", "Pause"},
+        {"Danski", "Version"},        {"Norveski", "Pause"},      {"Norveski", "Hint"},
+        {"Svedski", "Version"},       {"Holandski", "Score"},     {"Holandski", "Hint"},
+        {"Holandski", "Hints"},       {"Holandski", "Later"},     {"Holandski", "Privacy"},
+        {"Holandski", "Contact"},     {"Italijanski", "Privacy"}, {"Italijanski", "Home"},
+        {"Italijanski", "Mouse"},     {"Portugalski", "Mouse"},   {"Rumunski", "Mouse"},
+        {"Rumunski", "Contact"},      {"Rumunski", "General"},    {"Spanski", "General"},
+        {"Indonezanski", "Mouse"},    {"Indonezanski", "April"},  {"Indonezanski", "September"},
+        {"Indonezanski", "November"}, {"Malezijski", "April"},    {"Malezijski", "September"},
         {"Malezijski", "November"},
     };
     return kShared.count({key, text}) != 0;
@@ -122,7 +149,9 @@ struct Folder {
 };
 
 std::vector<Folder> Folders() {
-    Folder interface{LanguageControlScript::pathToLocalizationUI, {}};
+    Folder interface {
+        LanguageControlScript::pathToLocalizationUI, {}
+    };
     for (InterfaceTextId id : kInterfaceTextIds) {
         interface.positions.push_back(static_cast<int>(id));
     }
@@ -135,7 +164,8 @@ std::vector<Folder> Folders() {
 
 TEST(LanguageFiles, EveryLanguageHasEveryTextTranslatedInItsOwnScript) {
     for (const Folder& folder : Folders()) {
-        const LocalizedTextFile::Contents english = LocalizedTextFile::All(folder.path + "Engleski");
+        const LocalizedTextFile::Contents english =
+            LocalizedTextFile::All(folder.path + "Engleski");
         ASSERT_EQ(english.status, LocalizedTextFile::Status::Ok) << folder.path;
         for (const LanguageCatalogueEntry& language : LanguageCatalogue::kEntries) {
             const std::string file = folder.path + std::string(language.key);

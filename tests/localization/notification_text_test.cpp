@@ -11,11 +11,11 @@
 
 #include "localization/language_control_script.h"
 #include "localization/notification_text_id.h"
-#include "prefs/player_prefs.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/services.h"
+#include "prefs/player_prefs.h"
 #include "records/constants.h"
 
 using platform::Log;

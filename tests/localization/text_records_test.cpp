@@ -21,7 +21,6 @@
 #include "localization/localized_text_file.h"
 #include "localization/scriptable_text.h"
 #include "localization/text_to_localize.h"
-#include "prefs/player_prefs.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/manual_clock.h"
@@ -31,6 +30,7 @@
 #include "platform/scene_driver.h"
 #include "platform/services.h"
 #include "platform/text_shaper.h"
+#include "prefs/player_prefs.h"
 #include "records/constants.h"
 #include "scene/game_scene_builder.h"
 

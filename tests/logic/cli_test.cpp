@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -70,7 +70,8 @@ TEST_F(ToolTest, SolveKeepsLinesAlignedAndFlagsMalformedOnes) {
 }
 
 TEST_F(ToolTest, SolveReadsAFile) {
-    const fs::path file = fs::temp_directory_path() / ("sudoku_cli_puzzles_" + std::to_string(::getpid()) + ".txt");
+    const fs::path file =
+        fs::temp_directory_path() / ("sudoku_cli_puzzles_" + std::to_string(::getpid()) + ".txt");
     std::ofstream(file) << kUnique << "\n";
     const ToolRun run = Tool("solve " + file.string());
     fs::remove(file);

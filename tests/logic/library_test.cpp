@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
-#include <unistd.h>
 
 #include "puzzles/logic/board_geometry.h"
 #include "puzzles/logic/fast_solver.h"
@@ -220,7 +220,8 @@ TEST(Library, BadPathsAndDamagedFilesGiveNothing) {
     }
     EXPECT_FALSE(PuzzleLibrary("/nonexistent").Load("9x9/Easy/board_0").has_value());
 
-    const fs::path dir = fs::temp_directory_path() / ("sudoku_logic_damaged_" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("sudoku_logic_damaged_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "A");
     fs::create_directories(dir / "B");
@@ -259,7 +260,8 @@ TEST(Library, ExportGivesDottedLinesInIndexOrder) {
 }
 
 TEST(Library, RebuildReproducesTheCommittedFiles) {
-    const fs::path dir = fs::temp_directory_path() / ("sudoku_logic_rebuild_" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("sudoku_logic_rebuild_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     std::string error;
     ASSERT_TRUE(LibraryBuilder::Build(dir.string(), LibraryBuilder::kDefaultSeed, 0, &error))

@@ -336,8 +336,8 @@ TEST_F(FlowRules, ShareCopiesTheShareTextAndSaysSo) {
 
     ASSERT_TRUE(HostLinks::Configure("DefaultShare", "https://sudoku.example.com/get"));
     flow().ShareTheGame();
-    EXPECT_EQ(host->clipboard, InterfaceTexts::Text(InterfaceTextId::ShareText) +
-                                   " https://sudoku.example.com/get");
+    EXPECT_EQ(host->clipboard,
+              InterfaceTexts::Text(InterfaceTextId::ShareText) + " https://sudoku.example.com/get");
 }
 
 // A host that answers the review the way the desktop one does.

@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "board_scene.h"
-#include "prefs/helper_class.h"
 #include "persistence/save_history.h"
 #include "persistence/save_list_class.h"
 #include "persistence/simple_save_class.h"
@@ -14,6 +13,7 @@
 #include "platform/manual_clock.h"
 #include "platform/services.h"
 #include "platform/sqlite_settings_store.h"
+#include "prefs/helper_class.h"
 
 namespace {
 

@@ -21,14 +21,16 @@ fs::path MakeResources(const fs::path& dir) {
 }  // namespace
 
 TEST(ResourceLocator, OverrideAloneElseInstallThenBuildTree) {
-    const fs::path root = fs::temp_directory_path() / ("sudoku_locator_" + std::to_string(::getpid()));
+    const fs::path root =
+        fs::temp_directory_path() / ("sudoku_locator_" + std::to_string(::getpid()));
     fs::remove_all(root);
     const fs::path bin = root / "prefix/bin";
     fs::create_directories(bin);
     const fs::path build = MakeResources(root / "source/resources");
 
     // Nothing installed: the build tree's folder, after trying the install.
-    ResourceLocator::Result found = ResourceLocator::Locate(ResourceLocator::Candidates(nullptr, bin, build));
+    ResourceLocator::Result found =
+        ResourceLocator::Locate(ResourceLocator::Candidates(nullptr, bin, build));
     ASSERT_TRUE(found.root);
     EXPECT_EQ(*found.root, build);
     ASSERT_EQ(found.tried.size(), 2u);

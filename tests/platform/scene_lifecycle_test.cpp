@@ -39,14 +39,16 @@ TEST_F(SceneLifecycle, CallsHooksInFrameOrder) {
     obj->AddComponent<Recorder>("a");
     EXPECT_EQ(journal, (std::vector<std::string>{"a:awake", "a:enable"}));
     scene.RunFrame(0.016f);
-    EXPECT_EQ(journal, (std::vector<std::string>{"a:awake", "a:enable", "a:start", "a:update", "a:late"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"a:awake", "a:enable", "a:start", "a:update", "a:late"}));
     journal.clear();
     obj->SetActive(false);
     obj->SetActive(true);
     scene.Destroy(obj);
     EXPECT_EQ(scene.Find("A"), nullptr);  // gone from lookups at once
     scene.RunFrame(0.016f);
-    EXPECT_EQ(journal, (std::vector<std::string>{"a:disable", "a:enable", "a:disable", "a:destroy"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"a:disable", "a:enable", "a:disable", "a:destroy"}));
 }
 
 TEST_F(SceneLifecycle, InactiveObjectWakesOnFirstActivation) {
@@ -59,7 +61,8 @@ TEST_F(SceneLifecycle, InactiveObjectWakesOnFirstActivation) {
     EXPECT_TRUE(journal.empty());
     parent->SetActive(true);
     scene.RunFrame(0.016f);
-    EXPECT_EQ(journal, (std::vector<std::string>{"c:awake", "c:enable", "c:start", "c:update", "c:late"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"c:awake", "c:enable", "c:start", "c:update", "c:late"}));
 }
 
 TEST_F(SceneLifecycle, PauseReachesActiveComponentsOnly) {

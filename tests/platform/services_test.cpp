@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "platform/date_time.h"
 #include "platform/log.h"
@@ -21,10 +21,9 @@ TEST(DateTimeTest, CalendarFieldsRoundTrip) {
         int dayOfWeek, dayOfYear;
     };
     const Case cases[] = {
-        {1, 1, 1, 0, 0, 0, 1, 1},          // a Monday
-        {2024, 12, 31, 23, 59, 59, 2, 366}, // leap year
-        {2026, 12, 31, 12, 0, 0, 4, 365},
-        {2000, 2, 29, 6, 30, 15, 2, 60},
+        {1, 1, 1, 0, 0, 0, 1, 1},            // a Monday
+        {2024, 12, 31, 23, 59, 59, 2, 366},  // leap year
+        {2026, 12, 31, 12, 0, 0, 4, 365},   {2000, 2, 29, 6, 30, 15, 2, 60},
         {2026, 12, 23, 16, 12, 52, 3, 357},
     };
     for (const Case& c : cases) {
@@ -65,7 +64,7 @@ TEST(RandomTest, SeededIsReproducibleAndScriptedFollowsItsList) {
     EXPECT_EQ(s.Range(0, 999), 17);
     EXPECT_EQ(s.Range(0, 999), 998);  // clamped into range
     EXPECT_EQ(s.Range(0, 999), 0);
-    EXPECT_EQ(s.Range(0, 999), 17);   // cycles
+    EXPECT_EQ(s.Range(0, 999), 17);  // cycles
 }
 
 TEST(LogTest, KeepsEntriesForTests) {
@@ -80,7 +79,8 @@ TEST(LogTest, KeepsEntriesForTests) {
 }
 
 TEST(ResourcesTest, LoadsByPathAndRejectsEscapes) {
-    auto dir = std::filesystem::temp_directory_path() / ("sudoku_res_test_" + std::to_string(::getpid()));
+    auto dir =
+        std::filesystem::temp_directory_path() / ("sudoku_res_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "Localization/Interface");
     { std::ofstream(dir / "Localization/Interface/Engleski.xml") << "<root/>"; }
     { std::ofstream(dir.parent_path() / "secret.txt") << "no"; }

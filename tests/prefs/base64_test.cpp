@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "support/fresh_state.h"
-#include "prefs/base64.h"
-#include "prefs/player_prefs.h"
 #include "platform/log.h"
 #include "platform/services.h"
+#include "prefs/base64.h"
+#include "prefs/player_prefs.h"
+#include "support/fresh_state.h"
 
 using platform::Log;
 using platform::LogLevel;

@@ -1,10 +1,10 @@
 #include <memory>
 
-#include "support/fresh_state.h"
-#include "prefs/helper_class.h"
-#include "prefs/player_prefs.h"
 #include "platform/manual_clock.h"
 #include "platform/services.h"
+#include "prefs/helper_class.h"
+#include "prefs/player_prefs.h"
+#include "support/fresh_state.h"
 
 using platform::DateTime;
 using platform::ManualClock;
@@ -13,7 +13,7 @@ using platform::Services;
 namespace {
 
 class HelperClassTest : public FreshState {
-  protected:
+protected:
     void SetUp() override {
         FreshState::SetUp();
         auto owned = std::make_unique<ManualClock>();

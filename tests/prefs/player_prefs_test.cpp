@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "support/fresh_state.h"
-#include "prefs/player_prefs.h"
 #include "platform/log.h"
 #include "platform/memory_settings_store.h"
 #include "platform/services.h"
+#include "prefs/player_prefs.h"
+#include "support/fresh_state.h"
 
 using platform::Log;
 using platform::LogLevel;
@@ -16,7 +16,7 @@ using platform::Services;
 namespace {
 
 class PlayerPrefsTest : public FreshState {
-  protected:
+protected:
     void SetUp() override {
         FreshState::SetUp();
         auto owned = std::make_unique<MemorySettingsStore>();

@@ -2,12 +2,12 @@
 #include <memory>
 #include <string>
 
-#include "support/fresh_state.h"
-#include "prefs/player_prefs.h"
-#include "prefs/stored_moment.h"
 #include "platform/log.h"
 #include "platform/manual_clock.h"
 #include "platform/services.h"
+#include "prefs/player_prefs.h"
+#include "prefs/stored_moment.h"
+#include "support/fresh_state.h"
 
 using platform::DateTime;
 using platform::Log;
@@ -18,7 +18,7 @@ using platform::Services;
 namespace {
 
 class StoredMomentTest : public FreshState {
-  protected:
+protected:
     // Local time is UTC + 2 h: 2026-01-15 12:00 local is 10:00 UTC.
     void SetUp() override {
         FreshState::SetUp();

@@ -1,14 +1,14 @@
 #include <memory>
 #include <string>
 
-#include "support/fresh_state.h"
-#include "prefs/player_prefs.h"
-#include "prefs/stored_moment.h"
-#include "prefs/timer_controller.h"
 #include "platform/log.h"
 #include "platform/manual_clock.h"
 #include "platform/scene.h"
 #include "platform/services.h"
+#include "prefs/player_prefs.h"
+#include "prefs/stored_moment.h"
+#include "prefs/timer_controller.h"
+#include "support/fresh_state.h"
 
 using platform::DateTime;
 using platform::Log;
@@ -20,7 +20,7 @@ using platform::Services;
 namespace {
 
 class TimerControllerTest : public FreshState {
-  protected:
+protected:
     void SetUp() override {
         FreshState::SetUp();
         auto owned =

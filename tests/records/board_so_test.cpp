@@ -1,8 +1,8 @@
 #include <string>
 
-#include "support/fresh_state.h"
 #include "platform/log.h"
 #include "records/board_so.h"
+#include "support/fresh_state.h"
 
 using platform::Log;
 using platform::LogLevel;

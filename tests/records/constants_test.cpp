@@ -1,10 +1,10 @@
 #include <memory>
 
-#include "support/fresh_state.h"
 #include "platform/network_status.h"
 #include "platform/services.h"
 #include "records/constants.h"
 #include "records/difficulty_selected.h"
+#include "support/fresh_state.h"
 
 using platform::FixedNetworkStatus;
 using platform::Services;

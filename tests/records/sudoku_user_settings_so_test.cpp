@@ -1,10 +1,10 @@
 #include <string>
 
-#include "support/fresh_state.h"
-#include "prefs/player_prefs.h"
 #include "platform/log.h"
 #include "platform/services.h"
+#include "prefs/player_prefs.h"
 #include "records/sudoku_user_settings_so.h"
+#include "support/fresh_state.h"
 
 using platform::Log;
 using platform::LogLevel;

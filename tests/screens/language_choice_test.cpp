@@ -124,8 +124,8 @@ TEST_F(LanguageChoiceTest, StoredKeysDecideAndDamagedIndexesFallBack) {
     const Case cases[] = {
         {"Francuski", -100, 0},  // "Language" present, "ActiveLanguage" missing: entry 0
         {"Ruski", 6, 6},
-        {"Ruski", 99, 6},        // outside the list: the stored key names the language
-        {"Klingonski", -3, 0},   // neither is usable: English
+        {"Ruski", 99, 6},       // outside the list: the stored key names the language
+        {"Klingonski", -3, 0},  // neither is usable: English
     };
     for (const Case& c : cases) {
         PlayerPrefs::DeleteAll();

@@ -149,7 +149,8 @@ TEST_F(ThemeSwatchTest, EachSwatchShowsItsThemesOwnColours) {
     Build();
     for (int i = 0; i < DefaultThemes::kCount; ++i) {
         const std::string row = "Dialog_4_Theme_Content_Theme" + std::to_string(i);
-        platform::GameObject* swatch = screens.dialogs[DialogNumber::ThemeChoice]->FindDeep(row + "_Swatch");
+        platform::GameObject* swatch =
+            screens.dialogs[DialogNumber::ThemeChoice]->FindDeep(row + "_Swatch");
         ASSERT_NE(swatch, nullptr) << row;
         platform::GameObject* accent = swatch->FindChild(row + "_Accent");
         ASSERT_NE(accent, nullptr) << row;

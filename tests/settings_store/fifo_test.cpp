@@ -1,6 +1,6 @@
 // Settings and lock paths that are not regular files: the start must never block on them.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 

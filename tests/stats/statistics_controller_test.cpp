@@ -4,12 +4,12 @@
 
 #include <memory>
 
-#include "prefs/player_prefs.h"
 #include "platform/log.h"
 #include "platform/manual_clock.h"
 #include "platform/scene.h"
 #include "platform/scene_driver.h"
 #include "platform/services.h"
+#include "prefs/player_prefs.h"
 #include "records/constants.h"
 #include "records/sudoku_user_settings_so.h"
 #include "stats/statistics_controller.h"
@@ -22,9 +22,7 @@ using platform::DateTime;
 // text for each of its labels.
 class Stats : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ProcessState::Reset();
-    }
+    void SetUp() override { ProcessState::Reset(); }
 
     StatisticsController& Launch(DateTime localDay) {
         platform::Services::SetClock(std::make_unique<platform::ManualClock>(localDay));

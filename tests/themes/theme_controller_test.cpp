@@ -7,13 +7,13 @@
 #include <memory>
 #include <vector>
 
-#include "prefs/player_prefs.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/scene_driver.h"
 #include "platform/services.h"
 #include "platform/time.h"
+#include "prefs/player_prefs.h"
 #include "records/constants.h"
 #include "themes/default_themes.h"
 #include "themes/developer_mode.h"

@@ -56,8 +56,9 @@ struct Arguments {
     std::optional<std::string> seed;
     std::optional<std::string> threads;
     // The installed library beside the program, else the source tree's (rebuilds write there).
-    std::string resources =
-        platform::ResourceLocator::LocateForThisProgram().root.value_or(SUDOKU_RESOURCE_DIR).string();
+    std::string resources = platform::ResourceLocator::LocateForThisProgram()
+                                .root.value_or(SUDOKU_RESOURCE_DIR)
+                                .string();
 };
 
 // Calls handle(line) for every puzzle line of the input; lines are numbered from 1.
