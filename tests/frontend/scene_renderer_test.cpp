@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -142,6 +143,35 @@ TEST_P(RendererTest, FillAmounts) {
     EXPECT_EQ(At(120, 150).g, 255) << "upper right";
     EXPECT_EQ(At(80, 150).g, 0) << "upper left";
     EXPECT_EQ(At(120, 110).g, 0) << "lower right";
+}
+
+// A label turns about its pivot like an image: a wide line of text stood on end draws tall.
+TEST_P(RendererTest, TurnedTextDrawsAlongItsTurn) {
+    GameObject* label = scene->CreateObject("Turned");
+    label->rect.Place({0, 0}, {160, 40}, {100, 100});
+    label->rect.rotation = 90;
+    auto& text = label->AddText();
+    text.text = "MMMMM";
+    text.fontSize = 30;
+    text.wrap = false;
+    text.color = Color{1, 0, 1, 1};
+    Draw();
+    int minX = 200, maxX = -1, minY = 200, maxY = -1;
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            Rgba p = At(static_cast<float>(x), static_cast<float>(y));
+            if (p.r > 200 && p.b > 200 && p.g < 60) {
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
+            }
+        }
+    }
+    ASSERT_GE(maxX, 0) << "the text is drawn";
+    EXPECT_GT(maxY - minY, 2 * (maxX - minX)) << "taller than wide once turned";
+    EXPECT_NEAR((minX + maxX) * 0.5, 100.0, 6.0) << "about its pivot";
+    EXPECT_NEAR((minY + maxY) * 0.5, 100.0, 6.0);
 }
 
 TEST_P(RendererTest, RotationRingsAndText) {
