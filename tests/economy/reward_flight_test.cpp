@@ -63,6 +63,7 @@ TEST_F(RewardFlightTest, TenDiamondsLandOneAfterAnotherAndTheLastAfterAboutTwoSe
     EXPECT_FALSE(Constants::blockUI);
     EXPECT_FALSE(Diamond(9)->activeSelf());
     EXPECT_NEAR(Diamond(9)->position().x, start.x, 1.0f) << "back at its start";
+    EXPECT_EQ(TimesPlayed(SoundNumber::DiamondsFly), 10) << "one for each diamond";
     ASSERT_NE(driver->Tap("FullScreen_5_LevelWon_ContinueButton"), nullptr);
     driver->Seconds(1.0f);
     EXPECT_EQ(Shown(), ScreenNumber::MainMenu);

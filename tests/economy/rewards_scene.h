@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "audio/audio_scene_builder.h"
+#include "audio/sound_controller.h"
 #include "economy/reward_animator.h"
 #include "economy/spinner_screen.h"
 #include "economy_scene.h"
 #include "navigation/dialog_number.h"
 #include "navigation/screen_number.h"
 #include "platform/memory_settings_store.h"
+#include "platform/null_audio_output.h"
 #include "prefs/timer_controller.h"
 #include "scene/rewards_scene_builder.h"
 
@@ -20,7 +23,11 @@ protected:
     static constexpr const char* kCollect = "FullScreen_8_LuckySpin_Content_CollectButton";
 
     void BuildRewards() {
+        auto output = std::make_unique<platform::NullAudioOutput>();
+        audio = output.get();
+        platform::Services::SetAudio(std::move(output));
         Build();
+        AudioSceneBuilder::Build(*scene->CreateObject("Audio"));
         rewards = RewardsSceneBuilder::Build(screens);
         driver->Frames(2);
         flow().ActivateScreen(ScreenNumber::MainMenu);
@@ -66,8 +73,21 @@ protected:
         driver->Frames(1);
         ASSERT_NEAR(spinner().WheelAngle(), angle, 0.01f);
     }
+    // How often sound `number` has been played since the scene was built.
+    int TimesPlayed(SoundNumber number) const {
+        const Sounds& s = SoundController::_instance->sounds.at(static_cast<size_t>(number));
+        if (s.clip == nullptr || !s.clip->clip) {
+            return 0;
+        }
+        int n = 0;
+        for (const std::string& name : audio->playedClipNames()) {
+            n += name == s.clip->clip->name;
+        }
+        return n;
+    }
     SpinnerScreen& spinner() { return *rewards.spinner; }
     RewardAnimator& animator() { return *rewards.rewardAnimator; }
 
     ::RewardsScene rewards;
+    platform::NullAudioOutput* audio = nullptr;
 };

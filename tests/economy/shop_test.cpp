@@ -55,6 +55,7 @@ TEST_F(ShopTest, ASolutionPackTakesItsPriceAndAddsItsSolutions) {
     ASSERT_NE(driver->Tap("FullScreen_9_Shop_Content_SolutionPack1_Buy"), nullptr);
     EXPECT_EQ(Constants::ballance, 730);
     EXPECT_EQ(Constants::solutionsAvailable, 4);
+    EXPECT_EQ(TimesPlayed(SoundNumber::SolutionsReceived), 1);
     EXPECT_EQ(StoredSolutions(), 4);
     EXPECT_EQ(PlayerPrefs::GetInt("Ballance", -1), 730);
     driver->Seconds(3.0f);
@@ -96,12 +97,14 @@ TEST_F(ShopTest, VideosAndGiftsRewardTheCurrentSection) {
     shop().SetBuyingType(2);
     shop().VideoWatched_RewardUser();
     EXPECT_EQ(Constants::ballance, 100);
+    EXPECT_EQ(TimesPlayed(SoundNumber::DiamondsReceived), 1);
     shop().SetBuyingType(1);
     shop().VideoWatched_RewardUser();
     EXPECT_EQ(Constants::solutionsAvailable, 2);
     shop().SetBuyingType(0);
     shop().DoneSomething_GiveGift(5);
     EXPECT_EQ(Constants::hintsAvailable, 6);
+    EXPECT_EQ(TimesPlayed(SoundNumber::HintsReceived), 1);
     EXPECT_EQ(StoredHints(), 6);
     shop().DoneSomething_GiveGift(-5);
     EXPECT_EQ(Constants::hintsAvailable, 6) << "a negative gift is refused";

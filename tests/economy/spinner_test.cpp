@@ -73,8 +73,10 @@ TEST_F(SpinnerTest, SpeedRisesToTenStopsByItselfAfterTenSecondsAndRestsFiveLater
     EXPECT_EQ(spinner().wheelSpeed(), 0.0f);
     const float rest = spinner().WheelAngle();
     EXPECT_FALSE(spinner().resultShown());
+    EXPECT_EQ(TimesPlayed(SoundNumber::SpinReward), 0);
     driver->Seconds(0.55f);
     EXPECT_TRUE(spinner().resultShown());
+    EXPECT_EQ(TimesPlayed(SoundNumber::SpinReward), 1);
     EXPECT_FLOAT_EQ(spinner().WheelAngle(), rest) << "a wheel at rest stays put";
     EXPECT_TRUE(Active("FullScreen_8_LuckySpin_Content_CollectGroup"));
     EXPECT_FALSE(Active("FullScreen_8_LuckySpin_Content_StopGroup"));
