@@ -18,7 +18,7 @@ using K = ScreensUiKit;
 namespace {
 
 constexpr Vec2 kTop{0.5f, 1.0f};
-constexpr float kWheelY = -600.0f;
+constexpr float kWheelY = -570.0f;
 constexpr float kPi = 3.14159265358979f;
 
 // The fields' colours, alternating warm and cool around the wheel.
@@ -91,11 +91,11 @@ void BuildWheel(GameObject* content, const std::string& n, SpinnerScreen* screen
         slice.fillAmount = 0.125f;
         slice.raycastTarget = false;
 
-        GameObject* icon = K::Icon(field, fn + "_Icon", PrizeIcon(prize), 86.0f, Color::White());
-        K::Place(icon, {0.5f, 0.5f}, {100.0f, 100.0f}, Around(d * 0.38f, 22.5f));
+        GameObject* icon = K::Icon(field, fn + "_Icon", PrizeIcon(prize), 74.0f, Color::White());
+        K::Place(icon, {0.5f, 0.5f}, {90.0f, 90.0f}, Around(d * 0.37f, 22.5f));
         icon->rect.rotation = -22.5f;
-        GameObject* amount = K::Label(field, fn + "_Amount", "", 58.0f, Color::White(), "bold");
-        K::Place(amount, {0.5f, 0.5f}, {150.0f, 80.0f}, Around(d * 0.25f, 22.5f));
+        GameObject* amount = K::Label(field, fn + "_Amount", "", 52.0f, Color::White(), "bold");
+        K::Place(amount, {0.5f, 0.5f}, {130.0f, 70.0f}, Around(d * 0.24f, 22.5f));
         amount->rect.rotation = -22.5f;
 
         auto* component = field->AddComponent<SpinnerField>();
@@ -126,25 +126,25 @@ void BuildWheel(GameObject* content, const std::string& n, SpinnerScreen* screen
     screen->spinnerAnimator = &turn;
 
     GameObject* hub =
-        K::Box(content, n + "_Hub", kTop, {170.0f, 170.0f}, {0.0f, kWheelY}, Color::White(), 85.0f);
+        K::Box(content, n + "_Hub", kTop, {150.0f, 150.0f}, {0.0f, kWheelY}, Color::White(), 75.0f);
     hub->image->sprite = "circle";
     hub->image->borderWidth = 10.0f;
     hub->image->borderColor = Color::FromHex(0x1E3A8A);
     hub->image->raycastTarget = false;
-    K::Icon(hub, n + "_HubIcon", "star", 90.0f, K::kGold);
+    GameObject* hubIcon = K::Icon(hub, n + "_HubIcon", "star", 80.0f, K::kGold);
 
-    // The pointer over the top of the wheel; it ticks while the wheel turns.
-    GameObject* pointer = K::Icon(content, n + "_Pointer", "arrow_drop_down", 330.0f, K::kDanger);
-    K::Place(pointer, kTop, {330.0f, 330.0f}, {0.0f, kWheelY + d * 0.5f + 60.0f});
-    pointer->rect.pivot = {0.5f, 0.75f};
-    platform::Animator& tick = pointer->AddAnimator();
-    tick.AddState({"Idle", 1.0f, true, [](GameObject& g, float) { g.rect.rotation = 0.0f; }});
-    tick.AddState({"Spin", 0.18f, true, [](GameObject& g, float t) {
-                       g.rect.rotation = 9.0f * std::sin(2.0f * kPi * t);
-                   }});
-    tick.AddBoolTransition(std::string(SpinnerScreen::kSpinParameter), true, "Spin");
-    tick.AddBoolTransition(std::string(SpinnerScreen::kSpinParameter), false, "Idle");
-    screen->spinnerPositionAnimator = &tick;
+    // The star in the hub turns with the wheel; the pointer over the top stands still, so
+    // the part of the screen that changes while the wheel turns is the wheel's box alone.
+    platform::Animator& star = hubIcon->AddAnimator();
+    star.AddState({"Idle", 1.0f, true, [](GameObject& g, float) { g.rect.rotation = 0.0f; }});
+    star.AddState(
+        {"Spin", 1.2f, true, [](GameObject& g, float t) { g.rect.rotation = 360.0f * t; }});
+    star.AddBoolTransition(std::string(SpinnerScreen::kSpinParameter), true, "Spin");
+    star.AddBoolTransition(std::string(SpinnerScreen::kSpinParameter), false, "Idle");
+    screen->spinnerPositionAnimator = &star;
+
+    GameObject* pointer = K::Icon(content, n + "_Pointer", "arrow_drop_down", 280.0f, K::kDanger);
+    K::Place(pointer, kTop, {280.0f, 280.0f}, {0.0f, kWheelY + d * 0.5f + 50.0f});
 }
 
 // Caption, countdown and what else the locked state shows.

@@ -32,7 +32,9 @@ public:
         {true, false, false, 60},
         {true, false, false, 15},
     }};
-    static constexpr float kWheelDiameter = 860.0f;
+    // Small enough that the turning wheel's box stays under half the canvas, so the software
+    // renderer redraws only the wheel each frame.
+    static constexpr float kWheelDiameter = 680.0f;
     // A whole turn at playback speed 1, in seconds.
     static constexpr float kTurnSeconds = 4.0f;
 
