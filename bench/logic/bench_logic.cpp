@@ -1,8 +1,17 @@
-// Speed of the logic library on one core: solving the 17-clue set (counting to 2),
-// generating each level, grading the library and loading one library record.
+// Speed of the logic library on one core: solving the 17-clue and top-1465 lists (counting
+// to 2), the puzzle tool's start-up, generating each level, grading the library and loading
+// one library record.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -24,49 +33,106 @@ double Seconds(Clock::time_point since) {
 
 std::atomic<long> sink{0};
 
-void SolveSeventeen() {
-    // The full list when the public data stands beside the repository, else the committed sample.
-    const char* set = "full list";
-    std::ifstream in(SUDOKU_SHARED_DATA_DIR "/puzzles_17_clue.txt");
+// Reads one puzzle list: the full one when the public data stands beside the repository (or
+// in SUDOKU_SHARED_DATA_DIR when that is set), else the committed sample.
+std::vector<Grid> ReadList(const char* name, const std::string& sample, const char** set) {
+    const char* dir = std::getenv("SUDOKU_SHARED_DATA_DIR");
+    *set = "full list";
+    std::ifstream in(std::string(dir && *dir ? dir : SUDOKU_SHARED_DATA_DIR) + "/" + name);
     if (!in) {
-        set = "committed sample";
-        in.open(SUDOKU_TEST_DATA_DIR "/puzzles_17_clue_sample.txt");
+        *set = "committed sample";
+        in.open(sample);
     }
     std::vector<Grid> puzzles;
     std::string line;
     while (std::getline(in, line)) {
+        // The published 17-clue list has CRLF line ends.
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
         Grid g;
         if (!line.empty() && line[0] != '#' && ParseGrid(line, g)) {
             puzzles.push_back(g);
         }
     }
+    return puzzles;
+}
+
+// Counting to 2 on every puzzle of a list, best of three rounds after a warm-up.
+void SolveList(const char* key, const char* name, const std::string& sample) {
+    const char* set = "";
+    std::vector<Grid> puzzles = ReadList(name, sample, &set);
     if (puzzles.empty()) {
-        std::printf("solve_17clue_puzzles_per_s: 0 puzzles/s (data missing)\n");
+        std::printf("solve_%s_puzzles_per_s: 0 puzzles/s (data missing)\n", key);
         return;
     }
-    std::fprintf(stderr, "17-clue puzzles: %s, %zu puzzles\n", set, puzzles.size());
+    std::fprintf(stderr, "%s: %s, %zu puzzles\n", name, set, puzzles.size());
     Random random(17);
     random.Shuffle(puzzles.begin(), puzzles.end());
-    for (std::size_t i = 0; i < puzzles.size() / 10; ++i) {  // warm-up
+    for (std::size_t i = 0; i < puzzles.size() / 10 + 1; ++i) {  // warm-up
         sink += FastSolver::CountSolutions(puzzles[i], 2);
     }
+    // Small lists are run several times a round so that a round lasts long enough to time.
+    const int repeats = static_cast<int>(20000 / puzzles.size()) + 1;
     double best = 0;
     long guesses = 0, unique = 0;
     for (int round = 0; round < 3; ++round) {
         guesses = unique = 0;
         const auto start = Clock::now();
-        for (const Grid& p : puzzles) {
-            unique += FastSolver::CountSolutions(p, 2) == 1 ? 1 : 0;
-            guesses += FastSolver::LastGuessCount();
+        for (int r = 0; r < repeats; ++r) {
+            for (const Grid& p : puzzles) {
+                unique += FastSolver::CountSolutions(p, 2) == 1 ? 1 : 0;
+                guesses += FastSolver::LastGuessCount();
+            }
         }
-        const double rate = static_cast<double>(puzzles.size()) / Seconds(start);
+        const double rate = static_cast<double>(puzzles.size()) * repeats / Seconds(start);
         best = rate > best ? rate : best;
     }
-    std::printf("solve_17clue_puzzles_per_s: %.0f puzzles/s\n", best);
-    std::printf("solve_17clue_unique_share: %.4f share\n",
-                static_cast<double>(unique) / static_cast<double>(puzzles.size()));
-    std::printf("solve_17clue_guesses_per_puzzle: %.2f guesses\n",
-                static_cast<double>(guesses) / static_cast<double>(puzzles.size()));
+    const double solved = static_cast<double>(puzzles.size()) * repeats;
+    std::printf("solve_%s_puzzles_per_s: %.0f puzzles/s\n", key, best);
+    std::printf("solve_%s_unique_share: %.4f share\n", key, static_cast<double>(unique) / solved);
+    std::printf("solve_%s_guesses_per_puzzle: %.2f guesses\n", key,
+                static_cast<double>(guesses) / solved);
+}
+
+// Wall time of the puzzle tool solving one puzzle, start to exit: the median of 100 runs.
+void ToolStartup() {
+    const std::string input =
+        (std::filesystem::temp_directory_path() / "bench_logic_startup_puzzle.txt").string();
+    {
+        std::ofstream out(input);
+        out << "4...3.......6..8..........1....5..9..8....6...7.2........1.27..5.3....4.9........\n";
+    }
+    char tool[] = SUDOKU_PUZZLES_TOOL;
+    char command[] = "solve";
+    std::vector<char> file(input.begin(), input.end());
+    file.push_back('\0');
+    char* argv[] = {tool, command, file.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    std::vector<double> times;
+    bool failed = false;
+    for (int run = 0; run < 105 && !failed; ++run) {
+        const auto start = Clock::now();
+        pid_t pid = 0;
+        int status = 0;
+        if (posix_spawn(&pid, tool, &actions, nullptr, argv, environ) != 0 ||
+            waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            failed = true;
+        }
+        if (run >= 5) {  // the first runs fill the file cache
+            times.push_back(Seconds(start) * 1e3);
+        }
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    std::remove(input.c_str());
+    if (failed) {
+        std::printf("tool_startup_ms: 0 ms (the tool failed to run)\n");
+        return;
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("tool_startup_ms: %.3f ms\n", (times[49] + times[50]) / 2);
 }
 
 // Best of three rounds, each from its own seed, as for the solver: the machine is shared and
@@ -147,7 +213,10 @@ void LoadBoard(const PuzzleLibrary& library) {
 
 int main() {
     const PuzzleLibrary library(SUDOKU_LOGIC_RESOURCES);
-    SolveSeventeen();
+    SolveList("17clue", "puzzles_17_clue.txt", SUDOKU_TEST_DATA_DIR "/puzzles_17_clue_sample.txt");
+    SolveList("top1465", "puzzles_top1465.txt",
+              SUDOKU_BENCH_DATA_DIR "/puzzles_top1465_sample.txt");
+    ToolStartup();
     GenerateLevel(Difficulty::Easy, "easy", 2000);
     GenerateLevel(Difficulty::Medium, "medium", 400);
     GenerateLevel(Difficulty::Hard, "hard", 300);
