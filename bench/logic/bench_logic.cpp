@@ -101,7 +101,8 @@ void ToolStartup() {
         (std::filesystem::temp_directory_path() / "bench_logic_startup_puzzle.txt").string();
     {
         std::ofstream out(input);
-        out << "4...3.......6..8..........1....5..9..8....6...7.2........1.27..5.3....4.9........\n";
+        out << "4...3.......6..8..........1....5..9..8....6...7.2........1.27..5.3....4.9........"
+               "\n";
     }
     char tool[] = SUDOKU_PUZZLES_TOOL;
     char command[] = "solve";
