@@ -46,6 +46,7 @@ namespace {
 constexpr float kScriptFrame = 1.0f / 60.0f;
 constexpr float kMaxFrame = 0.25f;  // a stall (debugger, suspend) is not game time
 constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr platform::Vec2 kPhoneCanvas{1080.0f, 1920.0f};
 // An idle screen still gets a frame this often, for anything that watches the clock itself.
 constexpr double kIdleWake = 1.0;
 }  // namespace
@@ -236,6 +237,23 @@ bool SdlApp::Screenshot(const std::string& path, std::string* error) {
     return PngWriter::Write(path, w, h, rgba, error);
 }
 
+void SdlApp::FitCanvas() {
+    // A window wider than tall gets a canvas of its shape at the reference height, so the
+    // game can use the width; a taller one keeps the phone canvas (bars above and below).
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window_->window(), &w, &h);
+    platform::Vec2 canvas = kPhoneCanvas;
+    if (w > h && h > 0) {
+        canvas = {std::round(kPhoneCanvas.y * static_cast<float>(w) / static_cast<float>(h)),
+                  kPhoneCanvas.y};
+    }
+    if (!(canvas == scene_->canvasSize())) {
+        scene_->SetCanvasSize(canvas);
+        redraw_ = true;
+    }
+}
+
 bool SdlApp::WindowShot(const std::string& path, std::string* error) {
     int w = 0;
     int h = 0;
@@ -334,6 +352,7 @@ bool SdlApp::Step(float dt, double idleSeconds, bool always) {
     }
     scene_->BeginFrame(dt, idleSeconds);
     input_.BeginFrame();
+    FitCanvas();
     input_.SetView(window_->View(scene_->canvasSize()));
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {

@@ -94,6 +94,8 @@ private:
     bool Step(float dt, double idleSeconds, bool always);
     // The paced loop until quit or `deadline` (steady clock seconds; <= 0: none).
     void Loop(double deadline);
+    // The canvas for the window's shape (wide for a window wider than tall).
+    void FitCanvas();
     // Sleeps up to `seconds` or until an event is waiting (left in the queue).
     void WaitForInput(double seconds);
     std::optional<int> InstallServices(bool scripted);

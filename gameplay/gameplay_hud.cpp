@@ -67,9 +67,12 @@ void GameplayHUD::SetInterface() {
             dividerLinesHorizontalGroup->GetChild(children - 1)->SetActive(true);
         }
         if (dividerLinesHorizontalGroup->layoutGroup) {
-            platform::Vec2 screen = scene()->canvasSize();
+            // The row's own width over the screen's height: the phone's shape, also when a
+            // wide window gives the canvas more width than the row has.
+            const platform::Vec2 screen = scene()->canvasSize();
+            const float width = std::min(screen.x, dividerLinesHorizontalGroup->Size().x);
             dividerLinesHorizontalGroup->layoutGroup->spacing =
-                -433.33334f * (screen.x / screen.y) + 9.333333f;
+                -433.33334f * (width / screen.y) + 9.333333f;
         }
     }
     if (difficultyText != nullptr) {

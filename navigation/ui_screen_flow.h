@@ -69,6 +69,8 @@ public:
     // The header's back button: from play to the pause screen, from 18 to 2, from a screen
     // opened over a paused or lost game back to it, otherwise to the main menu.
     void BackButtonClick();
+    // The board is on screen (a game is shown).
+    bool IsBoardShown() const;
     // P: pauses a running game, or resumes it from the pause screen.
     void PauseKey();
     // Enter and Space: presses the open dialog's button (its only one, else its main action).
@@ -92,7 +94,6 @@ private:
     void SetAvatarSpineAnimations(int screen);
     void HandOff(std::string_view location, int screen);
     void HideBoard();
-    bool IsBoardShown() const;
     int ScreenCount() const;
     int DialogCount() const;
     void CallHost(std::string_view what);

@@ -39,6 +39,8 @@ public:
 
     GameObject* root() const { return root_.get(); }
     Vec2 canvasSize() const { return canvasSize_; }
+    // The front end gives a wide window a wide canvas (the height stays).
+    void SetCanvasSize(Vec2 size) { canvasSize_ = size; }
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
     // The first active object with this name, in tree order (inactive subtrees are skipped).
     GameObject* Find(std::string_view name) const;

@@ -9,6 +9,7 @@
 #include "platform/application.h"
 #include "platform/component.h"
 #include "platform/game_object.h"
+#include "platform/image.h"
 #include "platform/scene.h"
 #include "prefs/player_prefs.h"
 #include "puzzles/load_board_manager.h"
@@ -23,6 +24,7 @@
 #include "scene/screens_scene_builder.h"
 #include "scene/screens_ui_kit.h"
 #include "scene/tutorial_overlay_builder.h"
+#include "scene/wide_layout.h"
 #include "screens/progress_notice.h"
 #include "stats/statistics_controller.h"
 #include "themes/theme_controller.h"
@@ -40,6 +42,26 @@ public:
     void Awake() override { settings.LoadFromPlayerPrefs(); }
     void OnDestroy() override { settings.SaveUserSettings(); }
 };
+
+// A window wider than tall: the board beside the column of controls during play.
+void BuildWideLayout(const ScreensScene& screens, const GameplayScreen& gameplay) {
+    GameObject* backdrop = ScreensUiKit::Object(screens.root, "WideBackdrop");
+    backdrop->SetAsFirstSibling();
+    platform::Image& image = backdrop->AddImage();
+    image.raycastTarget = false;
+    ScreensUiKit::Theme(backdrop, ThemeColorType::GameplayBackgroundColor);
+    backdrop->SetActive(false);
+    auto* wide = screens.root->AddComponent<WideLayout>();
+    wide->flow = screens.screenFlow;
+    wide->column = screens.root;
+    wide->board = screens.boardLayer;
+    wide->boardCentre = GameplayScreenBuilder::kBoardCentre - platform::Vec2{540.0f, 960.0f};
+    wide->boardSide = GameplayScreenBuilder::kBoardSize + 10.0f;
+    for (const char* name : {"BoosterRow", "NumberPad", "HintDialog"}) {
+        wide->raised.push_back(gameplay.controls->FindChild(name));
+    }
+    wide->backdrop = backdrop;
+}
 
 }  // namespace
 
@@ -85,6 +107,7 @@ void GameSceneBuilder::Build(platform::Scene& scene) {
     ScreensSceneBuilder::ConnectGameplay(screens, gameplay.board, gameplay.mainBoard,
                                          gameplay.loader);
     MenusSceneBuilder::Build(screens, start->settings, statistics);
+    BuildWideLayout(screens, gameplay);
     LanguageListBuilder::Build(*root, screens, gameplay.hud);
     TutorialOverlayBuilder::Build(*root, gameplay);
     TutorialOverlayBuilder::BuildReplayDialog(*screens.dialogContent[DialogNumber::ReplayTutorial]);

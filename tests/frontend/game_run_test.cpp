@@ -472,3 +472,49 @@ TEST_F(GameRun, AGameThatKeepsItsProgressShowsNoWarning) {
 
 }  // namespace
 }  // namespace frontend
+
+namespace frontend {
+namespace {
+
+// A wide window's canvas: the menus stay a phone-wide column in the middle; in play the board
+// takes the left half and the pad the right half; back to a tall window, the phone layout.
+TEST(WideLayout, TheBoardGoesLeftAndTheControlsRightInAWideCanvas) {
+    platform::Services::ResetToDefaults();
+    platform::Services::SetRandom(std::make_unique<platform::SeededRandom>(SdlApp::kScriptSeed));
+    platform::Services::SetClock(std::make_unique<platform::SystemClock>());
+    platform::Scene scene;
+    SdlApp::BuildGameScene(scene);
+    platform::SceneDriver driver(scene);
+    const float wide = 1920.0f * 1920.0f / 1080.0f;
+    scene.SetCanvasSize({wide, 1920.0f});
+    driver.Seconds(kSplashSeconds);
+    platform::GameObject* newGame = scene.Find(kNewGameButton);
+    ASSERT_NE(newGame, nullptr);
+    EXPECT_NEAR(newGame->WorldCenter().x, wide / 2.0f, 1.0f) << "the menu is centred";
+    ASSERT_NE(driver.Tap(kNewGameButton), nullptr);
+    driver.Seconds(kDialogSeconds);
+    ASSERT_NE(driver.Tap(kEasyButton), nullptr);
+    driver.Seconds(kBoardSeconds);
+    ASSERT_NE(driver.Tap("HUD_SkipTutorialButton"), nullptr) << "a first start's tutorial";
+    driver.Seconds(2.0f);
+    platform::GameObject* cell = scene.Find("Field_40");  // the middle cell
+    platform::GameObject* five = scene.Find("NumberButton_5");
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(five, nullptr);
+    EXPECT_NEAR(cell->WorldCenter().x, wide / 4.0f, 2.0f);
+    EXPECT_NEAR(cell->WorldCenter().y, 960.0f, 2.0f);
+    EXPECT_GT(cell->WorldBounds().width, 150.0f) << "the board is larger than in the column";
+    EXPECT_NEAR(five->WorldCenter().x, wide * 0.75f, 2.0f);
+    // The board still takes clicks where it is drawn.
+    platform::GameObject* tapped = driver.Tap("Field_40");
+    ASSERT_NE(tapped, nullptr);
+    EXPECT_TRUE(tapped->IsDescendantOf(cell)) << tapped->name;
+
+    scene.SetCanvasSize({1080.0f, 1920.0f});
+    driver.Frames(2);
+    EXPECT_NEAR(cell->WorldCenter().x, 540.0f, 2.0f);
+    EXPECT_NEAR(five->WorldCenter().x, 540.0f, 2.0f);
+}
+
+}  // namespace
+}  // namespace frontend
