@@ -68,8 +68,8 @@ bool LibnotifyNotifier::Available() {
         char* name = nullptr;
         char* vendor = nullptr;
         char* version = nullptr;
-        char* spec = nullptr;
-        if (!notify_get_server_info(&name, &vendor, &version, &spec)) {
+        char* protocolVersion = nullptr;
+        if (!notify_get_server_info(&name, &vendor, &version, &protocolVersion)) {
             Log::Warning("No desktop notifications: no notification server on the session bus");
             return false;
         }
@@ -78,7 +78,7 @@ bool LibnotifyNotifier::Available() {
         g_free(name);
         g_free(vendor);
         g_free(version);
-        g_free(spec);
+        g_free(protocolVersion);
         return true;
     }();
     return available;
