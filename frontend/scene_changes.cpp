@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "frontend/child_placement.h"
 #include "platform/canvas_group.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
@@ -147,24 +148,9 @@ void SceneChanges::Walk(const platform::GameObject& o, const Affine2D& parent, V
     Mix(hash, parentHash);
     // The same placement the renderer works out on its walk down.
     const platform::RectTransform& t = o.rect;
-    const Vec2 size{parentSize.x * (t.anchorMax.x - t.anchorMin.x) + t.sizeDelta.x,
-                    parentSize.y * (t.anchorMax.y - t.anchorMin.y) + t.sizeDelta.y};
-    Vec2 position;
-    if (root) {
-        position = {t.pivot.x * size.x, t.pivot.y * size.y};
-    } else {
-        const Vec2 ref{t.anchorMin.x + (t.anchorMax.x - t.anchorMin.x) * t.pivot.x,
-                       t.anchorMin.y + (t.anchorMax.y - t.anchorMin.y) * t.pivot.y};
-        position = Vec2{-parentPivot.x * parentSize.x, -parentPivot.y * parentSize.y} +
-                   parentSize * ref + t.anchoredPosition;
-    }
-    Affine2D local = Affine2D::Translation(position);
-    if (!root && t.rotation != 0.0f) {
-        local = local * Affine2D::Rotation(t.rotation);
-    }
-    if (t.localScale.x != 1.0f || t.localScale.y != 1.0f) {
-        local = local * Affine2D::Scale({t.localScale.x, t.localScale.y});
-    }
+    const ChildPlacement placement = ChildPlacement::Of(t, parentSize, parentPivot, root);
+    const Vec2 size = placement.size;
+    const Affine2D& local = placement.local;
     const Affine2D m = parent * local;
     const bool drawn = (o.image && o.image->enabled) || (o.text && o.text->enabled);
     if (drawn) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frontend/child_placement.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
 
@@ -238,24 +239,9 @@ void SceneRenderer::DrawTree(const GameObject& object, const Affine2D& parent, V
     // GameObject::Size and LocalToParent from the parent's size, known from the walk down,
     // instead of walking up to the root for every object.
     const platform::RectTransform& t = object.rect;
-    const Vec2 size{parentSize.x * (t.anchorMax.x - t.anchorMin.x) + t.sizeDelta.x,
-                    parentSize.y * (t.anchorMax.y - t.anchorMin.y) + t.sizeDelta.y};
-    Vec2 position;
-    if (root) {
-        position = {t.pivot.x * size.x, t.pivot.y * size.y};
-    } else {
-        const Vec2 ref{t.anchorMin.x + (t.anchorMax.x - t.anchorMin.x) * t.pivot.x,
-                       t.anchorMin.y + (t.anchorMax.y - t.anchorMin.y) * t.pivot.y};
-        position = Vec2{-parentPivot.x * parentSize.x, -parentPivot.y * parentSize.y} +
-                   parentSize * ref + t.anchoredPosition;
-    }
-    Affine2D local = Affine2D::Translation(position);
-    if (!root && t.rotation != 0.0f) {
-        local = local * Affine2D::Rotation(t.rotation);
-    }
-    if (t.localScale.x != 1.0f || t.localScale.y != 1.0f) {
-        local = local * Affine2D::Scale({t.localScale.x, t.localScale.y});
-    }
+    const ChildPlacement placement = ChildPlacement::Of(t, parentSize, parentPivot, root);
+    const Vec2 size = placement.size;
+    const Affine2D& local = placement.local;
     const Affine2D m = parent * local;
     const RectF rect{-t.pivot.x * size.x, -t.pivot.y * size.y, size.x, size.y};
     ++stats_.objects;
