@@ -6,6 +6,7 @@
 #include "audio/music_controller.h"
 #include "audio/sound_controller.h"
 #include "audio/sound_synthesizer.h"
+#include "platform/published_instance.h"
 
 using platform::AudioClip;
 using platform::AudioSource;
@@ -29,7 +30,7 @@ bool Lacks(const AudioSource* source) {
 }  // namespace
 
 void AudioClipLoader::Awake() {
-    _instance = this;
+    platform::PublishInstance(_instance, this);
 }
 
 void AudioClipLoader::OnDestroy() {
@@ -40,9 +41,7 @@ void AudioClipLoader::OnDestroy() {
     if (SoundController::_instance != nullptr && SoundController::_instance->clipLoader == this) {
         SoundController::_instance->clipLoader = nullptr;
     }
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    platform::WithdrawInstance(_instance, this);
 }
 
 void AudioClipLoader::Start() {

@@ -6,6 +6,7 @@
 
 #include "audio/sound_number.h"
 #include "platform/log.h"
+#include "platform/published_instance.h"
 #include "platform/time.h"
 #include "prefs/player_prefs.h"
 
@@ -31,13 +32,11 @@ float Towards(float start, float target, float s) {
 }  // namespace
 
 void MusicController::Awake() {
-    _instance = this;
+    platform::PublishInstance(_instance, this);
 }
 
 void MusicController::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    platform::WithdrawInstance(_instance, this);
 }
 
 void MusicController::Start() {

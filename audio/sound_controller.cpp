@@ -4,6 +4,7 @@
 
 #include "audio/audio_clip_loader.h"
 #include "platform/log.h"
+#include "platform/published_instance.h"
 #include "platform/services.h"
 #include "prefs/player_prefs.h"
 
@@ -37,13 +38,11 @@ void ForEachSource(Sounds& s, Fn&& fn) {
 }  // namespace
 
 void SoundController::Awake() {
-    _instance = this;
+    platform::PublishInstance(_instance, this);
 }
 
 void SoundController::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    platform::WithdrawInstance(_instance, this);
 }
 
 void SoundController::Start() {

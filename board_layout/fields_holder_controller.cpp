@@ -11,6 +11,7 @@
 #include "platform/game_object.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/published_instance.h"
 #include "records/board_so.h"
 
 using platform::GameObject;
@@ -61,13 +62,11 @@ void ToggleFitter(GameObject* object) {
 }  // namespace
 
 void FieldsHolderController::Awake() {
-    instance = this;
+    platform::PublishInstance(instance, this);
 }
 
 void FieldsHolderController::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    platform::WithdrawInstance(instance, this);
 }
 
 std::string FieldsHolderController::CellName(int index) {

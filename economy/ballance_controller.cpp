@@ -7,6 +7,7 @@
 #include "navigation/flow_calls.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/published_instance.h"
 #include "platform/time.h"
 #include "prefs/player_prefs.h"
 #include "records/constants.h"
@@ -18,13 +19,11 @@ constexpr int kDeveloperGift = 100;
 }  // namespace
 
 void BallanceController::Awake() {
-    _instance = this;
+    platform::PublishInstance(_instance, this);
 }
 
 void BallanceController::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    platform::WithdrawInstance(_instance, this);
 }
 
 void BallanceController::Start() {

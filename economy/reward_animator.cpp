@@ -11,6 +11,7 @@
 #include "navigation/flow_calls.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/published_instance.h"
 #include "platform/time.h"
 #include "records/constants.h"
 
@@ -19,13 +20,11 @@ const char* const kAllowNext = "AllowNextAnim";
 }
 
 void RewardAnimator::Awake() {
-    _instance = this;
+    platform::PublishInstance(_instance, this);
 }
 
 void RewardAnimator::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    platform::WithdrawInstance(_instance, this);
 }
 
 float RewardAnimator::Ease(float t) {

@@ -12,6 +12,7 @@
 #include "navigation/notice_toast.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/published_instance.h"
 #include "records/constants.h"
 
 namespace {
@@ -36,7 +37,7 @@ void SetText(platform::GameObject* object, const std::string& value) {
 }  // namespace
 
 void ShopController::Awake() {
-    _instance = this;
+    platform::PublishInstance(_instance, this);
 }
 
 void ShopController::Start() {
@@ -50,9 +51,7 @@ void ShopController::OnDestroy() {
     if (subscription_ != 0 && BallanceController::_instance != nullptr) {
         BallanceController::_instance->ballanceChanged.Unsubscribe(subscription_);
     }
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    platform::WithdrawInstance(_instance, this);
 }
 
 std::string_view ShopController::SectionName(BuyingType section) {

@@ -9,16 +9,15 @@
 #include "navigation/ui_screen_flow.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/published_instance.h"
 #include "records/constants.h"
 
 void ShopControllerVer2::Awake() {
-    _instance = this;
+    platform::PublishInstance(_instance, this);
 }
 
 void ShopControllerVer2::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    platform::WithdrawInstance(_instance, this);
 }
 
 void ShopControllerVer2::VideoWatched_RewardUser() {

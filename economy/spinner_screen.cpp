@@ -15,6 +15,7 @@
 #include "platform/animator.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/published_instance.h"
 #include "platform/services.h"
 #include "platform/time.h"
 #include "prefs/helper_class.h"
@@ -50,13 +51,11 @@ float FractionOfTurn(float reportedAngle) {
 }  // namespace
 
 void SpinnerScreen::Awake() {
-    _instance = this;
+    platform::PublishInstance(_instance, this);
 }
 
 void SpinnerScreen::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    platform::WithdrawInstance(_instance, this);
 }
 
 int SpinnerScreen::FieldForAngle(float degrees, int previous) {

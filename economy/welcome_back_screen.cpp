@@ -6,16 +6,15 @@
 #include "navigation/ui_screen_flow.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/published_instance.h"
 #include "records/constants.h"
 
 void WelcomeBackScreen::Awake() {
-    _instance = this;
+    platform::PublishInstance(_instance, this);
 }
 
 void WelcomeBackScreen::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    platform::WithdrawInstance(_instance, this);
 }
 
 int WelcomeBackScreen::Gift() {

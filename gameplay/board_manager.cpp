@@ -12,6 +12,7 @@
 #include "persistence/simple_save_class.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/published_instance.h"
 #include "platform/random_source.h"
 #include "platform/services.h"
 #include "prefs/player_prefs.h"
@@ -30,13 +31,11 @@ const SudokuUserSettingsSO& DefaultSettings() {
 }  // namespace
 
 void BoardManager::Awake() {
-    instance = this;
+    platform::PublishInstance(instance, this);
 }
 
 void BoardManager::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    platform::WithdrawInstance(instance, this);
 }
 
 void BoardManager::OnEnable() {

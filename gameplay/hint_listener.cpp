@@ -1,15 +1,14 @@
 #include "gameplay/hint_listener.h"
 
 #include "gameplay/board_manager.h"
+#include "platform/published_instance.h"
 
 HintListener::HintListener() : BoosterBadgeListener(&BoardManager::hintUsedEvent) {}
 
 void HintListener::Awake() {
-    _instance = this;
+    platform::PublishInstance(_instance, this);
 }
 
 void HintListener::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    platform::WithdrawInstance(_instance, this);
 }

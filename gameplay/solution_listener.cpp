@@ -1,15 +1,14 @@
 #include "gameplay/solution_listener.h"
 
 #include "gameplay/board_manager.h"
+#include "platform/published_instance.h"
 
 SolutionListener::SolutionListener() : BoosterBadgeListener(&BoardManager::solutionUsedEvent) {}
 
 void SolutionListener::Awake() {
-    _instance = this;
+    platform::PublishInstance(_instance, this);
 }
 
 void SolutionListener::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    platform::WithdrawInstance(_instance, this);
 }

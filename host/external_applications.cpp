@@ -1,6 +1,7 @@
 #include "host/external_applications.h"
 
 #include "platform/log.h"
+#include "platform/published_instance.h"
 #include "platform/services.h"
 
 std::vector<ExternalApp> ExternalApplications::DefaultApps() {
@@ -17,13 +18,11 @@ std::vector<ExternalApp> ExternalApplications::DefaultApps() {
 }
 
 void ExternalApplications::Awake() {
-    _instance = this;
+    platform::PublishInstance(_instance, this);
 }
 
 void ExternalApplications::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    platform::WithdrawInstance(_instance, this);
 }
 
 void ExternalApplications::Start() {

@@ -10,6 +10,7 @@
 #include "platform/application.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/published_instance.h"
 #include "platform/resources.h"
 #include "platform/services.h"
 #include "prefs/player_prefs.h"
@@ -35,7 +36,7 @@ const char* Describe(LocalizedTextFile::Status status) {
 }  // namespace
 
 void LanguageControlScript::Awake() {
-    _instance = this;
+    platform::PublishInstance(_instance, this);
     if (allUITexts.empty()) {
         for (ScriptableText& record : InterfaceTexts::All()) {
             allUITexts.push_back(&record);
@@ -154,9 +155,7 @@ std::string LanguageControlScript::ShapedForDisplay(const std::string& text) con
 }
 
 void LanguageControlScript::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    platform::WithdrawInstance(_instance, this);
 }
 
 std::string LanguageControlScript::ReturnLocalizedInterfaceText(int arg) {

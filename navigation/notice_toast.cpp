@@ -8,6 +8,7 @@
 #include "platform/canvas_group.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/published_instance.h"
 #include "platform/time.h"
 
 void NoticeToast::Show(InterfaceTextId id) {
@@ -28,13 +29,11 @@ bool NoticeToast::Showing(InterfaceTextId id) {
 }
 
 void NoticeToast::Awake() {
-    _instance = this;
+    platform::PublishInstance(_instance, this);
 }
 
 void NoticeToast::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    platform::WithdrawInstance(_instance, this);
 }
 
 void NoticeToast::Present(InterfaceTextId id) {

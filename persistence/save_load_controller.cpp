@@ -7,6 +7,7 @@
 #include "persistence/snapshot_file.h"
 #include "platform/data_folder.h"
 #include "platform/log.h"
+#include "platform/published_instance.h"
 #include "platform/services.h"
 #include "prefs/player_prefs.h"
 #include "records/constants.h"
@@ -14,13 +15,11 @@
 using platform::Log;
 
 void SaveLoadController::Awake() {
-    _instance = this;
+    platform::PublishInstance(_instance, this);
 }
 
 void SaveLoadController::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    platform::WithdrawInstance(_instance, this);
     EndSequence();  // a sequence cut short by the scene going away
 }
 

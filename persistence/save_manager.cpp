@@ -1,5 +1,7 @@
 #include "persistence/save_manager.h"
 
+#include "platform/published_instance.h"
+
 namespace {
 
 // The puzzle loaders reach the one save manager through their own view of it.
@@ -11,7 +13,7 @@ namespace {
 }  // namespace
 
 void SaveManager::Awake() {
-    _saveInstance = this;
+    platform::PublishInstance(_saveInstance, this);
     saveClass = SimpleSaveClass{};
 }
 
@@ -20,9 +22,7 @@ void SaveManager::Start() {
 }
 
 void SaveManager::OnDestroy() {
-    if (_saveInstance == this) {
-        _saveInstance = nullptr;
-    }
+    platform::WithdrawInstance(_saveInstance, this);
 }
 
 void SaveManager::LoadAllFieldsOnContinue() {

@@ -6,6 +6,7 @@
 
 #include "platform/date_time.h"
 #include "platform/log.h"
+#include "platform/published_instance.h"
 #include "platform/services.h"
 #include "prefs/player_prefs.h"
 #include "prefs/stored_moment.h"
@@ -14,13 +15,11 @@ using platform::DateTime;
 using platform::Services;
 
 void TimerController::Awake() {
-    _instance = this;
+    platform::PublishInstance(_instance, this);
 }
 
 void TimerController::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    platform::WithdrawInstance(_instance, this);
 }
 
 void TimerController::SaveSpinnerTime() {

@@ -5,6 +5,7 @@
 #include "localization/language_control_script.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/published_instance.h"
 #include "platform/services.h"
 #include "platform/system_language.h"
 #include "platform/text_shaper.h"
@@ -26,7 +27,7 @@ std::vector<Languages> LocalizationAndLanguageController::DefaultLanguages() {
 }
 
 void LocalizationAndLanguageController::Awake() {
-    _instance = this;
+    platform::PublishInstance(_instance, this);
     if (languages.empty()) {
         languages = DefaultLanguages();
     }
@@ -37,9 +38,7 @@ void LocalizationAndLanguageController::Start() {
 }
 
 void LocalizationAndLanguageController::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    platform::WithdrawInstance(_instance, this);
 }
 
 void LocalizationAndLanguageController::DetectAndSetLanguage() {

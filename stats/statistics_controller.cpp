@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/log.h"
+#include "platform/published_instance.h"
 #include "platform/services.h"
 #include "prefs/player_prefs.h"
 #include "records/sudoku_user_settings_so.h"
@@ -31,13 +32,11 @@ constexpr std::array<std::string_view, 4> kSuffixes{"Easy", "Medium", "Hard", "E
 }  // namespace
 
 void StatisticsController::Awake() {
-    _instance = this;
+    platform::PublishInstance(_instance, this);
 }
 
 void StatisticsController::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    platform::WithdrawInstance(_instance, this);
 }
 
 void StatisticsController::Start() {

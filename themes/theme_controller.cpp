@@ -4,6 +4,7 @@
 
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/published_instance.h"
 #include "prefs/player_prefs.h"
 #include "records/constants.h"
 #include "themes/default_themes.h"
@@ -23,7 +24,7 @@ bool InRange(int index, std::size_t count) {
 }  // namespace
 
 void ThemeController::Awake() {
-    instance = this;
+    platform::PublishInstance(instance, this);
     if (allThemes.empty()) {
         allThemes = DefaultThemes::All();
     }
@@ -64,9 +65,7 @@ void ThemeController::Update() {
 }
 
 void ThemeController::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    platform::WithdrawInstance(instance, this);
 }
 
 void ThemeController::SwitchTheme(int index) {

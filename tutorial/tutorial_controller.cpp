@@ -13,6 +13,7 @@
 #include "platform/game_object.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/published_instance.h"
 #include "prefs/player_prefs.h"
 #include "records/board_so.h"
 
@@ -54,13 +55,11 @@ void PlaySound(SoundNumber sound) {
 }  // namespace
 
 void TutorialController::Awake() {
-    _instance = this;
+    platform::PublishInstance(_instance, this);
 }
 
 void TutorialController::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
+    platform::WithdrawInstance(_instance, this);
 }
 
 void TutorialController::Start() {

@@ -4,6 +4,7 @@
 
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/published_instance.h"
 #include "platform/services.h"
 #include "widgets/skeleton_graphic.h"
 
@@ -14,13 +15,11 @@ const std::string kIdleCall = "SetIdleAnimation";
 }  // namespace
 
 void SpineAnimationController::Awake() {
-    instance = this;
+    platform::PublishInstance(instance, this);
 }
 
 void SpineAnimationController::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
+    platform::WithdrawInstance(instance, this);
 }
 
 void SpineAnimationController::DelayAnimationWhileScreenLoads(CharacterLocations location) {

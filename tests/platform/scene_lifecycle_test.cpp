@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/published_instance.h"
 #include "platform/scene.h"
 #include "platform/scene_driver.h"
 
@@ -75,6 +76,35 @@ TEST_F(SceneLifecycle, PauseReachesActiveComponentsOnly) {
     scene.SetApplicationPause(true);
     scene.SetApplicationPause(false);
     EXPECT_EQ(journal, (std::vector<std::string>{"a:pause", "a:resume"}));
+}
+
+struct OnlyOne : Component {
+    static inline OnlyOne* _instance = nullptr;
+    void Awake() override { PublishInstance(_instance, this); }
+    void OnDestroy() override { WithdrawInstance(_instance, this); }
+};
+
+// A copy that wakes takes over; the older one going away leaves the newer one published.
+TEST(PublishedInstance, TheNewestCopyStaysUntilItIsDestroyed) {
+    Scene scene;
+    GameObject* inactive = scene.CreateObject("Later");
+    inactive->SetActive(false);
+    inactive->AddComponent<OnlyOne>();
+    EXPECT_EQ(OnlyOne::_instance, nullptr) << "published when it wakes, not when it is added";
+    GameObject* first = scene.CreateObject("First");
+    OnlyOne* a = first->AddComponent<OnlyOne>();
+    EXPECT_EQ(OnlyOne::_instance, a);
+    GameObject* second = scene.CreateObject("Second");
+    OnlyOne* b = second->AddComponent<OnlyOne>();
+    EXPECT_EQ(OnlyOne::_instance, b);
+    scene.Destroy(first);
+    scene.RunFrame(0.016f);
+    EXPECT_EQ(OnlyOne::_instance, b);
+    scene.Destroy(second);
+    scene.RunFrame(0.016f);
+    EXPECT_EQ(OnlyOne::_instance, nullptr);
+    scene.Destroy(inactive);
+    scene.RunFrame(0.016f);
 }
 
 TEST(SceneFind, FindsOnlyActiveObjectsAndChildPaths) {
