@@ -1,369 +1,179 @@
 #include "themes/themes_so.h"
 
 #include <array>
+#include <cstddef>
+#include <optional>
 
 namespace {
 
+using Role = ThemeColorType;
+
+// Every colour field in declaration order, with the role that paints in it. The cells read
+// sameNumberColor and highlightColor directly; no themed element asks for them.
 constexpr std::array<ThemesSO::Field, 119> kFields{{
-    {"mainBackgroundColor", &ThemesSO::mainBackgroundColor},
-    {"headerColor", &ThemesSO::headerColor},
-    {"primaryButtonColor", &ThemesSO::primaryButtonColor},
-    {"secundaryButtonColor", &ThemesSO::secundaryButtonColor},
-    {"boxRewardColor", &ThemesSO::boxRewardColor},
-    {"rewardBoxDiamonds", &ThemesSO::rewardBoxDiamonds},
-    {"boxShopHints", &ThemesSO::boxShopHints},
-    {"boxShopSolutions", &ThemesSO::boxShopSolutions},
-    {"linesAndPasiveButtons", &ThemesSO::linesAndPasiveButtons},
-    {"headerLines", &ThemesSO::headerLines},
-    {"shopLinesColor", &ThemesSO::shopLinesColor},
-    {"termsAndConditionsLineColor", &ThemesSO::termsAndConditionsLineColor},
-    {"lineIconsGameplay", &ThemesSO::lineIconsGameplay},
-    {"nativeLines", &ThemesSO::nativeLines},
-    {"gridLineGameplay", &ThemesSO::gridLineGameplay},
-    {"gridFrameGameplay", &ThemesSO::gridFrameGameplay},
-    {"selectedNumberState", &ThemesSO::selectedNumberState},
-    {"selectedGridFieldState", &ThemesSO::selectedGridFieldState},
-    {"headerInfoGameplay", &ThemesSO::headerInfoGameplay},
-    {"gameplayBackgroundColor", &ThemesSO::gameplayBackgroundColor},
-    {"boxGameplayIconsColor", &ThemesSO::boxGameplayIconsColor},
-    {"dialogBckgColor", &ThemesSO::dialogBckgColor},
-    {"dialogHeaderColor", &ThemesSO::dialogHeaderColor},
-    {"homepageColor", &ThemesSO::homepageColor},
-    {"shopActiveTabColor", &ThemesSO::shopActiveTabColor},
-    {"shopPasiveTabColor", &ThemesSO::shopPasiveTabColor},
-    {"settingsBarOnColor", &ThemesSO::settingsBarOnColor},
-    {"settingsBarOffColor", &ThemesSO::settingsBarOffColor},
-    {"settingsBarCircle", &ThemesSO::settingsBarCircle},
-    {"dialogXOutlineColor", &ThemesSO::dialogXOutlineColor},
-    {"diamondsHeaderBar", &ThemesSO::diamondsHeaderBar},
-    {"shopBackground", &ThemesSO::shopBackground},
-    {"shopRedLine", &ThemesSO::shopRedLine},
-    {"boxProTip", &ThemesSO::boxProTip},
-    {"dialogXBaseColor", &ThemesSO::dialogXBaseColor},
-    {"fieldColor", &ThemesSO::fieldColor},
-    {"gameplayBoxWithBoosters", &ThemesSO::gameplayBoxWithBoosters},
-    {"nativeButtonColor", &ThemesSO::nativeButtonColor},
-    {"activeFooterIcons", &ThemesSO::activeFooterIcons},
-    {"pasiveFooterIcons", &ThemesSO::pasiveFooterIcons},
-    {"settingsAndStatsPageIcons", &ThemesSO::settingsAndStatsPageIcons},
-    {"timerColor", &ThemesSO::timerColor},
-    {"gameplayIcons", &ThemesSO::gameplayIcons},
-    {"heartActiveColor", &ThemesSO::heartActiveColor},
-    {"heartPasiveColor", &ThemesSO::heartPasiveColor},
-    {"continueButtonTimerColor", &ThemesSO::continueButtonTimerColor},
-    {"starLevelWonColor", &ThemesSO::starLevelWonColor},
-    {"penLevelLostColor", &ThemesSO::penLevelLostColor},
-    {"pasiveHeartLevelLostColor", &ThemesSO::pasiveHeartLevelLostColor},
-    {"gameModIcons", &ThemesSO::gameModIcons},
-    {"checkmarkChooseLanguageColor", &ThemesSO::checkmarkChooseLanguageColor},
-    {"checkmarkForWhiteThemeColor", &ThemesSO::checkmarkForWhiteThemeColor},
-    {"iconXDialogColor", &ThemesSO::iconXDialogColor},
-    {"headerSettingsText", &ThemesSO::headerSettingsText},
-    {"headerBackText", &ThemesSO::headerBackText},
-    {"gameplayUpperIconsText", &ThemesSO::gameplayUpperIconsText},
-    {"checkmarkThemeDialog", &ThemesSO::checkmarkThemeDialog},
-    {"playResumeGameText", &ThemesSO::playResumeGameText},
-    {"pauseButtonsPasiveColor", &ThemesSO::pauseButtonsPasiveColor},
-    {"pauseButtonsActiveColor", &ThemesSO::pauseButtonsActiveColor},
-    {"headerTextColor", &ThemesSO::headerTextColor},
-    {"levelWonLostAndDailyTitle", &ThemesSO::levelWonLostAndDailyTitle},
-    {"secundaryButtonText", &ThemesSO::secundaryButtonText},
-    {"primaryButtonText", &ThemesSO::primaryButtonText},
-    {"spinnerRewards", &ThemesSO::spinnerRewards},
-    {"yourRewardText", &ThemesSO::yourRewardText},
-    {"diamondsText", &ThemesSO::diamondsText},
-    {"dialogTitleText", &ThemesSO::dialogTitleText},
-    {"dialogInnerText", &ThemesSO::dialogInnerText},
-    {"timerText", &ThemesSO::timerText},
-    {"nativeBannerTitleText", &ThemesSO::nativeBannerTitleText},
-    {"subtitleForNativeBannerColor", &ThemesSO::subtitleForNativeBannerColor},
-    {"installNativeText", &ThemesSO::installNativeText},
-    {"gameplayAppTitle", &ThemesSO::gameplayAppTitle},
-    {"gameplayNormalNumbers", &ThemesSO::gameplayNormalNumbers},
-    {"gameplayMistakes", &ThemesSO::gameplayMistakes},
-    {"rightNumberText", &ThemesSO::rightNumberText},
-    {"gameplayIconTexts", &ThemesSO::gameplayIconTexts},
-    {"gameplaySelectedNumber", &ThemesSO::gameplaySelectedNumber},
-    {"gameplayMainPlayNumber", &ThemesSO::gameplayMainPlayNumber},
-    {"nativeFullTitle", &ThemesSO::nativeFullTitle},
-    {"nativeFullSubtitleColor", &ThemesSO::nativeFullSubtitleColor},
-    {"noThanksText", &ThemesSO::noThanksText},
-    {"proTipText", &ThemesSO::proTipText},
-    {"nativeFullRateColor", &ThemesSO::nativeFullRateColor},
-    {"settingsStatsTextColor", &ThemesSO::settingsStatsTextColor},
-    {"shopActiveTabText", &ThemesSO::shopActiveTabText},
-    {"shopPasiveTabText", &ThemesSO::shopPasiveTabText},
-    {"shopRewardsText", &ThemesSO::shopRewardsText},
-    {"statsActiveStateText", &ThemesSO::statsActiveStateText},
-    {"statsPasiveStateText", &ThemesSO::statsPasiveStateText},
-    {"chooseLanguageActiveText", &ThemesSO::chooseLanguageActiveText},
-    {"chooseLanguagePasiveText", &ThemesSO::chooseLanguagePasiveText},
-    {"speachBubbleText", &ThemesSO::speachBubbleText},
-    {"bestOfferRibbonText", &ThemesSO::bestOfferRibbonText},
-    {"gameModesTitle", &ThemesSO::gameModesTitle},
-    {"gameModesText", &ThemesSO::gameModesText},
-    {"termsAndConditionsTitle", &ThemesSO::termsAndConditionsTitle},
-    {"termsText", &ThemesSO::termsText},
-    {"starTimerPausedIcons", &ThemesSO::starTimerPausedIcons},
-    {"backSettingsColorIcons", &ThemesSO::backSettingsColorIcons},
-    {"footerBackgroundColor", &ThemesSO::footerBackgroundColor},
-    {"homepageRenderLineColor", &ThemesSO::homepageRenderLineColor},
-    {"backgroundColor", &ThemesSO::backgroundColor},
-    {"activeColor", &ThemesSO::activeColor},
-    {"selectedColor", &ThemesSO::selectedColor},
-    {"partlySelectedColor", &ThemesSO::partlySelectedColor},
-    {"magicEyeColor", &ThemesSO::magicEyeColor},
-    {"cellIncorrectColor", &ThemesSO::cellIncorrectColor},
-    {"sameNumberColor", &ThemesSO::sameNumberColor},
-    {"highlightColor", &ThemesSO::highlightColor},
-    {"normalTextColor", &ThemesSO::normalTextColor},
-    {"initiallySolvedTextColor", &ThemesSO::initiallySolvedTextColor},
-    {"boosterSolvedTextColor", &ThemesSO::boosterSolvedTextColor},
-    {"errorTextColor", &ThemesSO::errorTextColor},
-    {"notesTextColor", &ThemesSO::notesTextColor},
-    {"inactiveTextColor", &ThemesSO::inactiveTextColor},
-    {"bordersColor", &ThemesSO::bordersColor},
-    {"choseThemePopupColor", &ThemesSO::choseThemePopupColor},
+    {"mainBackgroundColor", &ThemesSO::mainBackgroundColor, Role::MainBackgroundColor},
+    {"headerColor", &ThemesSO::headerColor, Role::HeaderColor},
+    {"primaryButtonColor", &ThemesSO::primaryButtonColor, Role::PrimaryButtonColor},
+    {"secundaryButtonColor", &ThemesSO::secundaryButtonColor, Role::SecondaryButtonColor},
+    {"boxRewardColor", &ThemesSO::boxRewardColor, Role::BoxRewardColor},
+    {"rewardBoxDiamonds", &ThemesSO::rewardBoxDiamonds, Role::RewardBoxDiamonds},
+    {"boxShopHints", &ThemesSO::boxShopHints, Role::BoxShopHints},
+    {"boxShopSolutions", &ThemesSO::boxShopSolutions, Role::BoxShopSolutions},
+    {"linesAndPasiveButtons", &ThemesSO::linesAndPasiveButtons, Role::LinesAndPasiveButtons},
+    {"headerLines", &ThemesSO::headerLines, Role::HeaderLines},
+    {"shopLinesColor", &ThemesSO::shopLinesColor, Role::LineShop},
+    {"termsAndConditionsLineColor", &ThemesSO::termsAndConditionsLineColor,
+     Role::LineTermsAndConditions},
+    {"lineIconsGameplay", &ThemesSO::lineIconsGameplay, Role::LineIconsGameplay},
+    {"nativeLines", &ThemesSO::nativeLines, Role::LineNative},
+    {"gridLineGameplay", &ThemesSO::gridLineGameplay, Role::GridLineGameplay},
+    {"gridFrameGameplay", &ThemesSO::gridFrameGameplay, Role::GridFrameGameplay},
+    {"selectedNumberState", &ThemesSO::selectedNumberState, Role::SelectedNumberState},
+    {"selectedGridFieldState", &ThemesSO::selectedGridFieldState, Role::SelectedGridFieldState},
+    {"headerInfoGameplay", &ThemesSO::headerInfoGameplay, Role::HeaderInfoGameplay},
+    {"gameplayBackgroundColor", &ThemesSO::gameplayBackgroundColor, Role::GameplayBackgroundColor},
+    {"boxGameplayIconsColor", &ThemesSO::boxGameplayIconsColor, Role::BoxGameplayIconsColor},
+    {"dialogBckgColor", &ThemesSO::dialogBckgColor, Role::DialogBckgColor},
+    {"dialogHeaderColor", &ThemesSO::dialogHeaderColor, Role::DialogHeaderColor},
+    {"homepageColor", &ThemesSO::homepageColor, Role::HomePageColor},
+    {"shopActiveTabColor", &ThemesSO::shopActiveTabColor, Role::ShopActiveTabColor},
+    {"shopPasiveTabColor", &ThemesSO::shopPasiveTabColor, Role::ShopPasiveTabColor},
+    {"settingsBarOnColor", &ThemesSO::settingsBarOnColor, Role::SettingsBarOnColor},
+    {"settingsBarOffColor", &ThemesSO::settingsBarOffColor, Role::SettingsBarOffColor},
+    {"settingsBarCircle", &ThemesSO::settingsBarCircle, Role::SettingsBarCircle},
+    {"dialogXOutlineColor", &ThemesSO::dialogXOutlineColor, Role::DialogXOutlineColor},
+    {"diamondsHeaderBar", &ThemesSO::diamondsHeaderBar, Role::DiamondHeaderBar},
+    {"shopBackground", &ThemesSO::shopBackground, Role::ShopBackground},
+    {"shopRedLine", &ThemesSO::shopRedLine, Role::ShopRedLine},
+    {"boxProTip", &ThemesSO::boxProTip, Role::BoxProTip},
+    {"dialogXBaseColor", &ThemesSO::dialogXBaseColor, Role::DialogXBaseColor},
+    {"fieldColor", &ThemesSO::fieldColor, Role::FieldColor},
+    {"gameplayBoxWithBoosters", &ThemesSO::gameplayBoxWithBoosters, Role::GameplayBoxWithBoosters},
+    {"nativeButtonColor", &ThemesSO::nativeButtonColor, Role::NativeButtonColor},
+    {"activeFooterIcons", &ThemesSO::activeFooterIcons, Role::ActiveFooterIcons},
+    {"pasiveFooterIcons", &ThemesSO::pasiveFooterIcons, Role::PasiveFooterIcons},
+    {"settingsAndStatsPageIcons", &ThemesSO::settingsAndStatsPageIcons,
+     Role::SettingsStatsPageIcons},
+    {"timerColor", &ThemesSO::timerColor, Role::TimerColor},
+    {"gameplayIcons", &ThemesSO::gameplayIcons, Role::GameplayIcons},
+    {"heartActiveColor", &ThemesSO::heartActiveColor, Role::HeartActiveColor},
+    {"heartPasiveColor", &ThemesSO::heartPasiveColor, Role::HeartPasiveColor},
+    {"continueButtonTimerColor", &ThemesSO::continueButtonTimerColor,
+     Role::ContinueButtonTimerColor},
+    {"starLevelWonColor", &ThemesSO::starLevelWonColor, Role::StarLevelWon},
+    {"penLevelLostColor", &ThemesSO::penLevelLostColor, Role::PenLevelLost},
+    {"pasiveHeartLevelLostColor", &ThemesSO::pasiveHeartLevelLostColor, Role::PasiveHeartLevelLost},
+    {"gameModIcons", &ThemesSO::gameModIcons, Role::GameModeIcons},
+    {"checkmarkChooseLanguageColor", &ThemesSO::checkmarkChooseLanguageColor,
+     Role::CheckmarkChooseLanguage},
+    {"checkmarkForWhiteThemeColor", &ThemesSO::checkmarkForWhiteThemeColor,
+     Role::CheckmarkForWhiteTheme},
+    {"iconXDialogColor", &ThemesSO::iconXDialogColor, Role::IconXDialog},
+    {"headerSettingsText", &ThemesSO::headerSettingsText, Role::HeaderSettingsText},
+    {"headerBackText", &ThemesSO::headerBackText, Role::HeaderBackText},
+    {"gameplayUpperIconsText", &ThemesSO::gameplayUpperIconsText, Role::GameplayUpperIconsText},
+    {"checkmarkThemeDialog", &ThemesSO::checkmarkThemeDialog, Role::CheckmarkThemeDialog},
+    {"playResumeGameText", &ThemesSO::playResumeGameText, Role::PlayResumeGameText},
+    {"pauseButtonsPasiveColor", &ThemesSO::pauseButtonsPasiveColor, Role::PauseButtonsPasiveColor},
+    {"pauseButtonsActiveColor", &ThemesSO::pauseButtonsActiveColor, Role::PauseButtonsActiveColor},
+    {"headerTextColor", &ThemesSO::headerTextColor, Role::HeaderTexts},
+    {"levelWonLostAndDailyTitle", &ThemesSO::levelWonLostAndDailyTitle,
+     Role::LevelWonLostAndDailyTitles},
+    {"secundaryButtonText", &ThemesSO::secundaryButtonText, Role::SecundaryButtonText},
+    {"primaryButtonText", &ThemesSO::primaryButtonText, Role::PrimaryButtonText},
+    {"spinnerRewards", &ThemesSO::spinnerRewards, Role::SpinnerRewards},
+    {"yourRewardText", &ThemesSO::yourRewardText, Role::YourRewardText},
+    {"diamondsText", &ThemesSO::diamondsText, Role::DiamondsText},
+    {"dialogTitleText", &ThemesSO::dialogTitleText, Role::DialogTitleText},
+    {"dialogInnerText", &ThemesSO::dialogInnerText, Role::DialogInnerText},
+    {"timerText", &ThemesSO::timerText, Role::TimerText},
+    {"nativeBannerTitleText", &ThemesSO::nativeBannerTitleText, Role::NativeBannerTitleText},
+    {"subtitleForNativeBannerColor", &ThemesSO::subtitleForNativeBannerColor,
+     Role::SubtitleForNativeBannerText},
+    {"installNativeText", &ThemesSO::installNativeText, Role::InstallNativeText},
+    {"gameplayAppTitle", &ThemesSO::gameplayAppTitle, Role::GameplayAppTitle},
+    {"gameplayNormalNumbers", &ThemesSO::gameplayNormalNumbers, Role::GameplayNormalNumbers},
+    {"gameplayMistakes", &ThemesSO::gameplayMistakes, Role::GameplayMistakes},
+    {"rightNumberText", &ThemesSO::rightNumberText, Role::RightNumberText},
+    {"gameplayIconTexts", &ThemesSO::gameplayIconTexts, Role::GameplayIconsTexts},
+    {"gameplaySelectedNumber", &ThemesSO::gameplaySelectedNumber, Role::GameplaySelectedNumber},
+    {"gameplayMainPlayNumber", &ThemesSO::gameplayMainPlayNumber, Role::GameplayMainPlayNumbers},
+    {"nativeFullTitle", &ThemesSO::nativeFullTitle, Role::NativeFullTitle},
+    {"nativeFullSubtitleColor", &ThemesSO::nativeFullSubtitleColor, Role::NativeFullSubtitleColor},
+    {"noThanksText", &ThemesSO::noThanksText, Role::NoThanksText},
+    {"proTipText", &ThemesSO::proTipText, Role::ProTipText},
+    {"nativeFullRateColor", &ThemesSO::nativeFullRateColor, Role::NativeFullRateColor},
+    {"settingsStatsTextColor", &ThemesSO::settingsStatsTextColor, Role::SettingsStatsTextColor},
+    {"shopActiveTabText", &ThemesSO::shopActiveTabText, Role::ShopActiveTabText},
+    {"shopPasiveTabText", &ThemesSO::shopPasiveTabText, Role::ShopPasiveTabText},
+    {"shopRewardsText", &ThemesSO::shopRewardsText, Role::ShopRewardsText},
+    {"statsActiveStateText", &ThemesSO::statsActiveStateText, Role::StatsActiveStateText},
+    {"statsPasiveStateText", &ThemesSO::statsPasiveStateText, Role::StatsPasiveStateText},
+    {"chooseLanguageActiveText", &ThemesSO::chooseLanguageActiveText,
+     Role::ChooseLanguageActiveText},
+    {"chooseLanguagePasiveText", &ThemesSO::chooseLanguagePasiveText,
+     Role::ChooseLanguagePasiveText},
+    {"speachBubbleText", &ThemesSO::speachBubbleText, Role::SpeachBubbleText},
+    {"bestOfferRibbonText", &ThemesSO::bestOfferRibbonText, Role::BestOfferRibbonText},
+    {"gameModesTitle", &ThemesSO::gameModesTitle, Role::GameModesTitle},
+    {"gameModesText", &ThemesSO::gameModesText, Role::GameModesText},
+    {"termsAndConditionsTitle", &ThemesSO::termsAndConditionsTitle, Role::TermsAndConditionsTitle},
+    {"termsText", &ThemesSO::termsText, Role::TermsAndConditionsText},
+    {"starTimerPausedIcons", &ThemesSO::starTimerPausedIcons, Role::StarTimerPausedIcons},
+    {"backSettingsColorIcons", &ThemesSO::backSettingsColorIcons, Role::BackSettingsColorIcons},
+    {"footerBackgroundColor", &ThemesSO::footerBackgroundColor, Role::FooterBackgroundColor},
+    {"homepageRenderLineColor", &ThemesSO::homepageRenderLineColor, Role::HomepageRenderLineColor},
+    {"backgroundColor", &ThemesSO::backgroundColor, Role::BackgroundColor},
+    {"activeColor", &ThemesSO::activeColor, Role::ActiveColor},
+    {"selectedColor", &ThemesSO::selectedColor, Role::SelectedColor},
+    {"partlySelectedColor", &ThemesSO::partlySelectedColor, Role::PartlySelectedColor},
+    {"magicEyeColor", &ThemesSO::magicEyeColor, Role::MagicEyeColor},
+    {"cellIncorrectColor", &ThemesSO::cellIncorrectColor, Role::CellIncorrectColor},
+    {"sameNumberColor", &ThemesSO::sameNumberColor, std::nullopt},
+    {"highlightColor", &ThemesSO::highlightColor, std::nullopt},
+    {"normalTextColor", &ThemesSO::normalTextColor, Role::NormalTextColor},
+    {"initiallySolvedTextColor", &ThemesSO::initiallySolvedTextColor,
+     Role::InitiallySolvedTextColor},
+    {"boosterSolvedTextColor", &ThemesSO::boosterSolvedTextColor, Role::BoosterSolvedTextColor},
+    {"errorTextColor", &ThemesSO::errorTextColor, Role::ErrorTextColor},
+    {"notesTextColor", &ThemesSO::notesTextColor, Role::NotesTextColor},
+    {"inactiveTextColor", &ThemesSO::inactiveTextColor, Role::InactiveTextColor},
+    {"bordersColor", &ThemesSO::bordersColor, Role::BordersColor},
+    {"choseThemePopupColor", &ThemesSO::choseThemePopupColor, Role::ChoseThemePopupColor},
 }};
+
+// Role numbers run from 0 to the last role; 27 was never used.
+constexpr std::size_t kRoleSlots = static_cast<std::size_t>(Role::ChoseThemePopupColor) + 1;
+
+constexpr std::array<const ThemesSO::Field*, kRoleSlots> kFieldOfRole = [] {
+    std::array<const ThemesSO::Field*, kRoleSlots> byRole{};
+    for (const ThemesSO::Field& field : kFields) {
+        if (field.role) {
+            byRole[static_cast<std::size_t>(*field.role)] = &field;
+        }
+    }
+    return byRole;
+}();
+
+// Each role is listed once: 117 roles, no slot claimed twice.
+constexpr bool EveryRoleOnce() {
+    std::array<int, kRoleSlots> seen{};
+    int listed = 0;
+    for (const ThemesSO::Field& field : kFields) {
+        if (field.role && ++seen[static_cast<std::size_t>(*field.role)] == 1) {
+            ++listed;
+        }
+    }
+    return listed == 117 && seen[27] == 0;
+}
+static_assert(EveryRoleOnce());
 
 }  // namespace
 
 platform::Color ThemesSO::GetColor(ThemeColorType type) const {
-    switch (type) {
-        case ThemeColorType::MainBackgroundColor:
-            return mainBackgroundColor;
-        case ThemeColorType::HeaderColor:
-            return headerColor;
-        case ThemeColorType::PrimaryButtonColor:
-            return primaryButtonColor;
-        case ThemeColorType::SecondaryButtonColor:
-            return secundaryButtonColor;
-        case ThemeColorType::BoxRewardColor:
-            return boxRewardColor;
-        case ThemeColorType::BoxGameplayIconsColor:
-            return boxGameplayIconsColor;
-        case ThemeColorType::RewardBoxDiamonds:
-            return rewardBoxDiamonds;
-        case ThemeColorType::BoxShopHints:
-            return boxShopHints;
-        case ThemeColorType::BoxShopSolutions:
-            return boxShopSolutions;
-        case ThemeColorType::LinesAndPasiveButtons:
-            return linesAndPasiveButtons;
-        case ThemeColorType::HeaderLines:
-            return headerLines;
-        case ThemeColorType::LineShop:
-            return shopLinesColor;
-        case ThemeColorType::LineTermsAndConditions:
-            return termsAndConditionsLineColor;
-        case ThemeColorType::LineIconsGameplay:
-            return lineIconsGameplay;
-        case ThemeColorType::LineNative:
-            return nativeLines;
-        case ThemeColorType::GameplayBackgroundColor:
-            return gameplayBackgroundColor;
-        case ThemeColorType::GridLineGameplay:
-            return gridLineGameplay;
-        case ThemeColorType::GridFrameGameplay:
-            return gridFrameGameplay;
-        case ThemeColorType::SelectedNumberState:
-            return selectedNumberState;
-        case ThemeColorType::SelectedGridFieldState:
-            return selectedGridFieldState;
-        case ThemeColorType::HeaderInfoGameplay:
-            return headerInfoGameplay;
-        case ThemeColorType::DiamondHeaderBar:
-            return diamondsHeaderBar;
-        case ThemeColorType::HomePageColor:
-            return homepageColor;
-        case ThemeColorType::DialogHeaderColor:
-            return dialogHeaderColor;
-        case ThemeColorType::DialogBckgColor:
-            return dialogBckgColor;
-        case ThemeColorType::ShopActiveTabColor:
-            return shopActiveTabColor;
-        case ThemeColorType::ShopPasiveTabColor:
-            return shopPasiveTabColor;
-        case ThemeColorType::ShopBackground:
-            return shopBackground;
-        case ThemeColorType::ShopRedLine:
-            return shopRedLine;
-        case ThemeColorType::BoxProTip:
-            return boxProTip;
-        case ThemeColorType::SettingsBarOnColor:
-            return settingsBarOnColor;
-        case ThemeColorType::SettingsBarOffColor:
-            return settingsBarOffColor;
-        case ThemeColorType::SettingsBarCircle:
-            return settingsBarCircle;
-        case ThemeColorType::DialogXOutlineColor:
-            return dialogXOutlineColor;
-        case ThemeColorType::DialogXBaseColor:
-            return dialogXBaseColor;
-        case ThemeColorType::ActiveFooterIcons:
-            return activeFooterIcons;
-        case ThemeColorType::PasiveFooterIcons:
-            return pasiveFooterIcons;
-        case ThemeColorType::SettingsStatsPageIcons:
-            return settingsAndStatsPageIcons;
-        case ThemeColorType::TimerColor:
-            return timerColor;
-        case ThemeColorType::GameplayIcons:
-            return gameplayIcons;
-        case ThemeColorType::HeartActiveColor:
-            return heartActiveColor;
-        case ThemeColorType::HeartPasiveColor:
-            return heartPasiveColor;
-        case ThemeColorType::ContinueButtonTimerColor:
-            return continueButtonTimerColor;
-        case ThemeColorType::StarLevelWon:
-            return starLevelWonColor;
-        case ThemeColorType::PenLevelLost:
-            return penLevelLostColor;
-        case ThemeColorType::PasiveHeartLevelLost:
-            return pasiveHeartLevelLostColor;
-        case ThemeColorType::GameModeIcons:
-            return gameModIcons;
-        case ThemeColorType::CheckmarkChooseLanguage:
-            return checkmarkChooseLanguageColor;
-        case ThemeColorType::CheckmarkForWhiteTheme:
-            return checkmarkForWhiteThemeColor;
-        case ThemeColorType::IconXDialog:
-            return iconXDialogColor;
-        case ThemeColorType::HeaderSettingsText:
-            return headerSettingsText;
-        case ThemeColorType::HeaderBackText:
-            return headerBackText;
-        case ThemeColorType::GameplayUpperIconsText:
-            return gameplayUpperIconsText;
-        case ThemeColorType::CheckmarkThemeDialog:
-            return checkmarkThemeDialog;
-        case ThemeColorType::PlayResumeGameText:
-            return playResumeGameText;
-        case ThemeColorType::HeaderTexts:
-            return headerTextColor;
-        case ThemeColorType::LevelWonLostAndDailyTitles:
-            return levelWonLostAndDailyTitle;
-        case ThemeColorType::SecundaryButtonText:
-            return secundaryButtonText;
-        case ThemeColorType::PrimaryButtonText:
-            return primaryButtonText;
-        case ThemeColorType::SpinnerRewards:
-            return spinnerRewards;
-        case ThemeColorType::YourRewardText:
-            return yourRewardText;
-        case ThemeColorType::DiamondsText:
-            return diamondsText;
-        case ThemeColorType::DialogTitleText:
-            return dialogTitleText;
-        case ThemeColorType::DialogInnerText:
-            return dialogInnerText;
-        case ThemeColorType::TimerText:
-            return timerText;
-        case ThemeColorType::NativeBannerTitleText:
-            return nativeBannerTitleText;
-        case ThemeColorType::SubtitleForNativeBannerText:
-            return subtitleForNativeBannerColor;
-        case ThemeColorType::InstallNativeText:
-            return installNativeText;
-        case ThemeColorType::GameplayAppTitle:
-            return gameplayAppTitle;
-        case ThemeColorType::GameplayNormalNumbers:
-            return gameplayNormalNumbers;
-        case ThemeColorType::GameplayMistakes:
-            return gameplayMistakes;
-        case ThemeColorType::RightNumberText:
-            return rightNumberText;
-        case ThemeColorType::GameplayIconsTexts:
-            return gameplayIconTexts;
-        case ThemeColorType::GameplaySelectedNumber:
-            return gameplaySelectedNumber;
-        case ThemeColorType::GameplayMainPlayNumbers:
-            return gameplayMainPlayNumber;
-        case ThemeColorType::NativeFullTitle:
-            return nativeFullTitle;
-        case ThemeColorType::NativeFullSubtitleColor:
-            return nativeFullSubtitleColor;
-        case ThemeColorType::NoThanksText:
-            return noThanksText;
-        case ThemeColorType::ProTipText:
-            return proTipText;
-        case ThemeColorType::NativeFullRateColor:
-            return nativeFullRateColor;
-        case ThemeColorType::SettingsStatsTextColor:
-            return settingsStatsTextColor;
-        case ThemeColorType::ShopActiveTabText:
-            return shopActiveTabText;
-        case ThemeColorType::ShopPasiveTabText:
-            return shopPasiveTabText;
-        case ThemeColorType::ShopRewardsText:
-            return shopRewardsText;
-        case ThemeColorType::StatsActiveStateText:
-            return statsActiveStateText;
-        case ThemeColorType::StatsPasiveStateText:
-            return statsPasiveStateText;
-        case ThemeColorType::ChooseLanguageActiveText:
-            return chooseLanguageActiveText;
-        case ThemeColorType::ChooseLanguagePasiveText:
-            return chooseLanguagePasiveText;
-        case ThemeColorType::SpeachBubbleText:
-            return speachBubbleText;
-        case ThemeColorType::BestOfferRibbonText:
-            return bestOfferRibbonText;
-        case ThemeColorType::GameModesTitle:
-            return gameModesTitle;
-        case ThemeColorType::GameModesText:
-            return gameModesText;
-        case ThemeColorType::TermsAndConditionsTitle:
-            return termsAndConditionsTitle;
-        case ThemeColorType::TermsAndConditionsText:
-            return termsText;
-        case ThemeColorType::StarTimerPausedIcons:
-            return starTimerPausedIcons;
-        case ThemeColorType::BackSettingsColorIcons:
-            return backSettingsColorIcons;
-        case ThemeColorType::FooterBackgroundColor:
-            return footerBackgroundColor;
-        case ThemeColorType::HomepageRenderLineColor:
-            return homepageRenderLineColor;
-        case ThemeColorType::FieldColor:
-            return fieldColor;
-        case ThemeColorType::GameplayBoxWithBoosters:
-            return gameplayBoxWithBoosters;
-        case ThemeColorType::PauseButtonsPasiveColor:
-            return pauseButtonsPasiveColor;
-        case ThemeColorType::PauseButtonsActiveColor:
-            return pauseButtonsActiveColor;
-        case ThemeColorType::NativeButtonColor:
-            return nativeButtonColor;
-        case ThemeColorType::BackgroundColor:
-            return backgroundColor;
-        case ThemeColorType::ActiveColor:
-            return activeColor;
-        case ThemeColorType::SelectedColor:
-            return selectedColor;
-        case ThemeColorType::PartlySelectedColor:
-            return partlySelectedColor;
-        case ThemeColorType::MagicEyeColor:
-            return magicEyeColor;
-        case ThemeColorType::CellIncorrectColor:
-            return cellIncorrectColor;
-        case ThemeColorType::NormalTextColor:
-            return normalTextColor;
-        case ThemeColorType::InitiallySolvedTextColor:
-            return initiallySolvedTextColor;
-        case ThemeColorType::BoosterSolvedTextColor:
-            return boosterSolvedTextColor;
-        case ThemeColorType::ErrorTextColor:
-            return errorTextColor;
-        case ThemeColorType::NotesTextColor:
-            return notesTextColor;
-        case ThemeColorType::InactiveTextColor:
-            return inactiveTextColor;
-        case ThemeColorType::BordersColor:
-            return bordersColor;
-        case ThemeColorType::ChoseThemePopupColor:
-            return choseThemePopupColor;
+    const auto slot = static_cast<std::size_t>(type);
+    if (slot < kFieldOfRole.size() && kFieldOfRole[slot] != nullptr) {
+        return this->*kFieldOfRole[slot]->member;
     }
     // Roles the scene may hold from older configurations fall back to the border colour.
     return bordersColor;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -13,9 +14,12 @@ class ThemesSO {
 public:
     static constexpr platform::Color kUnset{-1.0f, -1.0f, -1.0f, -1.0f};
 
+    // One colour field: its name, the member, and the role that paints in it (the one table
+    // from role to field; GetColor reads it).
     struct Field {
         std::string_view name;
         platform::Color ThemesSO::*member;
+        std::optional<ThemeColorType> role;
     };
 
     std::string_view themeName;
@@ -143,7 +147,7 @@ public:
     // The colour of role `type`; a number that names no role gives bordersColor.
     platform::Color GetColor(ThemeColorType type) const;
 
-    // Every colour field, in declaration order, by its name.
+    // Every colour field, in declaration order, with its name and role.
     static std::span<const Field> AllFields();
     // True when no field holds kUnset.
     bool IsComplete() const;
