@@ -161,7 +161,7 @@ private:
 // at random often empty a set where two digits can swap); every later removal of such an
 // attempt is then turned down at once and the final grade drops it, which costs less than
 // checking the first pairs one by one.
-bool TryGenerate(Difficulty target, Random& random, GeneratedPuzzle& out) {
+bool TryGenerate(Difficulty target, int version, Random& random, GeneratedPuzzle& out) {
     constexpr int kUncheckedPairs = 16;
     // Hard puzzles are rare among a grid's minimal puzzles: searching on near the one found
     // costs less than a fresh grid and its uniqueness sets.
@@ -209,7 +209,7 @@ bool TryGenerate(Difficulty target, Random& random, GeneratedPuzzle& out) {
         // gets stuck on a puzzle that has one.
         GradeResult grade;
         if (target == Difficulty::Easy || unavoidables.Unique(puzzle, cell, mirror, unique)) {
-            grade = Grader::Grade(puzzle, target);
+            grade = Grader::Grade(puzzle, target, version);
         }
         if (grade.solved) {
             clues -= removed;
@@ -222,7 +222,7 @@ bool TryGenerate(Difficulty target, Random& random, GeneratedPuzzle& out) {
         }
     }
     if (!graded) {
-        last = Grader::Grade(puzzle, target);
+        last = Grader::Grade(puzzle, target, version);
     }
     // A minimal puzzle below the target: put back a few pairs that were taken and remove
     // again in a new order. Nearby minimal puzzles of the same grid are often harder, and
@@ -250,7 +250,7 @@ bool TryGenerate(Difficulty target, Random& random, GeneratedPuzzle& out) {
             GradeResult grade;
             // The puzzle before this removal was solved by the grader.
             if (unavoidables.Unique(puzzle, cell, mirror, true)) {
-                grade = Grader::Grade(puzzle, target);
+                grade = Grader::Grade(puzzle, target, version);
             }
             if (grade.solved) {
                 last = grade;
@@ -259,7 +259,7 @@ bool TryGenerate(Difficulty target, Random& random, GeneratedPuzzle& out) {
                 puzzle[mirror] = solution[mirror];
             }
         }
-        last = Grader::Grade(puzzle, target);
+        last = Grader::Grade(puzzle, target, version);
     }
     if (!last.solved || last.difficulty != target) {
         return false;
@@ -277,19 +277,20 @@ Grid Generator::RandomSolution(Random& random) {
     return FillGrid(random);
 }
 
-GeneratedPuzzle Generator::Generate(Difficulty target, std::uint64_t seed) {
+GeneratedPuzzle Generator::Generate(Difficulty target, std::uint64_t seed, int libraryVersion) {
     Random random(seed);
     GeneratedPuzzle puzzle;
     if (target == Difficulty::Beyond) {
         target = Difficulty::Extreme;
     }
-    while (!TryGenerate(target, random, puzzle)) {
+    while (!TryGenerate(target, libraryVersion, random, puzzle)) {
     }
     return puzzle;
 }
 
 std::vector<GeneratedPuzzle> Generator::GenerateMany(Difficulty target, int count,
-                                                     std::uint64_t seed, int threads) {
+                                                     std::uint64_t seed, int threads,
+                                                     int libraryVersion) {
     std::vector<GeneratedPuzzle> puzzles(static_cast<std::size_t>(std::max(count, 0)));
     if (threads <= 0) {
         threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -298,8 +299,8 @@ std::vector<GeneratedPuzzle> Generator::GenerateMany(Difficulty target, int coun
     std::atomic<int> next{0};
     auto work = [&] {
         for (int i = next++; i < count; i = next++) {
-            puzzles[static_cast<std::size_t>(i)] =
-                Generate(target, Random::StreamSeed(seed, static_cast<std::uint64_t>(i)));
+            puzzles[static_cast<std::size_t>(i)] = Generate(
+                target, Random::StreamSeed(seed, static_cast<std::uint64_t>(i)), libraryVersion);
         }
     };
     if (threads == 1) {

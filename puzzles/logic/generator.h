@@ -5,6 +5,7 @@
 
 #include "puzzles/logic/difficulty.h"
 #include "puzzles/logic/grid.h"
+#include "puzzles/logic/library_version.h"
 #include "puzzles/logic/random.h"
 #include "puzzles/logic/technique.h"
 
@@ -29,13 +30,16 @@ public:
     static constexpr int kEasyMinClues = 34;
     static constexpr int kEasyMaxClueFloor = 38;
 
-    // One puzzle of `target` (Easy..Extreme) from the stream `seed`.
-    static GeneratedPuzzle Generate(Difficulty target, std::uint64_t seed);
+    // One puzzle of `target` (Easy..Extreme) from the stream `seed`, graded with the
+    // techniques of `libraryVersion` (an older version makes the puzzles its sets were made of).
+    static GeneratedPuzzle Generate(Difficulty target, std::uint64_t seed,
+                                    int libraryVersion = kLibraryVersion);
 
     // `count` puzzles: puzzle i comes from stream Random::StreamSeed(seed, i), so the list
     // is the same whatever the number of threads (0 = one per core).
     static std::vector<GeneratedPuzzle> GenerateMany(Difficulty target, int count,
-                                                     std::uint64_t seed, int threads);
+                                                     std::uint64_t seed, int threads,
+                                                     int libraryVersion = kLibraryVersion);
 
     // A random complete grid.
     static Grid RandomSolution(Random& random);

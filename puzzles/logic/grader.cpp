@@ -453,6 +453,275 @@ bool XYZWing(CandidateBoard& b) {
     return false;
 }
 
+inline int RowOf(int cell) {
+    return cell / 9;
+}
+inline int ColumnOf(int cell) {
+    return cell % 9;
+}
+inline int BoxOf(int cell) {
+    return 3 * (cell / 27) + (cell % 9) / 3;
+}
+inline bool Sees(int a, int b) {
+    return kUnitTables.peerSet[a].Has(b);
+}
+
+// A unit where a digit has exactly two places: one of the two holds it.
+struct StrongLink {
+    int a;
+    int b;
+};
+
+// The digit's strong links in units [first, end), in unit order.
+int StrongLinksIn(const CandidateBoard& b, int digit, int first, int end, StrongLink* links) {
+    int n = 0;
+    for (int unit = first; unit < end; ++unit) {
+        const std::uint16_t pos = b.Positions(unit, digit);
+        if (BitCount9(pos) == 2) {
+            links[n++] = {kUnitTables.units[unit][std::countr_zero(pos)],
+                          kUnitTables.units[unit][15 - std::countl_zero(pos)]};
+        }
+    }
+    return n;
+}
+
+// Two rows (or two columns) holding a digit twice each, with one end of each on a common
+// column (row), the base: one of the two other ends, the roof, holds the digit, so it leaves
+// every cell seeing both. A roof on a common line as well would be an X-wing.
+bool Skyscraper(CandidateBoard& b, Quiet* quiet) {
+    StrongLink links[9];
+    for (int digit = 1; digit <= 9; ++digit) {
+        if (Unchanged(quiet, b.DigitChangedAt(digit), digit - 1)) {
+            continue;
+        }
+        for (int orientation = 0; orientation < 2; ++orientation) {
+            const auto cross = orientation == 0 ? ColumnOf : RowOf;
+            const int n = StrongLinksIn(b, digit, 9 * orientation, 9 * orientation + 9, links);
+            for (int i = 0; i < n; ++i) {
+                for (int j = i + 1; j < n; ++j) {
+                    for (int e = 0; e < 4; ++e) {
+                        const int base1 = e & 1 ? links[i].b : links[i].a;
+                        const int roof1 = e & 1 ? links[i].a : links[i].b;
+                        const int base2 = e & 2 ? links[j].b : links[j].a;
+                        const int roof2 = e & 2 ? links[j].a : links[j].b;
+                        if (cross(base1) != cross(base2) || cross(roof1) == cross(roof2)) {
+                            continue;
+                        }
+                        const CellSet targets = b.CellsWith(digit) & kUnitTables.peerSet[roof1] &
+                                                kUnitTables.peerSet[roof2];
+                        if (EliminateFrom(b, targets, digit)) {
+                            return true;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    return FoundNothing(quiet, b, 9);
+}
+
+// A row and a column holding a digit twice each, one end of each in a common box (two
+// different cells, so at most one holds it): one of the two other ends holds the digit, and
+// it leaves every cell seeing both.
+bool TwoStringKite(CandidateBoard& b, Quiet* quiet) {
+    StrongLink rows[9], columns[9];
+    for (int digit = 1; digit <= 9; ++digit) {
+        if (Unchanged(quiet, b.DigitChangedAt(digit), digit - 1)) {
+            continue;
+        }
+        const int nr = StrongLinksIn(b, digit, 0, 9, rows);
+        const int nc = StrongLinksIn(b, digit, 9, 18, columns);
+        for (int i = 0; i < nr; ++i) {
+            for (int j = 0; j < nc; ++j) {
+                for (int e = 0; e < 4; ++e) {
+                    const int inBox1 = e & 1 ? rows[i].b : rows[i].a;
+                    const int end1 = e & 1 ? rows[i].a : rows[i].b;
+                    const int inBox2 = e & 2 ? columns[j].b : columns[j].a;
+                    const int end2 = e & 2 ? columns[j].a : columns[j].b;
+                    if (inBox1 == inBox2 || end1 == end2 || inBox1 == end2 || inBox2 == end1 ||
+                        BoxOf(inBox1) != BoxOf(inBox2)) {
+                        continue;
+                    }
+                    const CellSet targets =
+                        b.CellsWith(digit) & kUnitTables.peerSet[end1] & kUnitTables.peerSet[end2];
+                    if (EliminateFrom(b, targets, digit)) {
+                        return true;
+                    }
+                }
+            }
+        }
+    }
+    return FoundNothing(quiet, b, 9);
+}
+
+// The other chains of two strong links of a digit, a=b and c=d with b seeing c: if a lacks
+// the digit b holds it, so c does not and d does; either way a or d holds it, and it leaves
+// every cell seeing both. A box link is among them, or two parallel lines meet only in a box;
+// the shapes of the skyscraper, the kite and the X-wing are theirs.
+bool TurbotFish(CandidateBoard& b, Quiet* quiet) {
+    struct Link {
+        int a, b;
+        bool row, column;  // strong in its row / its column (else only in its box)
+    };
+    StrongLink found[27];
+    Link links[27];
+    for (int digit = 1; digit <= 9; ++digit) {
+        if (Unchanged(quiet, b.DigitChangedAt(digit), digit - 1)) {
+            continue;
+        }
+        // A pair strong in a line and in its box is one link.
+        const int nf = StrongLinksIn(b, digit, 0, 27, found);
+        int n = 0;
+        for (int f = 0; f < nf; ++f) {
+            const bool row = RowOf(found[f].a) == RowOf(found[f].b) &&
+                             BitCount9(b.Positions(RowOf(found[f].a), digit)) == 2;
+            const bool column = ColumnOf(found[f].a) == ColumnOf(found[f].b) &&
+                                BitCount9(b.Positions(9 + ColumnOf(found[f].a), digit)) == 2;
+            bool known = false;
+            for (int k = 0; k < n && !known; ++k) {
+                known = links[k].a == found[f].a && links[k].b == found[f].b;
+            }
+            if (!known) {
+                links[n++] = {found[f].a, found[f].b, row, column};
+            }
+        }
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n; ++j) {
+                if (i == j) {
+                    continue;
+                }
+                const Link& first = links[i];
+                const Link& second = links[j];
+                for (int e = 0; e < 4; ++e) {
+                    const int a = e & 1 ? first.b : first.a;
+                    const int m1 = e & 1 ? first.a : first.b;
+                    const int m2 = e & 2 ? second.b : second.a;
+                    const int d = e & 2 ? second.a : second.b;
+                    if (m1 == m2 || a == d || a == m2 || d == m1 || !Sees(m1, m2)) {
+                        continue;
+                    }
+                    const bool rows = first.row && second.row && ColumnOf(m1) == ColumnOf(m2);
+                    const bool columns = first.column && second.column && RowOf(m1) == RowOf(m2);
+                    const bool kite =
+                        ((first.row && second.column) || (first.column && second.row)) &&
+                        BoxOf(m1) == BoxOf(m2);
+                    if (rows || columns || kite) {
+                        continue;
+                    }
+                    const CellSet targets =
+                        b.CellsWith(digit) & kUnitTables.peerSet[a] & kUnitTables.peerSet[d];
+                    if (EliminateFrom(b, targets, digit)) {
+                        return true;
+                    }
+                }
+            }
+        }
+    }
+    return FoundNothing(quiet, b, 9);
+}
+
+// A box whose places for a digit (three or more, not on one line) all lie on one of its rows
+// and one of its columns: the digit is on that row or on that column of the box. A column
+// outside the box holding the digit twice, once on the box's row, and the other place off the
+// box's band: if that other place lacks the digit, the row's end has it, the box has it on its
+// column, and so the cell where the other place's row crosses the box's column does not; if
+// the other place has it, that cell shares its row. The same with rows and columns swapped.
+bool EmptyRectangle(CandidateBoard& b, Quiet* quiet) {
+    for (int digit = 1; digit <= 9; ++digit) {
+        if (Unchanged(quiet, b.DigitChangedAt(digit), digit - 1)) {
+            continue;
+        }
+        for (int box = 0; box < 9; ++box) {
+            const std::uint16_t pos = PositionsIn(b, 18 + box, digit);
+            if (BitCount9(pos) < 3) {
+                continue;
+            }
+            const int band = box / 3, stack = box % 3;
+            for (int cross = 0; cross < 9; ++cross) {
+                // Box position j is row j / 3 and column j % 3 of the box.
+                const int rr = cross / 3, cc = cross % 3;
+                const auto rowMask = static_cast<std::uint16_t>(7u << (3 * rr));
+                const auto columnMask = static_cast<std::uint16_t>(0x49u << cc);
+                if ((pos & ~(rowMask | columnMask)) || !(pos & rowMask & ~columnMask) ||
+                    !(pos & columnMask & ~rowMask)) {
+                    continue;
+                }
+                const int row = 3 * band + rr, column = 3 * stack + cc;
+                for (int k = 0; k < 9; ++k) {
+                    // Column k: bit j is row j.
+                    const std::uint16_t inColumn = PositionsIn(b, 9 + k, digit);
+                    if (k / 3 != stack && BitCount9(inColumn) == 2 && ((inColumn >> row) & 1)) {
+                        const int other =
+                            std::countr_zero(static_cast<std::uint16_t>(inColumn & ~(1u << row)));
+                        if (other / 3 != band && b.Eliminate(column + 9 * other, digit)) {
+                            return true;
+                        }
+                    }
+                    // Row k: bit j is column j.
+                    const std::uint16_t inRow = PositionsIn(b, k, digit);
+                    if (k / 3 != band && BitCount9(inRow) == 2 && ((inRow >> column) & 1)) {
+                        const int other =
+                            std::countr_zero(static_cast<std::uint16_t>(inRow & ~(1u << column)));
+                        if (other / 3 != stack && b.Eliminate(other + 9 * row, digit)) {
+                            return true;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    return FoundNothing(quiet, b, 9);
+}
+
+// Two cells holding only x and y that do not see each other, and a strong link on x with one
+// end seeing each cell: were both cells x, neither end could be, so one cell is y, and y
+// leaves every cell seeing both.
+bool WWing(CandidateBoard& b) {
+    CellSet pairs;
+    for (int cell = 0; cell < 81; ++cell) {
+        if (BitCount9(b.Candidates(cell)) == 2) {
+            pairs.Add(cell);
+        }
+    }
+    StrongLink links[9][27];
+    int linkCount[9];
+    bool linksFound[9] = {};
+    for (CellSet firsts = pairs; !firsts.Empty();) {
+        const int w1 = firsts.PopFirst();
+        const std::uint16_t xy = b.Candidates(w1);
+        for (CellSet seconds = firsts; !seconds.Empty();) {
+            const int w2 = seconds.PopFirst();
+            if (b.Candidates(w2) != xy || Sees(w1, w2)) {
+                continue;
+            }
+            const CellSet common = kUnitTables.peerSet[w1] & kUnitTables.peerSet[w2];
+            for (std::uint16_t xs = xy; xs; xs &= static_cast<std::uint16_t>(xs - 1)) {
+                const int x = std::countr_zero(xs) + 1;
+                const int y = DigitOf(static_cast<std::uint16_t>(xy & ~Bit(x)));
+                const CellSet targets = b.CellsWith(y) & common;
+                if (targets.Empty()) {
+                    continue;
+                }
+                if (!linksFound[x - 1]) {
+                    linkCount[x - 1] = StrongLinksIn(b, x, 0, 27, links[x - 1]);
+                    linksFound[x - 1] = true;
+                }
+                for (int l = 0; l < linkCount[x - 1]; ++l) {
+                    const int s1 = links[x - 1][l].a, s2 = links[x - 1][l].b;
+                    if (s1 == w1 || s1 == w2 || s2 == w1 || s2 == w2) {
+                        continue;
+                    }
+                    if ((Sees(s1, w1) && Sees(s2, w2)) || (Sees(s1, w2) && Sees(s2, w1))) {
+                        EliminateFrom(b, targets, y);
+                        return true;
+                    }
+                }
+            }
+        }
+    }
+    return false;
+}
+
 // For one digit: each cell's strong links (the other place in a unit where the digit has
 // exactly two places).
 struct DigitLinks {
@@ -655,6 +924,16 @@ bool Run(CandidateBoard& board, Technique technique, Quiet* quiet) {
             return XYWing(board);
         case Technique::XYZWing:
             return XYZWing(board);
+        case Technique::Skyscraper:
+            return Skyscraper(board, quiet);
+        case Technique::TwoStringKite:
+            return TwoStringKite(board, quiet);
+        case Technique::TurbotFish:
+            return TurbotFish(board, quiet);
+        case Technique::EmptyRectangle:
+            return EmptyRectangle(board, quiet);
+        case Technique::WWing:
+            return WWing(board);
         case Technique::NakedQuad:
             return NakedSubset(board, 4, quiet);
         case Technique::HiddenQuad:
@@ -679,18 +958,24 @@ bool Grader::Apply(CandidateBoard& board, Technique technique) {
     return Run(board, technique, nullptr);
 }
 
-GradeResult Grader::Grade(const Grid& puzzle, Difficulty ceiling) {
+GradeResult Grader::Grade(const Grid& puzzle, Difficulty ceiling, int libraryVersion) {
     GradeResult result;
     CandidateBoard board(puzzle);
-    int usable = 0;
-    while (usable < kTechniqueCount && TechniqueLevel(kAllTechniques[usable]) <= ceiling) {
-        ++usable;
+    // The techniques of this grade, cheapest first, by their place in kAllTechniques.
+    int usable[kTechniqueCount];
+    int usableCount = 0;
+    for (int i = 0; i < kTechniqueCount; ++i) {
+        const Technique technique = kAllTechniques[i];
+        if (TechniqueLevel(technique) <= ceiling && TechniqueSince(technique) <= libraryVersion) {
+            usable[usableCount++] = i;
+        }
     }
     int hardest = -1;
     Quiet quiet[kTechniqueCount] = {};
     while (!board.Broken() && !board.Solved()) {
         int used = -1;
-        for (int i = 0; i < usable; ++i) {
+        for (int k = 0; k < usableCount; ++k) {
+            const int i = usable[k];
             if (Run(board, kAllTechniques[i], &quiet[i])) {
                 used = i;
                 break;

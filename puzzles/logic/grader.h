@@ -6,6 +6,7 @@
 #include "puzzles/logic/candidate_board.h"
 #include "puzzles/logic/difficulty.h"
 #include "puzzles/logic/grid.h"
+#include "puzzles/logic/library_version.h"
 #include "puzzles/logic/technique.h"
 
 namespace sudoku::logic {
@@ -31,8 +32,10 @@ struct GradeResult {
 class Grader {
 public:
     // Grades with every technique whose level is at most `ceiling`; a puzzle that needs more
-    // grades Beyond. A low ceiling makes "is it at most this hard?" cheap to answer.
-    static GradeResult Grade(const Grid& puzzle, Difficulty ceiling = Difficulty::Extreme);
+    // grades Beyond. A low ceiling makes "is it at most this hard?" cheap to answer. An older
+    // `libraryVersion` grades with the techniques that version knew, as its sets were made.
+    static GradeResult Grade(const Grid& puzzle, Difficulty ceiling = Difficulty::Extreme,
+                             int libraryVersion = kLibraryVersion);
 
     // One step of one technique on a candidate state: true when it placed or removed
     // something. Singles place every single they find in one sweep.

@@ -219,7 +219,8 @@ std::vector<LibraryRecord> LibraryBuilder::BuildSet(const LibrarySetSpec& set, s
         if (standard9) {
             auto puzzles = ParallelMap<GeneratedPuzzle>(next, batch, threads, [&](int i) {
                 return Generator::Generate(set.level,
-                                           Random::StreamSeed(seed, static_cast<std::uint64_t>(i)));
+                                           Random::StreamSeed(seed, static_cast<std::uint64_t>(i)),
+                                           set.firstVersion);
             });
             for (const auto& p : puzzles) {
                 if (static_cast<int>(records.size()) == set.count) {
@@ -227,7 +228,8 @@ std::vector<LibraryRecord> LibraryBuilder::BuildSet(const LibrarySetSpec& set, s
                 }
                 // The generator's promise, checked again independently of the grader.
                 if (FastSolver::CountSolutions(p.puzzle, 2) != 1 ||
-                    Grader::Grade(p.puzzle).difficulty != set.level) {
+                    Grader::Grade(p.puzzle, Difficulty::Extreme, set.firstVersion).difficulty !=
+                        set.level) {
                     continue;
                 }
                 const std::uint64_t fingerprint = PuzzleInvariant::Compute(p.puzzle, p.solution);

@@ -15,9 +15,10 @@ namespace sudoku::logic {
 // Builds the whole library from one seed. The same seed gives the same files byte for byte,
 // whatever the number of threads: record candidates come from independent random streams
 // and are accepted strictly in stream order. Standard 9x9 records are generated at their
-// set's level, checked again for uniqueness and grade, and kept only when their fingerprint
-// is new to the whole library; the other kinds are solved by singles alone (unique, and
-// fair to a player) and differ in clue count inside their set.
+// set's level by the grader of the set's first library version (so a set that a later
+// version replaced comes out as it was), checked again for uniqueness and grade, and kept
+// only when their fingerprint is new to the whole library; the other kinds are solved by
+// singles alone (unique, and fair to a player) and differ in clue count inside their set.
 class LibraryBuilder {
 public:
     static constexpr std::uint64_t kDefaultSeed = 20240603;

@@ -215,6 +215,155 @@ TEST(GraderTechniques, ColouringAndChains) {
     EXPECT_TRUE(Has(chain, At(3, 3), 1));
 }
 
+std::vector<int> Box(int box) {
+    std::vector<int> cells;
+    for (int j = 0; j < 9; ++j) {
+        cells.push_back(At(3 * (box / 3) + j / 3, 3 * (box % 3) + j % 3));
+    }
+    return cells;
+}
+
+// Where the single-digit patterns between fish and chains fire, and the near misses where
+// they must not: each is its own technique, so a shape that belongs to another is left to it.
+TEST(GraderTechniques, SingleDigitPatternsBetweenFishAndChains) {
+    // Skyscraper: columns 0 and 4 hold 1 twice each, meeting on row 7; the roof is (2,0) and
+    // (0,4).
+    CandidateBoard sky = EmptyBoard();
+    LimitDigit(sky, 1, Col(0), {At(2, 0), At(7, 0)});
+    LimitDigit(sky, 1, Col(4), {At(0, 4), At(7, 4)});
+    ExpectStuck(sky, {Technique::XWing, Technique::TwoStringKite, Technique::TurbotFish,
+                      Technique::EmptyRectangle});
+    ASSERT_TRUE(Grader::Apply(sky, Technique::Skyscraper));
+    for (int cell : {At(0, 1), At(0, 2), At(2, 3), At(2, 4), At(2, 5)}) {
+        EXPECT_FALSE(Has(sky, cell, 1)) << cell;
+    }
+    EXPECT_TRUE(Has(sky, At(3, 3), 1));
+    EXPECT_TRUE(Has(sky, At(2, 0), 1));
+    EXPECT_TRUE(Has(sky, At(0, 4), 1));
+    // Roofs on a common row too: an X-wing, not a skyscraper.
+    CandidateBoard xwing = EmptyBoard();
+    LimitDigit(xwing, 1, Col(0), {At(2, 0), At(7, 0)});
+    LimitDigit(xwing, 1, Col(4), {At(2, 4), At(7, 4)});
+    ExpectStuck(xwing, {Technique::Skyscraper, Technique::TurbotFish});
+    // Bases on different rows: no pattern.
+    CandidateBoard apart = EmptyBoard();
+    LimitDigit(apart, 1, Col(0), {At(2, 0), At(7, 0)});
+    LimitDigit(apart, 1, Col(4), {At(0, 4), At(8, 4)});
+    ExpectStuck(apart, {Technique::Skyscraper});
+
+    // Two-string kite: row 0 holds 1 at (0,1) and (0,6), column 2 at (2,2) and (7,2); (0,1)
+    // and (2,2) share box 0, so (0,6) or (7,2) is 1 and (7,6) is not.
+    CandidateBoard kite = EmptyBoard();
+    LimitDigit(kite, 1, Row(0), {At(0, 1), At(0, 6)});
+    LimitDigit(kite, 1, Col(2), {At(2, 2), At(7, 2)});
+    ExpectStuck(kite, {Technique::Skyscraper, Technique::TurbotFish});
+    ASSERT_TRUE(Grader::Apply(kite, Technique::TwoStringKite));
+    EXPECT_FALSE(Has(kite, At(7, 6), 1));
+    EXPECT_TRUE(Has(kite, At(7, 5), 1));
+    EXPECT_TRUE(Has(kite, At(6, 6), 1));
+    // The column's ends outside the row end's box: no kite.
+    CandidateBoard loose = EmptyBoard();
+    LimitDigit(loose, 1, Row(0), {At(0, 1), At(0, 6)});
+    LimitDigit(loose, 1, Col(2), {At(3, 2), At(7, 2)});
+    ExpectStuck(loose, {Technique::TwoStringKite});
+
+    // Turbot fish: box 0 holds 1 only at (0,0) and (2,2), column 5 at (2,5) and (7,5); (2,2)
+    // sees (2,5), so (0,0) or (7,5) is 1 and (7,0) is not.
+    CandidateBoard turbot = EmptyBoard();
+    LimitDigit(turbot, 1, Box(0), {At(0, 0), At(2, 2)});
+    LimitDigit(turbot, 1, Col(5), {At(2, 5), At(7, 5)});
+    ExpectStuck(turbot, {Technique::Pointing, Technique::BoxLineReduction, Technique::Skyscraper,
+                         Technique::TwoStringKite, Technique::EmptyRectangle});
+    ASSERT_TRUE(Grader::Apply(turbot, Technique::TurbotFish));
+    EXPECT_FALSE(Has(turbot, At(7, 0), 1));
+    EXPECT_TRUE(Has(turbot, At(7, 1), 1));
+    EXPECT_TRUE(Has(turbot, At(6, 0), 1));
+    // The same links without a cell of one seeing a cell of the other: nothing.
+    CandidateBoard unlinked = EmptyBoard();
+    LimitDigit(unlinked, 1, Box(0), {At(0, 0), At(2, 2)});
+    LimitDigit(unlinked, 1, Col(5), {At(3, 5), At(7, 5)});
+    ExpectStuck(unlinked, {Technique::TurbotFish});
+
+    // Empty rectangle: box 4 holds 1 only on row 4 and column 4; column 8 holds it at (4,8)
+    // and (0,8). If (0,8) is not 1, (4,8) is, the box's 1 is on column 4 and (0,4) is not 1;
+    // if (0,8) is 1, (0,4) shares its row.
+    CandidateBoard rectangle = EmptyBoard();
+    LimitDigit(rectangle, 1, Box(4), {At(3, 4), At(4, 3), At(4, 4), At(4, 5), At(5, 4)});
+    LimitDigit(rectangle, 1, Col(8), {At(0, 8), At(4, 8)});
+    ExpectStuck(rectangle, {Technique::Pointing, Technique::Skyscraper, Technique::TwoStringKite,
+                            Technique::TurbotFish});
+    ASSERT_TRUE(Grader::Apply(rectangle, Technique::EmptyRectangle));
+    EXPECT_FALSE(Has(rectangle, At(0, 4), 1));
+    EXPECT_TRUE(Has(rectangle, At(0, 3), 1));
+    EXPECT_TRUE(Has(rectangle, At(1, 4), 1));
+    // The link's other end inside the box's band, or a 1 off the box's cross: nothing.
+    CandidateBoard sameBand = EmptyBoard();
+    LimitDigit(sameBand, 1, Box(4), {At(3, 4), At(4, 3), At(4, 4), At(4, 5), At(5, 4)});
+    LimitDigit(sameBand, 1, Col(8), {At(3, 8), At(4, 8)});
+    ExpectStuck(sameBand, {Technique::EmptyRectangle});
+    CandidateBoard offCross = EmptyBoard();
+    LimitDigit(offCross, 1, Box(4), {At(3, 3), At(4, 3), At(4, 4), At(4, 5), At(5, 5)});
+    LimitDigit(offCross, 1, Col(8), {At(0, 8), At(4, 8)});
+    ExpectStuck(offCross, {Technique::EmptyRectangle});
+}
+
+TEST(GraderTechniques, WWing) {
+    // (0,0) and (4,7) hold only 1 and 2; row 8 holds 1 at (8,0) and (8,7), one under each.
+    // Were both cells 1, row 8 would have none: one of them is 2, so (0,7) and (4,0) are not.
+    auto board = [](std::initializer_list<int> linkCells, std::uint16_t second) {
+        CandidateBoard b = EmptyBoard();
+        b.SetCandidates(At(0, 0), Bits({1, 2}));
+        b.SetCandidates(At(4, 7), second);
+        LimitDigit(b, 1, Row(8), linkCells);
+        return b;
+    };
+    CandidateBoard wing = board({At(8, 0), At(8, 7)}, Bits({1, 2}));
+    ExpectStuck(wing, {Technique::XYWing, Technique::XYZWing});
+    ASSERT_TRUE(Grader::Apply(wing, Technique::WWing));
+    EXPECT_FALSE(Has(wing, At(0, 7), 2));
+    EXPECT_FALSE(Has(wing, At(4, 0), 2));
+    EXPECT_TRUE(Has(wing, At(0, 7), 1));
+    EXPECT_TRUE(Has(wing, At(4, 1), 2));
+    // An end that sees neither cell, or cells with other pairs: nothing.
+    ExpectStuck(board({At(8, 0), At(8, 3)}, Bits({1, 2})), {Technique::WWing});
+    ExpectStuck(board({At(8, 0), At(8, 7)}, Bits({1, 3})), {Technique::WWing});
+}
+
+// Puzzles of the first library's Extreme set that need one of the named patterns once and
+// nothing harder: the first grader needed a chain or colouring for them, this one calls them
+// Hard with the pattern as the hardest step.
+TEST(Grader, PuzzlesThatNeedANamedPatternGradeHard) {
+    struct Case {
+        const char* puzzle;
+        Technique technique;
+    };
+    const Case cases[] = {
+        {"..12.8.5.....9..6..49.5......8.146..1.......7..657.8......6.98..5..3.....8.7.95..",
+         Technique::Skyscraper},
+        {"..7..3..9264.9..3.....7.2....9....4..1.538.9..7....8....6.8.....2..5.3783..9..4..",
+         Technique::TwoStringKite},
+        {"..34....66...832..52.16............3...259...4............48.62..437...53....14..",
+         Technique::TurbotFish},
+        {"..7..4.....9.1...5.2....17.2..4..63...4...7...96..7..1.63....1.1...3.4.....6..5..",
+         Technique::EmptyRectangle},
+        {"8..27.6.......13....49...2.1..7...3.3.8...7.5.7...9..6.8...75....64.......1.52..4",
+         Technique::WWing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(TechniqueName(c.technique));
+        Grid puzzle;
+        ASSERT_TRUE(ParseGrid(c.puzzle, puzzle));
+        const GradeResult grade = Grader::Grade(puzzle);
+        ASSERT_TRUE(grade.solved);
+        EXPECT_EQ(grade.difficulty, Difficulty::Hard);
+        EXPECT_EQ(grade.hardest, c.technique);
+        EXPECT_EQ(grade.uses[static_cast<int>(c.technique)], 1);
+        EXPECT_EQ(Grader::Grade(puzzle, Difficulty::Extreme, kFirstLibraryVersion).difficulty,
+                  Difficulty::Extreme);
+        EXPECT_FALSE(Grader::Grade(puzzle, Difficulty::Hard, kFirstLibraryVersion).solved);
+    }
+}
+
 std::vector<Grid> SeventeenClueSample(int max) {
     std::vector<Grid> puzzles;
     std::ifstream in(SUDOKU_TEST_DATA_DIR "/puzzles_17_clue_sample.txt");
@@ -259,6 +408,37 @@ TEST(Grader, SolvesOnlyWithTheOneSolutionAndGradesByHardestTechnique) {
     EXPECT_GT(beyond, 0);  // some 17-clue puzzles need more than these techniques
 }
 
+// Every step of every technique, cheapest first as the grader goes, keeps every digit of the
+// solution: no technique draws a conclusion that only a unique puzzle would allow.
+TEST(Grader, EveryStepKeepsTheSolution) {
+    int steps[kTechniqueCount] = {};
+    for (const Grid& puzzle : SeventeenClueSample(1229)) {
+        Grid solution;
+        ASSERT_TRUE(FastSolver::Solve(puzzle, solution));
+        CandidateBoard board(puzzle);
+        for (bool moved = true; moved && !board.Solved();) {
+            moved = false;
+            for (int i = 0; i < kTechniqueCount && !moved; ++i) {
+                moved = Grader::Apply(board, kAllTechniques[i]);
+                steps[i] += moved ? 1 : 0;
+            }
+            ASSERT_FALSE(board.Broken());
+            for (int cell = 0; cell < 81; ++cell) {
+                if (board.IsOpen(cell)) {
+                    ASSERT_TRUE(Has(board, cell, solution[cell])) << cell;
+                } else {
+                    ASSERT_EQ(board.Value(cell), solution[cell]) << cell;
+                }
+            }
+        }
+    }
+    // The sample reaches every technique of the ladder above the pairs.
+    for (Technique t : {Technique::Skyscraper, Technique::TwoStringKite, Technique::TurbotFish,
+                        Technique::EmptyRectangle, Technique::WWing}) {
+        EXPECT_GT(steps[static_cast<int>(t)], 0) << TechniqueName(t);
+    }
+}
+
 TEST(Grader, NeverSolvesPuzzlesWithoutExactlyOneSolution) {
     std::ifstream in(SUDOKU_TEST_DATA_DIR "/puzzles_with_counts.txt");
     std::string line;
@@ -286,6 +466,13 @@ TEST(Grader, NamesAndLevels) {
     EXPECT_EQ(TechniqueLevel(Technique::HiddenPair), Difficulty::Medium);
     EXPECT_EQ(TechniqueLevel(Technique::Jellyfish), Difficulty::Hard);
     EXPECT_EQ(TechniqueLevel(Technique::XYChain), Difficulty::Extreme);
+    EXPECT_EQ(TechniqueName(Technique::TwoStringKite), "Two-string kite");
+    for (Technique t : {Technique::Skyscraper, Technique::TwoStringKite, Technique::TurbotFish,
+                        Technique::EmptyRectangle, Technique::WWing}) {
+        EXPECT_EQ(TechniqueLevel(t), Difficulty::Hard) << TechniqueName(t);
+        EXPECT_EQ(TechniqueSince(t), 2) << TechniqueName(t);
+    }
+    EXPECT_EQ(TechniqueSince(Technique::XChain), kFirstLibraryVersion);
     EXPECT_EQ(ParseDifficulty("extreme"), Difficulty::Extreme);
     EXPECT_EQ(ParseDifficulty("Medium"), Difficulty::Medium);
     EXPECT_FALSE(ParseDifficulty("beyond").has_value());

@@ -15,6 +15,7 @@
 #include "puzzles/logic/grader.h"
 #include "puzzles/logic/library_builder.h"
 #include "puzzles/logic/library_catalog.h"
+#include "puzzles/logic/library_version.h"
 #include "puzzles/logic/puzzle_invariant.h"
 #include "puzzles/logic/puzzle_library.h"
 
@@ -122,9 +123,13 @@ TEST(Library, StandardSetsAreUniqueGradedSymmetricAndDistinct) {
             Grid solved;
             ASSERT_EQ(FastSolver::CountSolutions(puzzle, 2, &solved), 1) << i;
             ASSERT_EQ(solved, solution) << i;
-            const GradeResult grade = Grader::Grade(puzzle);
+            const GradeResult grade = Grader::Grade(puzzle, Difficulty::Extreme, set.firstVersion);
             ASSERT_TRUE(grade.solved) << i;
             ASSERT_EQ(grade.difficulty, set.level) << i;
+            // Extreme is harder than Hard in the set's own terms: Hard's techniques get stuck.
+            if (set.level == Difficulty::Extreme) {
+                ASSERT_FALSE(Grader::Grade(puzzle, Difficulty::Hard, set.firstVersion).solved) << i;
+            }
             EXPECT_EQ(record->rating, DifficultyName(set.level));
             for (int cell = 0; cell < 81; ++cell) {
                 ASSERT_EQ(puzzle[cell] != 0, puzzle[Generator::Mirror(cell)] != 0) << i;
@@ -136,8 +141,45 @@ TEST(Library, StandardSetsAreUniqueGradedSymmetricAndDistinct) {
             ++total;
         }
     }
-    EXPECT_EQ(total, 4 * 999 + 99);
+    EXPECT_EQ(total, 6 * 999 + 99);  // the four levels, the first Hard and Extreme, the chooser's
     EXPECT_EQ(fingerprints.size(), static_cast<std::size_t>(total));
+}
+
+// Every library version deals each level from a full set, found under the path the game
+// names; only the Hard and Extreme sets of the first version moved to a folder of their own.
+TEST(Library, EveryVersionDealsEveryLevel) {
+    const PuzzleLibrary library(kResources);
+    for (int version = kFirstLibraryVersion; version <= kLibraryVersion; ++version) {
+        for (int level = 0; level < kLevelCount; ++level) {
+            const std::string dealt =
+                "9x9/" + std::string(DifficultyName(static_cast<Difficulty>(level)));
+            const std::string_view set = LibraryCatalog::Resolve(dealt, version);
+            SCOPED_TRACE(dealt + " in version " + std::to_string(version));
+            const LibrarySetSpec* spec = LibraryCatalog::Find(set);
+            ASSERT_NE(spec, nullptr);
+            EXPECT_EQ(static_cast<int>(spec->level), level);
+            EXPECT_TRUE(spec->DealtIn(version));
+            const auto header = library.Header(set);
+            ASSERT_TRUE(header.has_value());
+            EXPECT_EQ(header->count, 999);
+        }
+    }
+    EXPECT_EQ(LibraryCatalog::Resolve("9x9/Hard", 1), "9x9-v1/Hard");
+    EXPECT_EQ(LibraryCatalog::Resolve("9x9/Extreme", 1), "9x9-v1/Extreme");
+    EXPECT_EQ(LibraryCatalog::Resolve("9x9/Hard", kLibraryVersion), "9x9/Hard");
+    EXPECT_EQ(LibraryCatalog::Resolve("9x9/Medium", 1), "9x9/Medium");
+    EXPECT_EQ(LibraryCatalog::Resolve("Standard4x4", 1), "Standard4x4");
+    EXPECT_EQ(LibraryCatalog::ResolvePath("9x9/Hard/board_17", 1), "9x9-v1/Hard/board_17");
+    EXPECT_EQ(LibraryCatalog::ResolvePath("9x9/Easy/board_17", 1), "9x9/Easy/board_17");
+    EXPECT_EQ(LibraryCatalog::ResolvePath("board_17", 1), "board_17");
+    // The rebuilt sets are new puzzles: no record of the first Hard set came back.
+    const auto before = library.Export("9x9-v1/Hard");
+    const auto now = library.Export("9x9/Hard");
+    ASSERT_TRUE(before && now);
+    const std::set<std::string> first(before->begin(), before->end());
+    for (const auto& line : *now) {
+        EXPECT_EQ(first.count(line), 0u) << line;
+    }
 }
 
 BoardGeometry GeometryOf(const LibraryRecord& r) {
