@@ -27,7 +27,8 @@ std::optional<std::string> SavedGameCheck::WhyNotContinuable() {
     }
     const int number = PlayerPrefs::GetInt(LoadBoardManager::kLastSavedBoardNumberKey, 0);
     const std::optional<BoardSO> board =
-        BoardLibrary::Find(LoadBoardManager::BoardPath(difficulty, number));
+        BoardLibrary::Find(LoadBoardManager::BoardPath(difficulty, number),
+                           SimpleSaveClass::SavedLibraryVersion(SimpleSaveClass::kSaveKey));
     if (!board) {
         return "\"" + std::string(LoadBoardManager::kLastSavedBoardNumberKey) + "\" (" +
                std::to_string(number) + ") names no " + difficulty + " puzzle";

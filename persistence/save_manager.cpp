@@ -61,6 +61,14 @@ bool SaveManager::IsBonusDailySudokuCompleted() const {
     return saveClass.IsBonusDailySudokuCompleted();
 }
 
+int SaveManager::SavedLibraryVersion() const {
+    return SimpleSaveClass::SavedLibraryVersion(SimpleSaveClass::kSaveKey);
+}
+
+int SaveManager::SavedDailyLibraryVersion(int dailyIndex) const {
+    return SimpleSaveClass::SavedLibraryVersion(SimpleSaveClass::DailySaveKey(dailyIndex));
+}
+
 std::optional<std::vector<int>> SaveManager::ContinuedPairingConversion(const BoardSO& original) {
     return saveClass.ContinuedPairingConversion(original);
 }

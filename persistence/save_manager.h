@@ -37,6 +37,8 @@ public:
     void BonusDailySudokuCompleted();
     bool IsDailySudokuCompleted() const override;
     bool IsBonusDailySudokuCompleted() const;
+    int SavedLibraryVersion() const override;
+    int SavedDailyLibraryVersion(int dailyIndex) const override;
 
     std::optional<std::vector<int>> ContinuedPairingConversion(const BoardSO& original);
 };

@@ -8,6 +8,7 @@
 #include "prefs/helper_class.h"
 #include "prefs/player_prefs.h"
 #include "puzzles/load_board_manager.h"
+#include "puzzles/logic/library_version.h"
 #include "records/board_so.h"
 #include "records/constants.h"
 #include "records/sudoku_user_settings_so.h"
@@ -38,6 +39,27 @@ bool IsPermutation(const std::vector<int>& values, int n) {
 
 std::string SimpleSaveClass::DailySaveKey(int dailyIndex) {
     return std::string(kDailySaveKeyPrefix) + std::to_string(dailyIndex);
+}
+
+std::string SimpleSaveClass::LibraryVersionKey(std::string_view recordKey) {
+    return std::string(recordKey) + std::string(kLibraryVersionSuffix);
+}
+
+int SimpleSaveClass::SavedLibraryVersion(std::string_view recordKey) {
+    if (!PlayerPrefs::HasKey(recordKey)) {
+        return sudoku::logic::kLibraryVersion;
+    }
+    const std::string key = LibraryVersionKey(recordKey);
+    if (!PlayerPrefs::HasKey(key)) {
+        return sudoku::logic::kFirstLibraryVersion;
+    }
+    const int version = PlayerPrefs::GetInt(key, sudoku::logic::kFirstLibraryVersion);
+    if (version < sudoku::logic::kFirstLibraryVersion || version > sudoku::logic::kLibraryVersion) {
+        Log::Error(Quoted(key) + " names library version " + std::to_string(version) +
+                   ", which this game does not know; the first library is used");
+        return sudoku::logic::kFirstLibraryVersion;
+    }
+    return version;
 }
 
 std::string SimpleSaveClass::CompletedDayKey(int day) {
@@ -209,6 +231,11 @@ void SimpleSaveClass::WriteRecord() {
     const std::size_t unchanged = key == writtenKey_ ? saveListClass.UnchangedPrefix() : 0;
     PlayerPrefs::SetStringKeepingPrefix(key, saveListClass.text(), unchanged);
     saveListClass.MarkWritten();
+    const std::string versionKey = LibraryVersionKey(key);
+    if (!PlayerPrefs::HasKey(versionKey) ||
+        PlayerPrefs::GetInt(versionKey) != LoadBoardManager::libraryVersion) {
+        PlayerPrefs::SetInt(versionKey, LoadBoardManager::libraryVersion);
+    }
     writtenKey_ = key;
 }
 
@@ -250,6 +277,7 @@ void SimpleSaveClass::DeleteSavedData() {
         writtenKey_.clear();
     }
     PlayerPrefs::DeleteKey(kSaveKey);
+    PlayerPrefs::DeleteKey(LibraryVersionKey(kSaveKey));
     PlayerPrefs::DeleteKey(kLastSavedBoardNumberKey);
 }
 
@@ -263,6 +291,9 @@ void SimpleSaveClass::ResetDailySudoku() {
     }
     if (PlayerPrefs::HasKey(key)) {
         PlayerPrefs::DeleteKey(key);
+    }
+    if (PlayerPrefs::HasKey(LibraryVersionKey(key))) {
+        PlayerPrefs::DeleteKey(LibraryVersionKey(key));
     }
 }
 

@@ -17,7 +17,9 @@ class SavedBoard;
 //
 // Keys: "allSavedStates" (ordinary game), "allSavedStatesDaily" + LoadBoardManager::dailyIndex
 // (a daily game), "CompletedDay" / "CompletedBonus" + the day of the year (completion marks),
-// "LastSavedBoardNumber" (deleted with the ordinary record).
+// "LastSavedBoardNumber" (deleted with the ordinary record), and beside each record the library
+// version its puzzle was dealt from: the record's key + "_LibraryVersion" (written with the
+// record, deleted with it; a record without one was made on the first library).
 //
 // Every save writes the record under its key at once (one committed write in the settings
 // store), so a killed process keeps every move that had been saved.
@@ -36,8 +38,14 @@ public:
     static constexpr std::string_view kHintsLeftKey = "HintsLeft";
     static constexpr std::string_view kSolutionsLeftKey = "SolutionsLeft";
     static constexpr std::string_view kPairingKey = "pairingConversionSave";
+    static constexpr std::string_view kLibraryVersionSuffix = "_LibraryVersion";
 
     static std::string DailySaveKey(int dailyIndex);
+    static std::string LibraryVersionKey(std::string_view recordKey);
+    // The library version the record under `recordKey` was made on: the current version when
+    // there is no record, the first when the record names none (logged when the stored
+    // version is not one this game knows).
+    static int SavedLibraryVersion(std::string_view recordKey);
     static std::string CompletedDayKey(int day);
     static std::string CompletedBonusKey(int day);
 

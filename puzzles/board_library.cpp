@@ -4,6 +4,7 @@
 
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "puzzles/logic/library_catalog.h"
 #include "puzzles/logic/puzzle_library.h"
 
 namespace {
@@ -78,13 +79,14 @@ std::optional<BoardSO> BoardLibrary::FromPuzzleText(std::string_view puzzle,
     return board;
 }
 
-std::optional<BoardSO> BoardLibrary::Find(std::string_view path) {
+std::optional<BoardSO> BoardLibrary::Find(std::string_view path, int libraryVersion) {
     auto& registered = Registered();
     if (auto it = registered.find(path); it != registered.end()) {
         return it->second;
     }
     sudoku::logic::PuzzleLibrary library(platform::Resources::Root().string());
-    if (auto record = library.Load(path)) {
+    if (auto record =
+            library.Load(sudoku::logic::LibraryCatalog::ResolvePath(path, libraryVersion))) {
         return FromLibraryRecord(*record);
     }
     return std::nullopt;

@@ -72,6 +72,7 @@ void LoadBoardManager::LoadNewBoard() {
     }
     int n = platform::Services::random().Range(0, kBoardsPerDifficulty);
     PlayerPrefs::SetInt(kLastSavedBoardNumberKey, n);
+    libraryVersion = sudoku::logic::kLibraryVersion;
     LoadBoard(n);
 }
 
@@ -85,6 +86,9 @@ void LoadBoardManager::ContinueGame() {
 
 bool LoadBoardManager::ContinueSavedBoard() {
     platform::Log::Debug("Load last saved progress!");
+    const SavedGames* saves = SavedGames::Current();
+    libraryVersion =
+        saves != nullptr ? saves->SavedLibraryVersion() : sudoku::logic::kLibraryVersion;
     return LoadBoard(PlayerPrefs::GetInt(kLastSavedBoardNumberKey, 0));
 }
 
@@ -110,7 +114,7 @@ bool LoadBoardManager::LoadBoard(int index) {
     const std::string name(DifficultyName(gamePlaySettings->difficultySelected));
     const std::string path = BoardPath(name, index);
     platform::Log::Debug(path);
-    std::optional<BoardSO> record = BoardLibrary::Find(path);
+    std::optional<BoardSO> record = FindDealt(path);
     if (!record) {
         platform::Log::Error("board error");
         return false;
@@ -136,15 +140,25 @@ bool LoadBoardManager::LoadDailyBoard() {
     const int weekday = now.DayOfWeek();  // 0 = Sunday
     const std::string_view difficulty = weekday >= 1 && weekday <= 3 ? "Medium" : "Hard";
     dailyIndex = now.DayOfYear() + (solvedToday ? kBonusOffset : 0);
+    libraryVersion = saves != nullptr ? saves->SavedDailyLibraryVersion(dailyIndex)
+                                      : sudoku::logic::kLibraryVersion;
     const std::string path = BoardPath(difficulty, dailyIndex);
     platform::Log::Debug(path);
-    std::optional<BoardSO> record = BoardLibrary::Find(path);
+    std::optional<BoardSO> record = FindDealt(path);
     if (!record) {
         platform::Log::Error("board error");
         return false;
     }
     StartGameOn(*record);
     return true;
+}
+
+std::optional<BoardSO> LoadBoardManager::FindDealt(const std::string& path) {
+    if (libraryVersion != sudoku::logic::kLibraryVersion) {
+        platform::Log::Debug(path + " as library version " + std::to_string(libraryVersion) +
+                             " dealt it");
+    }
+    return BoardLibrary::Find(path, libraryVersion);
 }
 
 void LoadBoardManager::StartGameOn(const BoardSO& record) {

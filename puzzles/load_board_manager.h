@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/component.h"
+#include "puzzles/logic/library_version.h"
 
 class PuzzleBoard;
 class BoardSO;
@@ -23,6 +25,10 @@ public:
     PuzzleBoard* boardManager = nullptr;
     // The daily puzzle's number in this launch; 0 until a daily board has been loaded.
     static inline std::int32_t dailyIndex = 0;
+    // The library version the game being played was dealt from: the current one for a new
+    // game, the one its save names for a continued ordinary, daily or bonus game. The save
+    // layer writes it with the game's record.
+    static inline int libraryVersion = sudoku::logic::kLibraryVersion;
 
     void NewGame(int gameMode);
     void LoadNewBoard();
@@ -37,5 +43,7 @@ public:
     static std::string BoardPath(std::string_view difficulty, int index);
 
 private:
+    // The record dealt as `path` by the game's library version.
+    static std::optional<BoardSO> FindDealt(const std::string& path);
     void StartGameOn(const BoardSO& record);
 };

@@ -11,4 +11,8 @@ public:
     virtual ~SavedGames() = default;
     virtual void DeleteSaveData() = 0;
     virtual bool IsDailySudokuCompleted() const = 0;
+    // The library version the stored ordinary game (or the daily game under `dailyIndex`) was
+    // dealt from; the current version when there is no such game.
+    virtual int SavedLibraryVersion() const = 0;
+    virtual int SavedDailyLibraryVersion(int dailyIndex) const = 0;
 };

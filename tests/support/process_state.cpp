@@ -32,4 +32,5 @@ void ProcessState::Reset() {
     BoardLibrary::ClearRegistered();
     BoardManager::instance = nullptr;
     LoadBoardManager::dailyIndex = 0;
+    LoadBoardManager::libraryVersion = sudoku::logic::kLibraryVersion;
 }
