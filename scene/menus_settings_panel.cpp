@@ -1,6 +1,10 @@
 #include "scene/menus_settings_panel.h"
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "navigation/dialog_number.h"
 #include "navigation/screen_number.h"
@@ -16,6 +20,142 @@ using K = ScreensUiKit;
 using M = MenusKit;
 
 namespace {
+
+using C = SudokuSettingsController;
+using Slot = GameObject* C::*;
+
+// One row of the settings list, top to bottom: a section heading, a switch that calls `toggle`
+// and hands its two looks to the controller, or a link that runs `open` on the screen flow.
+struct SettingsRow {
+    enum class Kind { Section, Switch, Link };
+    Kind kind = Kind::Section;
+    const char* id = "";
+    const char* icon = "";
+    InterfaceTextId label{};
+    std::optional<InterfaceTextId> hint;
+    void (C::*toggle)() = nullptr;
+    Slot active = nullptr;
+    Slot passive = nullptr;
+    Slot onText = nullptr;  // "On" and "Off" beside the switch, where the row has them
+    Slot offText = nullptr;
+    Slot fadeGroup = nullptr;  // the row fades as a whole (an opacity group)
+    std::function<void(UIScreenFlow&)> open;
+    bool screen = false;  // opens a full screen: left out over a paused game
+};
+
+SettingsRow Section(const char* id, InterfaceTextId heading) {
+    SettingsRow row;
+    row.id = id;
+    row.label = heading;
+    return row;
+}
+
+SettingsRow Switch(const char* id, const char* icon, InterfaceTextId label,
+                   std::optional<InterfaceTextId> hint, void (C::*toggle)(), Slot active,
+                   Slot passive) {
+    SettingsRow row;
+    row.kind = SettingsRow::Kind::Switch;
+    row.id = id;
+    row.icon = icon;
+    row.label = label;
+    row.hint = hint;
+    row.toggle = toggle;
+    row.active = active;
+    row.passive = passive;
+    return row;
+}
+
+SettingsRow WithOnOff(SettingsRow row, Slot onText, Slot offText) {
+    row.onText = onText;
+    row.offText = offText;
+    return row;
+}
+
+SettingsRow Fading(SettingsRow row, Slot group) {
+    row.fadeGroup = group;
+    return row;
+}
+
+SettingsRow Link(const char* id, const char* icon, InterfaceTextId label,
+                 std::function<void(UIScreenFlow&)> open, bool screen = false) {
+    SettingsRow row;
+    row.kind = SettingsRow::Kind::Link;
+    row.id = id;
+    row.icon = icon;
+    row.label = label;
+    row.open = std::move(open);
+    row.screen = screen;
+    return row;
+}
+
+std::function<void(UIScreenFlow&)> Dialog(int dialog) {
+    return [dialog](UIScreenFlow& f) { f.ActivateDialog(dialog); };
+}
+
+std::function<void(UIScreenFlow&)> Screen(int screen) {
+    return [screen](UIScreenFlow& f) { f.ActivateScreen(screen); };
+}
+
+std::vector<SettingsRow> Rows() {
+    using T = InterfaceTextId;
+    const std::nullopt_t none = std::nullopt;
+    return {
+        Section("SoundSection", T::SectionSound),
+        WithOnOff(Switch("Music", "music_note", T::Music, none, &C::ToggleMusic,
+                         &C::musicToggleActive, &C::musicTogglePasive),
+                  &C::musicOnText, &C::musicOffText),
+        WithOnOff(Switch("Sound", "volume_up", T::Sound, none, &C::ToggleSound,
+                         &C::soundToggleActive, &C::soundTogglePasive),
+                  &C::soundOnText, &C::soundOffText),
+        Switch("Notifications", "notifications", T::Notifications, T::NotificationsHint,
+               &C::ToggleNotifications, &C::notifToggleActive, &C::notifTogglePasive),
+        Section("GameSection", T::SectionGame),
+        Switch("Timer", "timer", T::Timer, none, &C::ToggleTimer, &C::timerToggleActive,
+               &C::timerTogglePasive),
+        Switch("MistakesLimit", "favorite", T::MistakesLimit, T::MistakesLimitHint,
+               &C::ToggleMistakesLimit, &C::limitMistakesToggleActive,
+               &C::limitMistakesTogglePasive),
+        Fading(Switch("Autocheck", "rule", T::Autocheck, T::AutocheckHint, &C::ToggleAutocheck,
+                      &C::autocheckToggleActive, &C::autocheckTogglePasive),
+               &C::cg_autocheckToggle),
+        Switch("MistakesCounter", "close", T::MistakesCounter, none, &C::ToggleMistakesCounter,
+               &C::mistakesCounterToggleActive, &C::mistakesCounterTogglePasive),
+        Section("AssistsSection", T::SectionAssists),
+        Switch("AutoRemoveNotes", "edit_note", T::AutoRemoveNotes, T::AutoRemoveNotesHint,
+               &C::ToggleAutoRemoveNotes, &C::autoRemoveNotesToggleActive,
+               &C::autoRemoveNotesTogglePasive),
+        Switch("NumberFirst", "looks_one", T::NumberFirst, T::NumberFirstHint,
+               &C::ToggleNumberFirst, &C::numberFirstToggleActive, &C::numberFirstTogglePasive),
+        Switch("CountAndHide", "visibility_off", T::CountAndHide, none, &C::ToggleCountAndHideUsed,
+               &C::countAndHideToggleActive, &C::countAndHideTogglePasive),
+        Switch("HighlightAreas", "grid_on", T::HighlightAreas, T::HighlightAreasHint,
+               &C::ToggleHighlightAreas, &C::highlightAreasToggleActive,
+               &C::highlightAreasTogglePasive),
+        Switch("Underline", "remove", T::Underline, none, &C::ToggleUnderlineNumber,
+               &C::underlineToggleActive, &C::underlineTogglePasive),
+        Section("GeneralSection", T::SectionGeneral),
+        Link("Theme", "palette", T::Theme, Dialog(DialogNumber::ThemeChoice)),
+        Link("Language", "language", T::Language, Dialog(DialogNumber::LanguageChoice)),
+        Link("HowToPlay", "help", T::HowToPlay, Screen(ScreenNumber::HowToPlay), true),
+        Link("ReplayTutorial", "school", T::ReplayTutorial,
+             [](UIScreenFlow&) {
+                 if (TutorialController::_instance != nullptr) {
+                     TutorialController::_instance->ReplayFromSettings();
+                 }
+             }),
+        Link("Leaderboards", "leaderboard", T::Leaderboards, Screen(ScreenNumber::Leaderboards),
+             true),
+        Link("SaveProgress", "cloud_upload", T::SaveProgress, Screen(ScreenNumber::ProgressSync),
+             true),
+        Link("FollowUs", "favorite", T::FollowUs, Dialog(DialogNumber::SocialFollow)),
+        Link("RateUs", "star", T::RateUs, Dialog(DialogNumber::Rate1)),
+        Link("Share", "share", T::Share, [](UIScreenFlow& f) { f.ShareTheGame(); }),
+        Link("MoreGames", "apps", T::MoreGames, [](UIScreenFlow& f) { f.MoreGamesButtonClick(); }),
+        Link("ContactUs", "mail", T::ContactUs, [](UIScreenFlow& f) { f.ContactUsButtonClick(); }),
+        Link("Privacy", "policy", T::PrivacyPolicy, Dialog(DialogNumber::PrivacyNotice)),
+        Link("About", "info", T::About, Screen(ScreenNumber::About), true),
+    };
+}
 
 // "On" and "Off" beside a sound switch.
 void OnOffLabels(const MenusSwitch& s, GameObject*& onText, GameObject*& offText) {
@@ -35,119 +175,36 @@ SettingsScreen* MenusSettingsPanel::Build(GameObject* content, SudokuSettingsCon
     const std::string n = content->name;
     auto* screen = content->AddComponent<SettingsScreen>();
     GameObject* list = K::ScrollColumn(content, n + "_Scroll", 16.0f, 40.0f);
-    SudokuSettingsController* s = &c;
-
-    M::Section(list, n + "_SoundSection", InterfaceTextId::SectionSound);
-    MenusSwitch music = M::SwitchRow(list, n + "_Music", "music_note", InterfaceTextId::Music,
-                                     std::nullopt, [s] { s->ToggleMusic(); });
-    OnOffLabels(music, c.musicOnText, c.musicOffText);
-    c.musicToggleActive = music.active;
-    c.musicTogglePasive = music.passive;
-    MenusSwitch sound = M::SwitchRow(list, n + "_Sound", "volume_up", InterfaceTextId::Sound,
-                                     std::nullopt, [s] { s->ToggleSound(); });
-    OnOffLabels(sound, c.soundOnText, c.soundOffText);
-    c.soundToggleActive = sound.active;
-    c.soundTogglePasive = sound.passive;
-    MenusSwitch notif =
-        M::SwitchRow(list, n + "_Notifications", "notifications", InterfaceTextId::Notifications,
-                     InterfaceTextId::NotificationsHint, [s] { s->ToggleNotifications(); });
-    c.notifToggleActive = notif.active;
-    c.notifTogglePasive = notif.passive;
-
-    M::Section(list, n + "_GameSection", InterfaceTextId::SectionGame);
-    MenusSwitch timer = M::SwitchRow(list, n + "_Timer", "timer", InterfaceTextId::Timer,
-                                     std::nullopt, [s] { s->ToggleTimer(); });
-    c.timerToggleActive = timer.active;
-    c.timerTogglePasive = timer.passive;
-    MenusSwitch limit =
-        M::SwitchRow(list, n + "_MistakesLimit", "favorite", InterfaceTextId::MistakesLimit,
-                     InterfaceTextId::MistakesLimitHint, [s] { s->ToggleMistakesLimit(); });
-    c.limitMistakesToggleActive = limit.active;
-    c.limitMistakesTogglePasive = limit.passive;
-    MenusSwitch autocheck =
-        M::SwitchRow(list, n + "_Autocheck", "rule", InterfaceTextId::Autocheck,
-                     InterfaceTextId::AutocheckHint, [s] { s->ToggleAutocheck(); });
-    c.autocheckToggleActive = autocheck.active;
-    c.autocheckTogglePasive = autocheck.passive;
-    autocheck.row->AddCanvasGroup();
-    c.cg_autocheckToggle = autocheck.row;
-    MenusSwitch counter =
-        M::SwitchRow(list, n + "_MistakesCounter", "close", InterfaceTextId::MistakesCounter,
-                     std::nullopt, [s] { s->ToggleMistakesCounter(); });
-    c.mistakesCounterToggleActive = counter.active;
-    c.mistakesCounterTogglePasive = counter.passive;
-
-    M::Section(list, n + "_AssistsSection", InterfaceTextId::SectionAssists);
-    MenusSwitch notes =
-        M::SwitchRow(list, n + "_AutoRemoveNotes", "edit_note", InterfaceTextId::AutoRemoveNotes,
-                     InterfaceTextId::AutoRemoveNotesHint, [s] { s->ToggleAutoRemoveNotes(); });
-    c.autoRemoveNotesToggleActive = notes.active;
-    c.autoRemoveNotesTogglePasive = notes.passive;
-    MenusSwitch numberFirst =
-        M::SwitchRow(list, n + "_NumberFirst", "looks_one", InterfaceTextId::NumberFirst,
-                     InterfaceTextId::NumberFirstHint, [s] { s->ToggleNumberFirst(); });
-    c.numberFirstToggleActive = numberFirst.active;
-    c.numberFirstTogglePasive = numberFirst.passive;
-    MenusSwitch hide =
-        M::SwitchRow(list, n + "_CountAndHide", "visibility_off", InterfaceTextId::CountAndHide,
-                     std::nullopt, [s] { s->ToggleCountAndHideUsed(); });
-    c.countAndHideToggleActive = hide.active;
-    c.countAndHideTogglePasive = hide.passive;
-    MenusSwitch areas =
-        M::SwitchRow(list, n + "_HighlightAreas", "grid_on", InterfaceTextId::HighlightAreas,
-                     InterfaceTextId::HighlightAreasHint, [s] { s->ToggleHighlightAreas(); });
-    c.highlightAreasToggleActive = areas.active;
-    c.highlightAreasTogglePasive = areas.passive;
-    MenusSwitch underline =
-        M::SwitchRow(list, n + "_Underline", "remove", InterfaceTextId::Underline, std::nullopt,
-                     [s] { s->ToggleUnderlineNumber(); });
-    c.underlineToggleActive = underline.active;
-    c.underlineTogglePasive = underline.passive;
-
-    M::Section(list, n + "_GeneralSection", InterfaceTextId::SectionGeneral);
-    struct Link {
-        const char* id;
-        const char* icon;
-        InterfaceTextId label;
-        std::function<void(UIScreenFlow&)> call;
-        bool screen = false;  // opens a full screen: left out over a paused game
-    };
-    const Link links[] = {
-        {"Theme", "palette", InterfaceTextId::Theme,
-         [](UIScreenFlow& f) { f.ActivateDialog(DialogNumber::ThemeChoice); }},
-        {"Language", "language", InterfaceTextId::Language,
-         [](UIScreenFlow& f) { f.ActivateDialog(DialogNumber::LanguageChoice); }},
-        {"HowToPlay", "help", InterfaceTextId::HowToPlay,
-         [](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::HowToPlay); }, true},
-        {"ReplayTutorial", "school", InterfaceTextId::ReplayTutorial,
-         [](UIScreenFlow&) {
-             if (TutorialController::_instance != nullptr) {
-                 TutorialController::_instance->ReplayFromSettings();
-             }
-         }},
-        {"Leaderboards", "leaderboard", InterfaceTextId::Leaderboards,
-         [](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::Leaderboards); }, true},
-        {"SaveProgress", "cloud_upload", InterfaceTextId::SaveProgress,
-         [](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::ProgressSync); }, true},
-        {"FollowUs", "favorite", InterfaceTextId::FollowUs,
-         [](UIScreenFlow& f) { f.ActivateDialog(DialogNumber::SocialFollow); }},
-        {"RateUs", "star", InterfaceTextId::RateUs,
-         [](UIScreenFlow& f) { f.ActivateDialog(DialogNumber::Rate1); }},
-        {"Share", "share", InterfaceTextId::Share, [](UIScreenFlow& f) { f.ShareTheGame(); }},
-        {"MoreGames", "apps", InterfaceTextId::MoreGames,
-         [](UIScreenFlow& f) { f.MoreGamesButtonClick(); }},
-        {"ContactUs", "mail", InterfaceTextId::ContactUs,
-         [](UIScreenFlow& f) { f.ContactUsButtonClick(); }},
-        {"Privacy", "policy", InterfaceTextId::PrivacyPolicy,
-         [](UIScreenFlow& f) { f.ActivateDialog(DialogNumber::PrivacyNotice); }},
-        {"About", "info", InterfaceTextId::About,
-         [](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::About); }, true},
-    };
-    for (const Link& link : links) {
-        GameObject* row =
-            M::LinkRow(list, n + "_" + link.id, link.icon, link.label, M::FlowCall(link.call));
-        if (link.screen) {
-            screen->menuOnlyRows.push_back(row);
+    C* controller = &c;
+    for (const SettingsRow& row : Rows()) {
+        const std::string name = n + "_" + row.id;
+        switch (row.kind) {
+            case SettingsRow::Kind::Section:
+                M::Section(list, name, row.label);
+                break;
+            case SettingsRow::Kind::Switch: {
+                auto toggle = row.toggle;
+                MenusSwitch s = M::SwitchRow(list, name, row.icon, row.label, row.hint,
+                                             [controller, toggle] { (controller->*toggle)(); });
+                if (row.onText != nullptr) {
+                    OnOffLabels(s, c.*row.onText, c.*row.offText);
+                }
+                c.*row.active = s.active;
+                c.*row.passive = s.passive;
+                if (row.fadeGroup != nullptr) {
+                    s.row->AddCanvasGroup();
+                    c.*row.fadeGroup = s.row;
+                }
+                break;
+            }
+            case SettingsRow::Kind::Link: {
+                GameObject* link =
+                    M::LinkRow(list, name, row.icon, row.label, M::FlowCall(row.open));
+                if (row.screen) {
+                    screen->menuOnlyRows.push_back(link);
+                }
+                break;
+            }
         }
     }
     return screen;
