@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <random>
 
-#include "frontend/demo_scene.h"
 #include "frontend/desktop_host_activity.h"
 #include "frontend/desktop_network_status.h"
 #include "frontend/desktop_notification_service.h"
@@ -29,13 +28,8 @@
 #include "platform/sqlite_settings_store.h"
 #include "platform/system_clock.h"
 
-// The game's scene when this build has it; the front end's stand-in otherwise (or on request,
-// to look at the front end alone).
-#if __has_include("scene/game_scene_builder.h") && !defined(SUDOKU_FRONTEND_DEMO)
 #include "scene/game_scene_builder.h"
 #include "scene/loader_scene_builder.h"
-#define SUDOKU_HAVE_GAME_SCENE 1
-#endif
 
 namespace frontend {
 
@@ -58,20 +52,12 @@ SdlApp::~SdlApp() {
 }
 
 void SdlApp::BuildStartScene(platform::Scene& scene) {
-#ifdef SUDOKU_HAVE_GAME_SCENE
     // The loader hands over to the game scene a tenth of a second later.
     LoaderSceneBuilder::Build(scene);
-#else
-    DemoScene::Build(scene);
-#endif
 }
 
 void SdlApp::BuildGameScene(platform::Scene& scene) {
-#ifdef SUDOKU_HAVE_GAME_SCENE
     GameSceneBuilder::Build(scene);
-#else
-    DemoScene::Build(scene);
-#endif
 }
 
 bool SdlApp::IsKnownKeyName(const std::string& name) {

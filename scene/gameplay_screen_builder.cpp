@@ -21,6 +21,7 @@
 #include "platform/scene.h"
 #include "puzzles/load_board_manager.h"
 #include "records/constants.h"
+#include "scene/screens_ui_kit.h"
 #include "themes/theme_color_object.h"
 #include "themes/themes_so.h"
 #include "widgets/long_click_button.h"
@@ -37,21 +38,6 @@ namespace {
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr float kBoosterWidth = 434.0f;  // wide and overlapping: the row's spacing is negative
 constexpr float kPadButtonWidth = GameplayScreenBuilder::kBoardSize / 9.0f;
-
-// Paints `object` in `role` now and whenever the theme changes.
-void Paint(GameObject* object, Role role, float alpha = 1.0f) {
-    Color c = BoardTheme::Active().GetColor(role);
-    c.a = alpha;
-    if (object->image) {
-        object->image->color = c;
-    }
-    if (object->text) {
-        object->text->color = c;
-    }
-    auto* themed = object->AddComponent<ThemeColorObject>();
-    themed->colorType = role;
-    themed->alpha = alpha;
-}
 
 GameObject* Child(GameObject* parent, const std::string& name) {
     return parent->AddChild(name);
@@ -75,7 +61,7 @@ GameObject* Label(GameObject* parent, const std::string& name, const std::string
     label.font = font;
     label.alignment = align;
     label.wrap = false;
-    Paint(object, role);
+    ScreensUiKit::Theme(object, role);
     return object;
 }
 
@@ -108,7 +94,7 @@ GameObject* Shape(GameObject* parent, const std::string& name, Vec2 anchor, Vec2
     image.cornerRadius = cornerRadius;
     image.sprite = sprite;
     image.raycastTarget = hitArea;
-    Paint(object, role);
+    ScreensUiKit::Theme(object, role);
     return object;
 }
 
@@ -289,7 +275,7 @@ NumberSelection* PadButton(GameObject* pad, int value) {
     button->myInactiveText =
         Label(button->inactiveObj, name + "_InactiveLabel", digit, 92.0f, "regular",
               Role::InactiveTextColor, kCentre, {kPadButtonWidth, 110.0f}, {0.0f, 16.0f});
-    Paint(button->myInactiveText, Role::InactiveTextColor, 0.35f);
+    ScreensUiKit::Theme(button->myInactiveText, Role::InactiveTextColor, 0.35f);
     button->inactiveObj->SetActive(false);
 
     button->selectionObj = Shape(face, name + "_Underline", {0.5f, 0.0f}, {48.0f, 8.0f},

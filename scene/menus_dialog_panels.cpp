@@ -21,12 +21,6 @@ using M = MenusKit;
 
 namespace {
 
-GameObject* At(GameObject* object, Vec2 anchor, Vec2 position) {
-    object->rect.anchorMin = object->rect.anchorMax = anchor;
-    object->rect.anchoredPosition = position;
-    return object;
-}
-
 GameObject* Column(GameObject* content, const std::string& name, float top, float spacing) {
     GameObject* column = K::Column(content, name, spacing, 0.0f);
     column->rect.Stretch(0.0f, 0.0f, 0.0f, top);
@@ -214,11 +208,11 @@ RateScreen* MenusDialogPanels::Rate(GameObject* content, int step) {
             });
             break;
     }
-    At(M::Button(content, n + "_PrimaryButton", primaryLabel, step == 1 ? "star" : "",
-                 M::Style::Primary, {640.0f, 140.0f}, std::move(primary)),
-       {0.5f, 0.0f}, {0.0f, 230.0f});
-    At(M::Button(content, n + "_SecondaryButton", secondaryLabel, "", M::Style::Text,
-                 {640.0f, 120.0f}, std::move(secondary)),
-       {0.5f, 0.0f}, {0.0f, 80.0f});
+    K::At(M::Button(content, n + "_PrimaryButton", primaryLabel, step == 1 ? "star" : "",
+                    M::Style::Primary, {640.0f, 140.0f}, std::move(primary)),
+          {0.5f, 0.0f}, {0.0f, 230.0f});
+    K::At(M::Button(content, n + "_SecondaryButton", secondaryLabel, "", M::Style::Text,
+                    {640.0f, 120.0f}, std::move(secondary)),
+          {0.5f, 0.0f}, {0.0f, 80.0f});
     return rate;
 }

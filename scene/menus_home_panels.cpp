@@ -217,12 +217,6 @@ LightsAnimator* Lights(GameObject* content, const std::string& n, Vec2 centreFro
     return lights;
 }
 
-GameObject* Placed(GameObject* object, Vec2 anchor, Vec2 position) {
-    object->rect.anchorMin = object->rect.anchorMax = anchor;
-    object->rect.anchoredPosition = position;
-    return object;
-}
-
 }  // namespace
 
 MainMenuScreen* MenusHomePanels::MainMenu(GameObject* content, SpineAnimationController& avatars,
@@ -239,7 +233,7 @@ MainMenuScreen* MenusHomePanels::MainMenu(GameObject* content, SpineAnimationCon
 
     // Daily challenge card.
     GameObject* daily = M::Card(content, n + "_DailyButton", {980.0f, 210.0f}, 44.0f);
-    Placed(daily, {0.5f, 0.0f}, {0.0f, 800.0f});
+    K::At(daily, {0.5f, 0.0f}, {0.0f, 800.0f});
     daily->image->raycastTarget = true;
     M::OnClick(daily,
                M::FlowCall([](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::DailyPuzzle); }));
@@ -261,7 +255,7 @@ MainMenuScreen* MenusHomePanels::MainMenu(GameObject* content, SpineAnimationCon
         daily, n + "_DailyPlay", InterfaceTextId::Play, "play_arrow", M::Style::Primary,
         {240.0f, 100.0f},
         M::FlowCall([](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::DailyPuzzle); }));
-    Placed(dailyPlay, {1.0f, 0.5f}, {-150.0f, 0.0f});
+    K::At(dailyPlay, {1.0f, 0.5f}, {-150.0f, 0.0f});
     platform::Animator& wiggle = daily->AddAnimator();
     wiggle.AddState({"Idle", 1.0f, true, [](GameObject& g, float) { g.rect.rotation = 0.0f; }});
     wiggle.AddState({"Wiggle", 0.9f, false, [](GameObject& g, float t) {
@@ -277,7 +271,7 @@ MainMenuScreen* MenusHomePanels::MainMenu(GameObject* content, SpineAnimationCon
     GameObject* cont = M::Button(content, n + "_ContinueButton", InterfaceTextId::Continue,
                                  "play_arrow", M::Style::Primary, {860.0f, 180.0f},
                                  M::FlowCall([](UIScreenFlow& f) { f.ActivateGameplay(true); }));
-    Placed(cont, {0.5f, 0.0f}, {0.0f, 560.0f});
+    K::At(cont, {0.5f, 0.0f}, {0.0f, 560.0f});
     for (const auto& child : cont->children()) {
         child->rect.anchoredPosition.y += 22.0f;
     }
@@ -291,13 +285,13 @@ MainMenuScreen* MenusHomePanels::MainMenu(GameObject* content, SpineAnimationCon
         content, n + "_NewGameButton", InterfaceTextId::NewGame, "add_circle", M::Style::Secondary,
         {860.0f, 150.0f},
         M::FlowCall([](UIScreenFlow& f) { f.ActivateDialog(DialogNumber::NewGameConfirm); }));
-    Placed(newPassive, {0.5f, 0.0f}, {0.0f, 380.0f});
+    K::At(newPassive, {0.5f, 0.0f}, {0.0f, 380.0f});
     menu->newGamePasiveButton = newPassive;
     GameObject* newActive =
         M::Button(content, n + "_NewGameActiveButton", InterfaceTextId::NewGame, "add_circle",
                   M::Style::Primary, {860.0f, 180.0f},
                   M::FlowCall([](UIScreenFlow& f) { f.ActivateDialog(DialogNumber::NewGame); }));
-    Placed(newActive, {0.5f, 0.0f}, {0.0f, 520.0f});
+    K::At(newActive, {0.5f, 0.0f}, {0.0f, 520.0f});
     menu->newGameActiveButton = newActive;
 
     // Quick links.
@@ -336,7 +330,7 @@ PauseScreen* MenusHomePanels::Pause(GameObject* content, SudokuUserSettingsSO& u
     pause->userSettings = &userSettings;
 
     GameObject* card = M::Card(content, n + "_TimeCard", {980.0f, 300.0f}, 44.0f);
-    Placed(card, {0.5f, 1.0f}, {0.0f, -200.0f});
+    K::At(card, {0.5f, 1.0f}, {0.0f, -200.0f});
     GameObject* icon = K::Icon(card, n + "_TimeIcon", "timer", 60.0f, K::kPrimary);
     icon->rect.Place({0.5f, 1.0f}, {90.0f, 90.0f}, {-90.0f, -65.0f});
     GameObject* caption = M::Label(card, n + "_TimeLabel", InterfaceTextId::Time, 40.0f, K::kMuted,
@@ -368,18 +362,18 @@ PauseScreen* MenusHomePanels::Pause(GameObject* content, SudokuUserSettingsSO& u
         const bool primary = a.style == M::Style::Primary;
         GameObject* b = M::Button(content, n + "_" + a.id + "Button", a.label, a.icon, a.style,
                                   {860.0f, primary ? 160.0f : 140.0f}, M::FlowCall(a.call));
-        Placed(b, {0.5f, 1.0f}, {0.0f, y});
+        K::At(b, {0.5f, 1.0f}, {0.0f, y});
         y -= primary ? 175.0f : 160.0f;
     }
 
     MenusSwitch music =
         M::SwitchRow(content, n + "_Music", "music_note", InterfaceTextId::Music, std::nullopt,
                      [&settings] { settings.ToggleMusic_PauseMenu(); });
-    Placed(music.row, {0.5f, 1.0f}, {0.0f, y - 50.0f});
+    K::At(music.row, {0.5f, 1.0f}, {0.0f, y - 50.0f});
     MenusSwitch sound =
         M::SwitchRow(content, n + "_Sound", "volume_up", InterfaceTextId::Sound, std::nullopt,
                      [&settings] { settings.ToggleSound_PauseMenu(); });
-    Placed(sound.row, {0.5f, 1.0f}, {0.0f, y - 190.0f});
+    K::At(sound.row, {0.5f, 1.0f}, {0.0f, y - 190.0f});
     settings.pause_musicToggleActive = music.active;
     settings.pause_musicTogglePasive = music.passive;
     settings.pause_soundToggleActive = sound.active;

@@ -13,16 +13,6 @@ using platform::GameObject;
 using K = ScreensUiKit;
 using M = MenusKit;
 
-namespace {
-
-GameObject* At(GameObject* object, platform::Vec2 anchor, platform::Vec2 position) {
-    object->rect.anchorMin = object->rect.anchorMax = anchor;
-    object->rect.anchoredPosition = position;
-    return object;
-}
-
-}  // namespace
-
 LeaderboardsScreen* MenusStorePanels::Leaderboards(GameObject* content) {
     const std::string n = content->name;
     auto* screen = content->AddComponent<LeaderboardsScreen>();
@@ -96,9 +86,9 @@ ProgressSyncScreen* MenusStorePanels::ProgressSync(GameObject* content) {
     float y = -700.0f;
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Control& c = controls[i];
-        buttons[i] = At(M::Button(content, n + c.id, c.label, c.icon, c.style, {760.0f, 140.0f},
-                                  [connector, click = c.click] { (connector->*click)(); }),
-                        {0.5f, 1.0f}, {0.0f, y});
+        buttons[i] = K::At(M::Button(content, n + c.id, c.label, c.icon, c.style, {760.0f, 140.0f},
+                                     [connector, click = c.click] { (connector->*click)(); }),
+                           {0.5f, 1.0f}, {0.0f, y});
         y -= 170.0f;
     }
     connector->restoreButton = buttons[1];
@@ -109,16 +99,16 @@ ProgressSyncScreen* MenusStorePanels::ProgressSync(GameObject* content) {
                                platform::Color{0.0f, 0.0f, 0.0f, 0.45f});
     shade->rect.Stretch(0.0f, 0.0f, 0.0f, 0.0f);
     GameObject* card = M::Card(shade, n + "_ConfirmCard", {900.0f, 560.0f}, 40.0f);
-    At(card, {0.5f, 0.5f}, {0.0f, 0.0f});
+    K::At(card, {0.5f, 0.5f}, {0.0f, 0.0f});
     GameObject* question = K::Label(card, n + "_ConfirmText", "", 40.0f, K::kText);
     question->rect.Place({0.5f, 1.0f}, {800.0f, 300.0f}, {0.0f, -190.0f});
-    At(M::Button(card, n + "_ConfirmCancel", InterfaceTextId::Cancel, "", M::Style::Secondary,
-                 {360.0f, 130.0f}, [connector] { connector->Cancel(); }),
-       {0.5f, 0.0f}, {-200.0f, 110.0f});
-    At(M::Button(card, n + "_ConfirmRestore", InterfaceTextId::RestoreBackup,
-                 "settings_backup_restore", M::Style::Primary, {360.0f, 130.0f},
-                 [connector] { connector->Confirm(); }),
-       {0.5f, 0.0f}, {200.0f, 110.0f});
+    K::At(M::Button(card, n + "_ConfirmCancel", InterfaceTextId::Cancel, "", M::Style::Secondary,
+                    {360.0f, 130.0f}, [connector] { connector->Cancel(); }),
+          {0.5f, 0.0f}, {-200.0f, 110.0f});
+    K::At(M::Button(card, n + "_ConfirmRestore", InterfaceTextId::RestoreBackup,
+                    "settings_backup_restore", M::Style::Primary, {360.0f, 130.0f},
+                    [connector] { connector->Confirm(); }),
+          {0.5f, 0.0f}, {200.0f, 110.0f});
     shade->SetActive(false);
     connector->confirmPanel = shade;
     connector->confirmText = question;

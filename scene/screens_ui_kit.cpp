@@ -42,6 +42,12 @@ void ScreensUiKit::Place(GameObject* object, Vec2 anchor, Vec2 size, Vec2 positi
     object->rect.Place(anchor, size, position);
 }
 
+GameObject* ScreensUiKit::At(GameObject* object, Vec2 anchor, Vec2 position) {
+    object->rect.anchorMin = object->rect.anchorMax = anchor;
+    object->rect.anchoredPosition = position;
+    return object;
+}
+
 GameObject* ScreensUiKit::Box(GameObject* parent, std::string name, Vec2 anchor, Vec2 size,
                               Vec2 position, Color color, float cornerRadius) {
     GameObject* box = Object(parent, std::move(name));

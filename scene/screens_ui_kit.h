@@ -84,6 +84,9 @@ public:
     // Places `object` at `anchor` of its parent with `size`, offset by `position`.
     static void Place(platform::GameObject* object, platform::Vec2 anchor, platform::Vec2 size,
                       platform::Vec2 position = {});
+    // Moves `object` to `anchor` of its parent, offset by `position`; its size stays.
+    static platform::GameObject* At(platform::GameObject* object, platform::Vec2 anchor,
+                                    platform::Vec2 position);
     // A vertical list that stacks its children from the top (spacing between them).
     static platform::GameObject* Column(platform::GameObject* parent, std::string name,
                                         float spacing, float padding);

@@ -119,7 +119,8 @@ TEST_F(MainMenuTest, SavedGameShowsContinueWithTimeAndDifficulty) {
     EXPECT_TRUE(Visible(kMenu + "_NewGameActiveButton"));
 }
 
-// Continue used to show for any stored game and then do nothing ("board error").
+// Continue is offered only for a stored game that can be continued: one that cannot would
+// open nothing ("board error"), and it stays stored.
 TEST_F(MainMenuTest, AStoredGameThatCannotBeContinuedIsNotOfferedAndIsKept) {
     const struct {
         const char* name;
