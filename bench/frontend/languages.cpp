@@ -5,13 +5,15 @@
 // an unmeasured switch back). language_switch_cold_fonts_ms: the same first switch made from
 // the board, before any CJK face was opened (opening the CJK faces is most of it).
 // rss_mb_all_languages: the peak memory of the program after showing all 27 languages once
-// (a few frames of the board and the settings in each), in a child process of its own.
+// (a few frames of the board and the settings in each). Each run is a child process with a data
+// folder of its own, so none starts in the language another left stored.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -43,18 +45,27 @@ bool StartOnBoard(frontend::SdlApp& app) {
         std::fprintf(stderr, "bench_languages: the board did not open\n");
         return false;
     }
+    if (LocalizationAndLanguageController::_instance == nullptr) {
+        return false;
+    }
+    // In English whatever this machine's locale picked on the first start.
+    LocalizationAndLanguageController::_instance->SetActiveLanguage(kEnglish);
     bench::Play(app, 0.5f);
-    return LocalizationAndLanguageController::_instance != nullptr;
+    return true;
 }
 
 // One switch to Japanese, timed up to the end of the frame after it.
 double TimedSwitch(frontend::SdlApp& app, int language) {
+    const std::uint64_t drawnBefore = app.renderer()->texts().rasterized();
     const double start = NowMs();
     LocalizationAndLanguageController::_instance->SetActiveLanguage(language);
     const double switched = NowMs();
     app.Frame(1.0f / 60);
     if (std::getenv("SUDOKU_BENCH_VERBOSE") != nullptr) {
-        std::printf("# switch %.2f ms, frame %.2f ms\n", switched - start, NowMs() - switched);
+        std::printf(
+            "# switch %.2f ms, frame %.2f ms, %llu labels rasterized\n", switched - start,
+            NowMs() - switched,
+            static_cast<unsigned long long>(app.renderer()->texts().rasterized() - drawnBefore));
     }
     return NowMs() - start;
 }
@@ -129,12 +140,14 @@ double PeakMbAllLanguages() {
 }  // namespace
 
 int main() {
-    std::filesystem::path dir = bench::PrivateDataFolder("languages");
+    std::filesystem::path dir = bench::PrivateDataFolder("languages-all");
     const double peak = PeakMbAllLanguages();
+    std::filesystem::remove_all(dir);
     bool ok = peak > 0;
     std::printf("rss_mb_all_languages: %.1f MB\n", peak);
     // Each switch measurement in a fresh process, so no file or face is open from another.
     for (bool fromList : {true, false}) {
+        dir = bench::PrivateDataFolder(fromList ? "languages-list" : "languages-board");
         std::fflush(stdout);
         pid_t pid = fork();
         if (pid == 0) {
@@ -144,7 +157,7 @@ int main() {
         }
         int status = 0;
         ok = waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0 && ok;
+        std::filesystem::remove_all(dir);
     }
-    std::filesystem::remove_all(dir);
     return ok ? 0 : 1;
 }
