@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
+
 #include "frontend/utf8.h"
 #include "platform/log.h"
 
@@ -98,14 +100,16 @@ std::unique_ptr<FontSet> FontSet::Create(std::string* error) {
 }
 
 FontSet::~FontSet() {
-    for (OpenFont& o : open_) {
-        TTF_CloseFont(o.font);
-    }
     for (Face& f : faces_) {
-        if (f.probe != nullptr) {
-            TTF_CloseFont(f.probe);
+        if (f.font != nullptr) {
+            TTF_CloseFont(f.font);
         }
     }
+}
+
+int FontSet::openFonts() const {
+    return static_cast<int>(std::count_if(faces_.begin(), faces_.end(),
+                                          [](const Face& f) { return f.font != nullptr; }));
 }
 
 FontRole FontSet::RoleFromName(std::string_view font) {
@@ -166,19 +170,20 @@ TTF_Font* FontSet::Probe(int id) {
         return nullptr;
     }
     Face& face = faces_[static_cast<std::size_t>(id)];
-    if (face.probe != nullptr) {
-        return face.probe;
+    if (face.font != nullptr) {
+        return face.font;
     }
-    if (!Resolve(face)) {
+    if (face.warned || !Resolve(face)) {
         return nullptr;
     }
-    face.probe = Open(face, kProbeSize);
-    if (face.probe == nullptr && !face.warned) {
+    face.font = Open(face, kProbeSize);
+    face.size = kProbeSize;
+    if (face.font == nullptr && !face.warned) {
         face.warned = true;
         Log::Error("Font file " + face.file->path + " cannot be opened: " + TTF_GetError() +
                    "; reinstall the Debian package " + face.package);
     }
-    return face.probe;
+    return face.font;
 }
 
 bool FontSet::HasGlyph(int id, char32_t cp) {
@@ -193,8 +198,8 @@ bool FontSet::HasGlyph(int id, char32_t cp) {
 }
 
 bool FontSet::cjkLoaded() const {
-    return faces_[kCjk].probe != nullptr || faces_[kCjkBold].probe != nullptr ||
-           faces_[kCjkJapanese].probe != nullptr || faces_[kCjkJapaneseBold].probe != nullptr;
+    return faces_[kCjk].font != nullptr || faces_[kCjkBold].font != nullptr ||
+           faces_[kCjkJapanese].font != nullptr || faces_[kCjkJapaneseBold].font != nullptr;
 }
 
 std::string FontSet::FaceLabel(int face) const {
@@ -301,26 +306,19 @@ TTF_Font* FontSet::Font(int id, int pixelSize) {
     if (id < 0 || id >= static_cast<int>(faces_.size()) || pixelSize <= 0) {
         return nullptr;
     }
-    pixelSize = std::min(pixelSize, 1024);
-    const std::uint64_t key =
-        (static_cast<std::uint64_t>(id) << 32) | static_cast<unsigned>(pixelSize);
-    if (auto it = byKey_.find(key); it != byKey_.end()) {
-        open_.splice(open_.begin(), open_, it->second);
-        return it->second->font;
-    }
-    if (Probe(id) == nullptr) {
-        return nullptr;
-    }
-    TTF_Font* font = Open(faces_[static_cast<std::size_t>(id)], pixelSize);
+    TTF_Font* font = Probe(id);
     if (font == nullptr) {
         return nullptr;
     }
-    open_.push_front({font, key});
-    byKey_[key] = open_.begin();
-    while (static_cast<int>(open_.size()) > kMaxOpenFonts) {
-        byKey_.erase(open_.back().key);
-        TTF_CloseFont(open_.back().font);
-        open_.pop_back();
+    Face& face = faces_[static_cast<std::size_t>(id)];
+    pixelSize = std::min(pixelSize, 1024);
+    if (face.size != pixelSize) {
+        if (TTF_SetFontSize(font, pixelSize) != 0) {
+            Log::Error("Font " + face.label + " cannot be set to " + std::to_string(pixelSize) +
+                       " px: " + TTF_GetError());
+            return nullptr;
+        }
+        face.size = pixelSize;
     }
     return font;
 }

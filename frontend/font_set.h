@@ -1,13 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <list>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "frontend/font_locator.h"
@@ -22,8 +20,9 @@ enum class FontRole { Regular, SemiBold, Bold, Icons };
 // The game's faces, found with fontconfig: Noto Sans (regular, semi-bold, bold) for the standard
 // family, Noto Sans Thai (or Loma) shaped as Thai, Noto Sans Arabic for pre-shaped Arabic drawn
 // left to right, Noto Sans CJK opened only once a text needs a CJK character, and the
-// "Material Icons" face for icons. Faces are opened per pixel size and the least recently
-// used sizes are closed.
+// "Material Icons" face for icons. Each face is opened once and set to the pixel size asked
+// for: opening a face costs milliseconds (a CJK collection about three), changing its size
+// next to nothing, and a best fit tries several sizes of every label.
 class FontSet {
 public:
     // Needs TTF_Init. Fails (nullptr, *error says which Debian package to install) when the
@@ -39,15 +38,14 @@ public:
     // The text cut into runs of the chain's faces; FontRun::face is a face id (not an index).
     std::vector<FontRun> Runs(std::string_view text, FontRole role);
     bool HasGlyph(int face, char32_t codePoint);
-    // The face at a pixel size (opened on first use); nullptr if it cannot be opened.
+    // The face set to a pixel size (opened on first use); nullptr if it cannot be opened. The
+    // font is the face's only one: it holds this size until the face is asked for another.
     TTF_Font* Font(int face, int pixelSize);
     int IconFace() const { return kIcons; }
     std::string FaceLabel(int face) const;
 
     bool cjkLoaded() const;
-    int openFonts() const { return static_cast<int>(open_.size()); }
-
-    static constexpr int kMaxOpenFonts = 40;
+    int openFonts() const;
 
 private:
     enum FaceId {
@@ -75,12 +73,14 @@ private:
         bool lazy = false;  // CJK: found and opened only when a CJK character needs it
         bool resolved = false;
         std::optional<FontFile> file;
-        TTF_Font* probe = nullptr;
+        TTF_Font* font = nullptr;
+        int size = 0;  // the pixel size `font` is set to
         bool warned = false;
     };
     FontSet() = default;
     bool Resolve(Face& face);
     TTF_Font* Open(const Face& face, int pixelSize) const;
+    // The face's font at whatever size it holds (glyph coverage does not depend on it).
     TTF_Font* Probe(int face);
     void AddFallbacksFor(std::string_view text, const std::vector<int>& chain);
 
@@ -88,12 +88,6 @@ private:
     std::vector<Face> faces_;
     std::vector<int> extras_;  // faces found by character, for text no chain face covers
     std::set<char32_t> uncovered_;
-    struct OpenFont {
-        TTF_Font* font;
-        std::uint64_t key;
-    };
-    std::list<OpenFont> open_;  // most recently used first
-    std::unordered_map<std::uint64_t, std::list<OpenFont>::iterator> byKey_;
 };
 
 }  // namespace frontend

@@ -7,6 +7,7 @@
 #include <hb.h>
 
 #include <memory>
+#include <optional>
 
 #include "frontend/font_locator.h"
 #include "frontend/font_set.h"
@@ -65,14 +66,33 @@ TEST_F(FontSetTest, MixedScriptsGetTheirOwnFacesAndCjkOpensOnlyWhenNeeded) {
     EXPECT_TRUE(fonts->cjkLoaded());
 }
 
-TEST_F(FontSetTest, FacesOpenPerPixelSizeAndOldSizesAreClosed) {
-    for (int size = 10; size < 10 + FontSet::kMaxOpenFonts + 10; ++size) {
-        ASSERT_NE(fonts->Font(fonts->Chain(FontRole::Regular).front(), size), nullptr);
+TEST_F(FontSetTest, EachFaceOpensOnceAndTakesTheSizeAskedFor) {
+    const int regular = fonts->Chain(FontRole::Regular).front();
+    const int opened = fonts->openFonts();
+    int lastHeight = 0;
+    for (int size = 10; size < 60; ++size) {
+        TTF_Font* font = fonts->Font(regular, size);
+        ASSERT_NE(font, nullptr);
+        EXPECT_GT(TTF_FontHeight(font), lastHeight) << size;
+        lastHeight = TTF_FontHeight(font);
     }
-    EXPECT_LE(fonts->openFonts(), FontSet::kMaxOpenFonts);
-    TTF_Font* a = fonts->Font(0, 20);
-    EXPECT_EQ(fonts->Font(0, 20), a);
-    EXPECT_EQ(fonts->Font(0, 0), nullptr);
+    EXPECT_EQ(fonts->openFonts(), opened);
+    // A size set again measures as a face opened at that size does.
+    std::optional<FontFile> file = FontLocator().Find("Noto Sans", FontLocator::kRegular);
+    ASSERT_TRUE(file.has_value());
+    TTF_Font* fresh = TTF_OpenFontIndex(file->path.c_str(), 20, file->index);
+    ASSERT_NE(fresh, nullptr);
+    TTF_SetFontHinting(fresh, TTF_HINTING_LIGHT);
+    int w = 0;
+    int h = 0;
+    int freshW = 0;
+    int freshH = 0;
+    TTF_SizeUTF8(fonts->Font(regular, 20), "Daily Challenge", &w, &h);
+    TTF_SizeUTF8(fresh, "Daily Challenge", &freshW, &freshH);
+    TTF_CloseFont(fresh);
+    EXPECT_EQ(w, freshW);
+    EXPECT_EQ(h, freshH);
+    EXPECT_EQ(fonts->Font(regular, 0), nullptr);
     EXPECT_EQ(fonts->Font(999, 20), nullptr);
 }
 
