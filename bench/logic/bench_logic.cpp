@@ -1,6 +1,7 @@
 // Speed of the logic library on one core: solving the 17-clue and top-1465 lists (counting
-// to 2), the puzzle tool's start-up, generating each level, grading the library and loading
-// one library record.
+// to 2) with the band solver's kernel in use, with each kernel this CPU has and with the
+// generator's solver, the puzzle tool's start-up, generating each level, grading the library and
+// loading one library record.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "puzzles/logic/band_solver.h"
 #include "puzzles/logic/fast_solver.h"
 #include "puzzles/logic/generator.h"
 #include "puzzles/logic/grader.h"
@@ -58,19 +60,40 @@ std::vector<Grid> ReadList(const char* name, const std::string& sample, const ch
     return puzzles;
 }
 
-// Counting to 2 on every puzzle of a list, best of three rounds after a warm-up.
-void SolveList(const char* key, const char* name, const std::string& sample) {
-    const char* set = "";
-    std::vector<Grid> puzzles = ReadList(name, sample, &set);
+using CountFn = int (*)(const Grid&);
+
+int CountBand(const Grid& p) {
+    return BandSolver::CountSolutions(p, 2);
+}
+
+template <BandSolver::Kernel K>
+int CountKernel(const Grid& p) {
+    return BandSolver::CountSolutionsWith(K, p, 2);
+}
+
+int CountFast(const Grid& p) {
+    return FastSolver::CountSolutions(p, 2);
+}
+
+long GuessesBand() {
+    return BandSolver::LastGuessCount();
+}
+
+long GuessesFast() {
+    return FastSolver::LastGuessCount();
+}
+
+// Counting to 2 on every puzzle of a list, best of three rounds after a warm-up. `key` names
+// the figures; `extra` is empty for the solver in use, else what sets the figure apart.
+void SolveList(const std::vector<Grid>& puzzles, const char* key, const std::string& extra,
+               CountFn count, long (*lastGuesses)()) {
+    const std::string name = std::string("solve_") + key + extra;
     if (puzzles.empty()) {
-        std::printf("solve_%s_puzzles_per_s: 0 puzzles/s (data missing)\n", key);
+        std::printf("%s_puzzles_per_s: 0 puzzles/s (data missing)\n", name.c_str());
         return;
     }
-    std::fprintf(stderr, "%s: %s, %zu puzzles\n", name, set, puzzles.size());
-    Random random(17);
-    random.Shuffle(puzzles.begin(), puzzles.end());
     for (std::size_t i = 0; i < puzzles.size() / 10 + 1; ++i) {  // warm-up
-        sink += FastSolver::CountSolutions(puzzles[i], 2);
+        sink += count(puzzles[i]);
     }
     // Small lists are run several times a round so that a round lasts long enough to time.
     const int repeats = static_cast<int>(20000 / puzzles.size()) + 1;
@@ -81,18 +104,47 @@ void SolveList(const char* key, const char* name, const std::string& sample) {
         const auto start = Clock::now();
         for (int r = 0; r < repeats; ++r) {
             for (const Grid& p : puzzles) {
-                unique += FastSolver::CountSolutions(p, 2) == 1 ? 1 : 0;
-                guesses += FastSolver::LastGuessCount();
+                unique += count(p) == 1 ? 1 : 0;
+                guesses += lastGuesses();
             }
         }
         const double rate = static_cast<double>(puzzles.size()) * repeats / Seconds(start);
         best = rate > best ? rate : best;
     }
     const double solved = static_cast<double>(puzzles.size()) * repeats;
-    std::printf("solve_%s_puzzles_per_s: %.0f puzzles/s\n", key, best);
-    std::printf("solve_%s_unique_share: %.4f share\n", key, static_cast<double>(unique) / solved);
-    std::printf("solve_%s_guesses_per_puzzle: %.2f guesses\n", key,
+    std::printf("%s_puzzles_per_s: %.0f puzzles/s\n", name.c_str(), best);
+    std::printf("%s_unique_share: %.4f share\n", name.c_str(),
+                static_cast<double>(unique) / solved);
+    std::printf("%s_guesses_per_puzzle: %.2f guesses\n", name.c_str(),
                 static_cast<double>(guesses) / solved);
+}
+
+void SolveLists() {
+    const char* set = "";
+    std::vector<Grid> seventeen =
+        ReadList("puzzles_17_clue.txt", SUDOKU_TEST_DATA_DIR "/puzzles_17_clue_sample.txt", &set);
+    std::fprintf(stderr, "puzzles_17_clue.txt: %s, %zu puzzles\n", set, seventeen.size());
+    std::vector<Grid> top =
+        ReadList("puzzles_top1465.txt", SUDOKU_BENCH_DATA_DIR "/puzzles_top1465_sample.txt", &set);
+    std::fprintf(stderr, "puzzles_top1465.txt: %s, %zu puzzles\n", set, top.size());
+    Random random(17);
+    random.Shuffle(seventeen.begin(), seventeen.end());
+    random.Shuffle(top.begin(), top.end());
+    std::fprintf(stderr, "band solver kernel in use: %s\n",
+                 BandSolver::KernelName(BandSolver::ActiveKernel()));
+    SolveList(seventeen, "17clue", "", CountBand, GuessesBand);
+    SolveList(top, "top1465", "", CountBand, GuessesBand);
+    for (const BandSolver::Kernel k : BandSolver::Kernels()) {
+        const std::string kernel = std::string("_") + BandSolver::KernelName(k);
+        const CountFn fn = k == BandSolver::Kernel::Avx512 ? CountKernel<BandSolver::Kernel::Avx512>
+                           : k == BandSolver::Kernel::Bmi2
+                               ? CountKernel<BandSolver::Kernel::Bmi2>
+                               : CountKernel<BandSolver::Kernel::Portable>;
+        SolveList(seventeen, "17clue", kernel, fn, GuessesBand);
+        SolveList(top, "top1465", kernel, fn, GuessesBand);
+    }
+    SolveList(seventeen, "17clue", "_generator_solver", CountFast, GuessesFast);
+    SolveList(top, "top1465", "_generator_solver", CountFast, GuessesFast);
 }
 
 // Wall time of the puzzle tool solving one puzzle, start to exit: the median of 100 runs.
@@ -214,9 +266,7 @@ void LoadBoard(const PuzzleLibrary& library) {
 
 int main() {
     const PuzzleLibrary library(SUDOKU_LOGIC_RESOURCES);
-    SolveList("17clue", "puzzles_17_clue.txt", SUDOKU_TEST_DATA_DIR "/puzzles_17_clue_sample.txt");
-    SolveList("top1465", "puzzles_top1465.txt",
-              SUDOKU_BENCH_DATA_DIR "/puzzles_top1465_sample.txt");
+    SolveLists();
     ToolStartup();
     GenerateLevel(Difficulty::Easy, "easy", 2000);
     GenerateLevel(Difficulty::Medium, "medium", 400);

@@ -7,6 +7,11 @@ namespace sudoku::logic {
 // The fast solver for standard 9x9 boards: bitboards, constraint propagation (naked and
 // hidden singles, locked candidates inside each band) and a depth-first search that guesses
 // on two-candidate cells. The search never allocates.
+//
+// The generator's solver: the first solution it finds for a part-filled grid is the grid the
+// generator builds on, so its order of search is part of what makes the library rebuild the
+// same, byte for byte. Leave the search as it is; BandSolver is the quicker one for solving
+// and counting.
 class FastSolver {
 public:
     // Number of solutions, counting stops at `limit` (uniqueness: limit 2, result 1).

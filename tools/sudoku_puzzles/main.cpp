@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/resource_locator.h"
-#include "puzzles/logic/fast_solver.h"
+#include "puzzles/logic/band_solver.h"
 #include "puzzles/logic/generator.h"
 #include "puzzles/logic/grader.h"
 #include "puzzles/logic/grid.h"
@@ -106,7 +106,7 @@ int Solve(const Arguments& args) {
             return;
         }
         Grid solution;
-        const int count = FastSolver::CountSolutions(puzzle, 2, &solution);
+        const int count = BandSolver::CountSolutions(puzzle, 2, &solution);
         if (args.count) {
             std::cout << count << "\n";
         } else if (count == 0) {
@@ -131,7 +131,7 @@ int GradeCommand(const Arguments& args) {
             invalid = true;
             return;
         }
-        const int count = FastSolver::CountSolutions(puzzle, 2);
+        const int count = BandSolver::CountSolutions(puzzle, 2);
         if (count != 1) {
             std::cout << (count == 0 ? "none" : "multiple") << "\n";
             return;
