@@ -21,8 +21,8 @@ enum class FontRole { Regular, SemiBold, Bold, Icons };
 // family, Noto Sans Thai (or Loma) shaped as Thai, Noto Sans Arabic for pre-shaped Arabic drawn
 // left to right, Noto Sans CJK opened only once a text needs a CJK character, and the
 // "Material Icons" face for icons. Each face is opened once and set to the pixel size asked
-// for: opening a face costs milliseconds (a CJK collection about three), changing its size
-// next to nothing, and a best fit tries several sizes of every label.
+// for: opening a CJK collection costs about a millisecond, changing a face's size next to
+// nothing, and a best fit tries several sizes of every label.
 class FontSet {
 public:
     // Needs TTF_Init. Fails (nullptr, *error says which Debian package to install) when the
