@@ -63,8 +63,15 @@ GameObject* MenusKit::Section(GameObject* list, std::string name, InterfaceTextI
 
 namespace {
 
+// "On" or "Off" stands right-aligned in this width left of the switch; a switch row's label and
+// hint end where it begins.
+constexpr float kSwitchWordWidth = 140.0f;
+constexpr float kSwitchTextWidth = 620.0f - 110.0f;
+
+// `textWidth` is the room for the label and the hint, from their left edge.
 GameObject* RowBase(GameObject* list, const std::string& name, std::string_view icon,
-                    InterfaceTextId label, std::optional<InterfaceTextId> hint) {
+                    InterfaceTextId label, std::optional<InterfaceTextId> hint,
+                    float textWidth = 620.0f) {
     const float height = hint.has_value() ? 150.0f : 124.0f;
     GameObject* row = K::Object(list, name);
     row->rect.sizeDelta = {980.0f, height};
@@ -75,16 +82,18 @@ GameObject* RowBase(GameObject* list, const std::string& name, std::string_view 
     i->rect.Place({0.0f, 0.5f}, {80.0f, 80.0f}, {70.0f, 0.0f});
     GameObject* l = MenusKit::Label(row, name + "_Label", label, 40.0f, K::kText, "semibold",
                                     platform::TextAlign::MiddleLeft);
-    l->rect.Place({0.0f, 0.5f}, {620.0f, 60.0f}, {440.0f, hint.has_value() ? 22.0f : 0.0f});
+    const float textX = 130.0f + textWidth * 0.5f;
+    l->rect.Place({0.0f, 0.5f}, {textWidth, 60.0f}, {textX, hint.has_value() ? 22.0f : 0.0f});
     if (hint.has_value()) {
         GameObject* h = MenusKit::Label(row, name + "_Hint", *hint, 30.0f, K::kMuted, "regular",
                                         platform::TextAlign::MiddleLeft);
-        h->rect.Place({0.0f, 0.5f}, {620.0f, 44.0f}, {440.0f, -30.0f});
+        h->rect.Place({0.0f, 0.5f}, {textWidth, 44.0f}, {textX, -30.0f});
     }
     return row;
 }
 
-// The two looks of a switch: a filled track with the knob right, a grey one with it left.
+// The two looks of a switch: a filled track with the knob right and "On" beside it, a grey
+// one with the knob left and "Off" beside it.
 GameObject* SwitchLook(GameObject* row, const std::string& name, bool on) {
     GameObject* track = K::Box(row, name, {1.0f, 0.5f}, {140.0f, 76.0f}, {-110.0f, 0.0f},
                                on ? K::kPrimary : K::kDivider, 38.0f);
@@ -93,6 +102,11 @@ GameObject* SwitchLook(GameObject* row, const std::string& name, bool on) {
                               {on ? -38.0f : 38.0f, 0.0f}, Color::White(), 30.0f);
     knob->image->sprite = "circle";
     K::Theme(knob, ThemeColorType::SettingsBarCircle);
+    GameObject* word =
+        MenusKit::Label(track, row->name + (on ? "_OnText" : "_OffText"),
+                        on ? InterfaceTextId::On : InterfaceTextId::Off, 34.0f,
+                        on ? K::kPrimary : K::kMuted, "semibold", platform::TextAlign::MiddleRight);
+    word->rect.Place({0.5f, 0.5f}, {kSwitchWordWidth, 60.0f}, {-160.0f, 0.0f});
     return track;
 }
 
@@ -102,9 +116,11 @@ MenusSwitch MenusKit::SwitchRow(GameObject* list, std::string name, std::string_
                                 InterfaceTextId label, std::optional<InterfaceTextId> hint,
                                 std::function<void()> onToggle) {
     MenusSwitch s;
-    s.row = RowBase(list, name, icon, label, hint);
+    s.row = RowBase(list, name, icon, label, hint, kSwitchTextWidth);
     s.active = SwitchLook(s.row, name + "_On", true);
     s.passive = SwitchLook(s.row, name + "_Off", false);
+    s.onText = s.active->FindChild(name + "_OnText");
+    s.offText = s.passive->FindChild(name + "_OffText");
     s.passive->SetActive(false);
     OnClick(s.row, std::move(onToggle));
     return s;

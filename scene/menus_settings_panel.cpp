@@ -157,18 +157,6 @@ std::vector<SettingsRow> Rows() {
     };
 }
 
-// "On" and "Off" beside a sound switch.
-void OnOffLabels(const MenusSwitch& s, GameObject*& onText, GameObject*& offText) {
-    const std::string n = s.row->name;
-    onText = M::Label(s.row, n + "_OnText", InterfaceTextId::On, 34.0f, K::kPrimary, "semibold",
-                      platform::TextAlign::MiddleRight);
-    onText->rect.Place({1.0f, 0.5f}, {140.0f, 60.0f}, {-270.0f, 0.0f});
-    offText = M::Label(s.row, n + "_OffText", InterfaceTextId::Off, 34.0f, K::kMuted, "semibold",
-                       platform::TextAlign::MiddleRight);
-    offText->rect.Place({1.0f, 0.5f}, {140.0f, 60.0f}, {-270.0f, 0.0f});
-    offText->SetActive(false);
-}
-
 }  // namespace
 
 SettingsScreen* MenusSettingsPanel::Build(GameObject* content, SudokuSettingsController& c) {
@@ -187,7 +175,8 @@ SettingsScreen* MenusSettingsPanel::Build(GameObject* content, SudokuSettingsCon
                 MenusSwitch s = M::SwitchRow(list, name, row.icon, row.label, row.hint,
                                              [controller, toggle] { (controller->*toggle)(); });
                 if (row.onText != nullptr) {
-                    OnOffLabels(s, c.*row.onText, c.*row.offText);
+                    c.*row.onText = s.onText;
+                    c.*row.offText = s.offText;
                 }
                 c.*row.active = s.active;
                 c.*row.passive = s.passive;
