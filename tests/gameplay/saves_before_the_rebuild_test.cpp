@@ -111,6 +111,10 @@ struct OrdinarySave {
     int number;
 };
 
+void PrintTo(const OrdinarySave& save, std::ostream* os) {
+    *os << save.file;
+}
+
 class OrdinarySaveTest : public SavesBeforeTheRebuildTest,
                          public ::testing::WithParamInterface<OrdinarySave> {};
 
@@ -172,16 +176,23 @@ TEST_P(OrdinarySaveTest, ContinuesOnThePuzzleItWasMadeOnUntilANewGame) {
               kLibraryVersion);
 }
 
-INSTANTIATE_TEST_SUITE_P(MadeOnTheFirstLibrary, OrdinarySaveTest,
-                         ::testing::Values(OrdinarySave{"ordinary_hard_daily_hard.txt", "Hard", 17},
-                                           OrdinarySave{"ordinary_extreme_bonus_hard.txt",
-                                                        "Extreme", 905}),
-                         [](const auto& info) { return std::string(info.param.difficulty); });
+INSTANTIATE_TEST_SUITE_P(
+    MadeOnTheFirstLibrary, OrdinarySaveTest,
+    ::testing::Values(OrdinarySave{"ordinary_hard_daily_hard.txt", "Hard", 17},
+                      OrdinarySave{"ordinary_extreme_bonus_hard.txt", "Extreme", 905},
+                      OrdinarySave{"ordinary_hard_843_daily_hard_replayed.txt", "Hard", 843}),
+    [](const auto& info) {
+        return std::string(info.param.difficulty) + std::to_string(info.param.number);
+    });
 
 struct DailySave {
     const char* file;
     int index;  // 47 the day's puzzle; 413 its bonus, the day's puzzle being solved
 };
+
+void PrintTo(const DailySave& save, std::ostream* os) {
+    *os << save.file << " " << save.index;
+}
 
 class DailySaveTest : public SavesBeforeTheRebuildTest,
                       public ::testing::WithParamInterface<DailySave> {};
@@ -220,9 +231,12 @@ TEST_P(DailySaveTest, ContinuesOnThePuzzleItWasMadeOn) {
 
 INSTANTIATE_TEST_SUITE_P(MadeOnTheFirstLibrary, DailySaveTest,
                          ::testing::Values(DailySave{"ordinary_hard_daily_hard.txt", 47},
-                                           DailySave{"ordinary_extreme_bonus_hard.txt", 413}),
+                                           DailySave{"ordinary_extreme_bonus_hard.txt", 413},
+                                           DailySave{"ordinary_hard_843_daily_hard_replayed.txt",
+                                                     47}),
                          [](const auto& info) {
-                             return "Board" + std::to_string(info.param.index);
+                             return "Board" + std::to_string(info.param.index) + "_Save" +
+                                    std::to_string(info.index);
                          });
 
 // What a stored game says about its library version, bad stored numbers included.
