@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "puzzles/logic/library_version.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -109,6 +111,23 @@ TEST_F(ToolTest, GradeNamesLevelAndTechnique) {
     EXPECT_EQ(run.out, "Easy Hidden single\nmultiple\nnone\ninvalid\n");
 }
 
+// A puzzle that needs a skyscraper once: Hard now, Extreme for the first library's grader.
+TEST_F(ToolTest, GradeByAnEarlierLibraryVersion) {
+    const std::string skyscraper =
+        "..12.8.5.....9..6..49.5......8.146..1.......7..657.8......6.98..5..3.....8.7.95..\n";
+    EXPECT_EQ(Tool("grade", skyscraper).out, "Hard Skyscraper\n");
+    EXPECT_EQ(Tool("grade --library-version 2", skyscraper).out, "Hard Skyscraper\n");
+    const ToolRun first = Tool("grade --library-version 1", skyscraper);
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.out.substr(0, 8), "Extreme ");
+    for (const std::string& bad :
+         {std::string("0"), std::to_string(sudoku::logic::kLibraryVersion + 1), std::string("x")}) {
+        const ToolRun run = Tool("grade --library-version " + bad, skyscraper);
+        EXPECT_EQ(run.status, 2) << bad;
+        EXPECT_NE(run.err.find("--library-version"), std::string::npos) << run.err;
+    }
+}
+
 TEST_F(ToolTest, GenerateIsReproducibleAndInDottedForm) {
     const ToolRun a = Tool("generate --difficulty medium --count 3 --seed 7 --threads 2");
     const ToolRun b = Tool("generate --count 3 --seed 7 --difficulty Medium");
@@ -141,7 +160,8 @@ TEST_F(ToolTest, BadArgumentsGiveUsageAndStatusTwo) {
           "generate --difficulty easy", "generate --difficulty insane --count 3",
           "generate --difficulty easy --count many",
           "generate --difficulty easy --count 3 --seed -1", "export", "export a b",
-          "build-library extra", "build-library --seed x", "grade --count", "--resources"}) {
+          "build-library extra", "build-library --seed x", "grade --count", "--resources",
+          "grade --library-version", "solve --library-version 1"}) {
         const ToolRun run = Tool(args);
         EXPECT_EQ(run.status, 2) << args;
         EXPECT_NE(run.err.find("usage:"), std::string::npos) << args;

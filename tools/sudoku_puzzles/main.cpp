@@ -16,6 +16,7 @@
 #include "puzzles/logic/grader.h"
 #include "puzzles/logic/grid.h"
 #include "puzzles/logic/library_builder.h"
+#include "puzzles/logic/library_version.h"
 #include "puzzles/logic/puzzle_library.h"
 
 namespace {
@@ -26,7 +27,9 @@ constexpr std::string_view kUsage =
     "usage: sudoku-puzzles [--resources DIR] COMMAND [OPTIONS]\n"
     "  solve [--count] [FILE]   solution, none or multiple per puzzle line\n"
     "                           (--count: number of solutions, capped at 2)\n"
-    "  grade [FILE]             level and hardest technique per puzzle line\n"
+    "  grade [--library-version V] [FILE]\n"
+    "                           level and hardest technique per puzzle line (V: grade with\n"
+    "                           the techniques of library version V, 1 to the current one)\n"
     "  generate --difficulty easy|medium|hard|extreme --count N [--seed S] [--threads T]\n"
     "                           new puzzles as puzzle,solution,rating lines\n"
     "  export PATH              library records under PATH (e.g. 9x9/Hard)\n"
@@ -55,6 +58,7 @@ struct Arguments {
     std::optional<std::string> number;
     std::optional<std::string> seed;
     std::optional<std::string> threads;
+    std::optional<std::string> libraryVersion;
     // The installed library beside the program, else the source tree's (rebuilds write there).
     std::string resources = platform::ResourceLocator::LocateForThisProgram()
                                 .root.value_or(SUDOKU_RESOURCE_DIR)
@@ -121,6 +125,13 @@ int Solve(const Arguments& args) {
 }
 
 int GradeCommand(const Arguments& args) {
+    int version = kLibraryVersion;
+    if (args.libraryVersion && (!ParseNumber(*args.libraryVersion, version) ||
+                                version < kFirstLibraryVersion || version > kLibraryVersion)) {
+        return Usage("--library-version needs a number from " +
+                     std::to_string(kFirstLibraryVersion) + " to " +
+                     std::to_string(kLibraryVersion));
+    }
     bool invalid = false;
     const bool read = ForEachPuzzleLine(args.positional, [&](const std::string& line, long number) {
         Grid puzzle;
@@ -136,7 +147,7 @@ int GradeCommand(const Arguments& args) {
             std::cout << (count == 0 ? "none" : "multiple") << "\n";
             return;
         }
-        const GradeResult grade = Grader::Grade(puzzle);
+        const GradeResult grade = Grader::Grade(puzzle, Difficulty::Extreme, version);
         if (!grade.solved) {
             std::cout << "Beyond\n";
         } else {
@@ -249,6 +260,10 @@ int main(int argc, char** argv) {
                    (args.command == "generate" || args.command == "build-library")) {
             if (!value(args.threads)) {
                 return Usage("--threads needs a number");
+            }
+        } else if (a == "--library-version" && args.command == "grade") {
+            if (!value(args.libraryVersion)) {
+                return Usage("--library-version needs a number");
             }
         } else if (a == "-h" || a == "--help") {
             std::cout << kUsage;
