@@ -22,8 +22,8 @@
 #include "scene/notifications_scene_builder.h"
 #include "scene/rewards_scene_builder.h"
 #include "scene/screens_scene_builder.h"
-#include "scene/screens_ui_kit.h"
 #include "scene/tutorial_overlay_builder.h"
+#include "scene/ui_kit.h"
 #include "scene/wide_layout.h"
 #include "screens/progress_notice.h"
 #include "stats/statistics_controller.h"
@@ -45,11 +45,11 @@ public:
 
 // A window wider than tall: the board beside the column of controls during play.
 void BuildWideLayout(const ScreensScene& screens, const GameplayScreen& gameplay) {
-    GameObject* backdrop = ScreensUiKit::Object(screens.root, "WideBackdrop");
+    GameObject* backdrop = UiKit::Object(screens.root, "WideBackdrop");
     backdrop->SetAsFirstSibling();
     platform::Image& image = backdrop->AddImage();
     image.raycastTarget = false;
-    ScreensUiKit::Theme(backdrop, ThemeColorType::GameplayBackgroundColor);
+    UiKit::Theme(backdrop, ThemeColorType::GameplayBackgroundColor);
     backdrop->SetActive(false);
     auto* wide = screens.root->AddComponent<WideLayout>();
     wide->flow = screens.screenFlow;
@@ -117,11 +117,11 @@ void GameSceneBuilder::Build(platform::Scene& scene) {
 
 void GameSceneBuilder::BuildProgressNotice(GameObject& root) {
     // Last child of the root, so it is drawn over every screen and takes taps first.
-    GameObject* banner = ScreensUiKit::Box(&root, "ProgressNotice", {0.5f, 1.0f}, {1000.0f, 170.0f},
-                                           {0.0f, -300.0f}, ScreensUiKit::kDanger, 32.0f);
+    GameObject* banner = UiKit::Box(&root, "ProgressNotice", {0.5f, 1.0f}, {1000.0f, 170.0f},
+                                    {0.0f, -300.0f}, UiKit::kDanger, 32.0f);
     GameObject* label =
-        ScreensUiKit::Label(banner, "ProgressNotice_Label", InterfaceTextId::ProgressNotKept, 40.0f,
-                            platform::Color::White(), "semibold");
+        UiKit::Label(banner, "ProgressNotice_Label", InterfaceTextId::ProgressNotKept, 40.0f,
+                     platform::Color::White(), "semibold");
     label->rect.Stretch(40.0f, 40.0f, 16.0f, 16.0f);
     auto* notice = banner->AddComponent<ProgressNotice>();
     banner->AddPointerHandlers().onClick.Subscribe(

@@ -21,7 +21,7 @@
 #include "platform/scene.h"
 #include "puzzles/load_board_manager.h"
 #include "records/constants.h"
-#include "scene/screens_ui_kit.h"
+#include "scene/ui_kit.h"
 #include "themes/theme_color_object.h"
 #include "themes/themes_so.h"
 #include "widgets/long_click_button.h"
@@ -61,7 +61,7 @@ GameObject* Label(GameObject* parent, const std::string& name, const std::string
     label.font = font;
     label.alignment = align;
     label.wrap = false;
-    ScreensUiKit::Theme(object, role);
+    UiKit::Theme(object, role);
     return object;
 }
 
@@ -94,7 +94,7 @@ GameObject* Shape(GameObject* parent, const std::string& name, Vec2 anchor, Vec2
     image.cornerRadius = cornerRadius;
     image.sprite = sprite;
     image.raycastTarget = hitArea;
-    ScreensUiKit::Theme(object, role);
+    UiKit::Theme(object, role);
     return object;
 }
 
@@ -275,7 +275,7 @@ NumberSelection* PadButton(GameObject* pad, int value) {
     button->myInactiveText =
         Label(button->inactiveObj, name + "_InactiveLabel", digit, 92.0f, "regular",
               Role::InactiveTextColor, kCentre, {kPadButtonWidth, 110.0f}, {0.0f, 16.0f});
-    ScreensUiKit::Theme(button->myInactiveText, Role::InactiveTextColor, 0.35f);
+    UiKit::Theme(button->myInactiveText, Role::InactiveTextColor, 0.35f);
     button->inactiveObj->SetActive(false);
 
     button->selectionObj = Shape(face, name + "_Underline", {0.5f, 0.0f}, {48.0f, 8.0f},

@@ -6,13 +6,12 @@
 #include "navigation/dialog_number.h"
 #include "navigation/screen_number.h"
 #include "platform/game_object.h"
-#include "scene/menus_kit.h"
 #include "scene/screens_scene_builder.h"
-#include "scene/screens_ui_kit.h"
+#include "scene/ui_kit.h"
 #include "screens/localization_and_language_controller.h"
 
 using platform::GameObject;
-using K = ScreensUiKit;
+using K = UiKit;
 
 LocalizationAndLanguageController* LanguageListBuilder::Build(GameObject& root,
                                                               const ScreensScene& screens,
@@ -37,8 +36,7 @@ LocalizationAndLanguageController* LanguageListBuilder::Build(GameObject& root,
             bg.color = K::kBackground;
             bg.cornerRadius = 32.0f;
             const int index = static_cast<int>(i);
-            MenusKit::OnClick(row,
-                              [controller, index] { controller->ToggleActiveLanguage(index); });
+            UiKit::OnClick(row, [controller, index] { controller->ToggleActiveLanguage(index); });
             // The passive label always shows; the active one lies over it on the chosen entry.
             entry.pasiveLanguageText =
                 K::Label(row, rn + "_PasiveTXT", entry.localizedName, 44.0f, K::kText, "regular",

@@ -7,7 +7,7 @@
 #include "navigation/ui_screen_flow.h"
 #include "platform/game_object.h"
 #include "records/constants.h"
-#include "scene/menus_kit.h"
+#include "scene/ui_kit.h"
 #include "screens/rate_screen.h"
 #include "screens/select_theme_screen.h"
 #include "screens/social_networks_screen.h"
@@ -16,8 +16,7 @@
 using platform::Color;
 using platform::GameObject;
 using platform::Vec2;
-using K = ScreensUiKit;
-using M = MenusKit;
+using K = UiKit;
 
 namespace {
 
@@ -55,7 +54,7 @@ SelectThemeScreen* MenusDialogPanels::Theme(GameObject* content) {
         platform::Image& bg = row->AddImage();
         bg.color = K::kBackground;
         bg.cornerRadius = 32.0f;
-        M::OnClick(row, [screen, i] { screen->ToggleThemeOnButtonClick(i); });
+        K::OnClick(row, [screen, i] { screen->ToggleThemeOnButtonClick(i); });
         GameObject* swatch =
             K::Box(row, rn + "_Swatch", {0.0f, 0.5f}, {92.0f, 92.0f}, {80.0f, 0.0f},
                    swatches[static_cast<size_t>(i)].background, 46.0f);
@@ -65,7 +64,7 @@ SelectThemeScreen* MenusDialogPanels::Theme(GameObject* content) {
         GameObject* dot = K::Box(swatch, rn + "_Accent", {0.5f, 0.5f}, {40.0f, 40.0f}, {},
                                  swatches[static_cast<size_t>(i)].accent, 20.0f);
         dot->image->sprite = "circle";
-        GameObject* label = M::Label(row, rn + "_Label", swatches[static_cast<size_t>(i)].name,
+        GameObject* label = K::Label(row, rn + "_Label", swatches[static_cast<size_t>(i)].name,
                                      42.0f, K::kText, "semibold", platform::TextAlign::MiddleLeft);
         label->rect.Place({0.0f, 0.5f}, {560.0f, 70.0f}, {430.0f, 0.0f});
         GameObject* check = K::Icon(row, rn + "_Checkmark", "check_circle", 64.0f, K::kPrimary);
@@ -80,7 +79,7 @@ SocialNetworksScreen* MenusDialogPanels::SocialFollow(GameObject* content) {
     const std::string n = content->name;
     auto* screen = content->AddComponent<SocialNetworksScreen>();
     GameObject* intro =
-        M::Label(content, n + "_Text", InterfaceTextId::FollowText, 36.0f, K::kMuted);
+        K::Label(content, n + "_Text", InterfaceTextId::FollowText, 36.0f, K::kMuted);
     intro->rect.Place({0.5f, 1.0f}, {880.0f, 60.0f}, {0.0f, -30.0f});
     struct Network {
         const char* name;
@@ -115,7 +114,7 @@ SocialNetworksScreen* MenusDialogPanels::SocialFollow(GameObject* content) {
         platform::Image& bg = row->AddImage();
         bg.color = K::kBackground;
         bg.cornerRadius = 40.0f;
-        M::OnClick(row, [screen, f = net.follow] { (screen->*f)(); });
+        K::OnClick(row, [screen, f = net.follow] { (screen->*f)(); });
         GameObject* badge = K::Box(row, rn + "_Badge", {0.0f, 0.5f}, {62.0f, 62.0f}, {50.0f, 0.0f},
                                    net.color, 31.0f);
         badge->image->sprite = "circle";
@@ -153,7 +152,7 @@ RateScreen* MenusDialogPanels::Rate(GameObject* content, int step) {
     }
     // The question has the room between the picture and the buttons, and shrinks rather than
     // run under them in a longer language.
-    GameObject* body = M::Label(content, n + "_Text", text, 42.0f, K::kText);
+    GameObject* body = K::Label(content, n + "_Text", text, 42.0f, K::kText);
     body->rect.Place({0.5f, 1.0f}, {860.0f, 230.0f}, {0.0f, -325.0f});
     body->text->bestFit = true;
     body->text->minFontSize = 30.0f;
@@ -168,17 +167,17 @@ RateScreen* MenusDialogPanels::Rate(GameObject* content, int step) {
     std::function<void()> secondary;
     switch (step) {
         case 0:
-            primary = M::FlowCall([r](UIScreenFlow& f) {
+            primary = K::FlowCall([r](UIScreenFlow& f) {
                 r->LogRate("rate_enjoy_yes");
                 f.ActivateDialogAfterDialog(DialogNumber::Rate2);
             });
-            secondary = M::FlowCall([r](UIScreenFlow& f) {
+            secondary = K::FlowCall([r](UIScreenFlow& f) {
                 r->LogRate("rate_enjoy_no");
                 f.ActivateDialogAfterDialog(DialogNumber::Rate3);
             });
             break;
         case 1:
-            primary = M::FlowCall([r](UIScreenFlow& f) {
+            primary = K::FlowCall([r](UIScreenFlow& f) {
                 r->LogRate("rate_open_store");
                 if (!Constants::CheckInternetConnection()) {
                     f.ActivateDialogAfterDialog(DialogNumber::NoInternet);
@@ -187,13 +186,13 @@ RateScreen* MenusDialogPanels::Rate(GameObject* content, int step) {
                 f.DeactivateDialog();
                 f.RateUsButtonClick();
             });
-            secondary = M::FlowCall([r](UIScreenFlow& f) {
+            secondary = K::FlowCall([r](UIScreenFlow& f) {
                 r->LogRate("rate_later");
                 f.DeactivateDialog();
             });
             break;
         default:
-            primary = M::FlowCall([r](UIScreenFlow& f) {
+            primary = K::FlowCall([r](UIScreenFlow& f) {
                 r->LogRate("rate_send_feedback");
                 if (!Constants::CheckInternetConnection()) {
                     f.ActivateDialogAfterDialog(DialogNumber::NoInternet);
@@ -202,16 +201,16 @@ RateScreen* MenusDialogPanels::Rate(GameObject* content, int step) {
                 f.DeactivateDialog();
                 f.ContactUsButtonClick();
             });
-            secondary = M::FlowCall([r](UIScreenFlow& f) {
+            secondary = K::FlowCall([r](UIScreenFlow& f) {
                 r->LogRate("rate_no_feedback");
                 f.DeactivateDialog();
             });
             break;
     }
-    K::At(M::Button(content, n + "_PrimaryButton", primaryLabel, step == 1 ? "star" : "",
-                    M::Style::Primary, {640.0f, 140.0f}, std::move(primary)),
+    K::At(K::Button(content, n + "_PrimaryButton", primaryLabel, step == 1 ? "star" : "",
+                    K::ButtonStyle::Primary, {640.0f, 140.0f}, std::move(primary)),
           {0.5f, 0.0f}, {0.0f, 230.0f});
-    K::At(M::Button(content, n + "_SecondaryButton", secondaryLabel, "", M::Style::Text,
+    K::At(K::Button(content, n + "_SecondaryButton", secondaryLabel, "", K::ButtonStyle::Text,
                     {640.0f, 120.0f}, std::move(secondary)),
           {0.5f, 0.0f}, {0.0f, 80.0f});
     return rate;

@@ -10,8 +10,8 @@
 #include "navigation/ui_screen_flow.h"
 #include "platform/animator.h"
 #include "platform/game_object.h"
-#include "scene/menus_kit.h"
 #include "scene/menus_scene.h"
+#include "scene/ui_kit.h"
 #include "screens/main_menu_screen.h"
 #include "screens/pause_screen.h"
 #include "screens/splash_screen.h"
@@ -25,8 +25,7 @@
 using platform::Color;
 using platform::GameObject;
 using platform::Vec2;
-using K = ScreensUiKit;
-using M = MenusKit;
+using K = UiKit;
 
 namespace {
 
@@ -96,7 +95,7 @@ SplashScreen* MenusHomePanels::Splash(GameObject* content, SpineAnimationControl
         K::Label(content, n + "_Title", InterfaceTextId::AppTitle, 150.0f, white, "bold");
     title->rect.Place({0.5f, 0.0f}, {900.0f, 190.0f}, {0.0f, 870.0f});
     GameObject* tagline =
-        M::Label(content, n + "_Tagline", InterfaceTextId::Tagline, 46.0f, white.WithAlpha(0.85f));
+        K::Label(content, n + "_Tagline", InterfaceTextId::Tagline, 46.0f, white.WithAlpha(0.85f));
     tagline->rect.Place({0.5f, 0.0f}, {900.0f, 70.0f}, {0.0f, 760.0f});
 
     auto* splash = content->AddComponent<SplashScreen>();
@@ -112,7 +111,7 @@ SplashScreen* MenusHomePanels::Splash(GameObject* content, SpineAnimationControl
             K::Box(tips, tn, {0.5f, 0.5f}, {920.0f, 170.0f}, {}, white.WithAlpha(0.14f), 40.0f);
         GameObject* icon = K::Icon(card, tn + "_Icon", "lightbulb", 60.0f, K::kGold);
         icon->rect.Place({0.0f, 0.5f}, {90.0f, 90.0f}, {75.0f, 0.0f});
-        GameObject* text = M::Label(card, tn + "_Text", tip, 34.0f, white, "regular",
+        GameObject* text = K::Label(card, tn + "_Text", tip, 34.0f, white, "regular",
                                     platform::TextAlign::MiddleLeft);
         text->rect.Place({0.0f, 0.5f}, {760.0f, 150.0f}, {520.0f, 0.0f});
         text->text->bestFit = false;
@@ -120,9 +119,9 @@ SplashScreen* MenusHomePanels::Splash(GameObject* content, SpineAnimationControl
     }
     splash->tipsHolder = tips;
 
-    GameObject* agree =
-        M::Button(content, n + "_AgreeAndStart", InterfaceTextId::AgreeAndStart, "check",
-                  M::Style::Secondary, {760.0f, 150.0f}, [splash] { splash->SetAgreementTXT(); });
+    GameObject* agree = K::Button(content, n + "_AgreeAndStart", InterfaceTextId::AgreeAndStart,
+                                  "check", K::ButtonStyle::Secondary, {760.0f, 150.0f},
+                                  [splash] { splash->SetAgreementTXT(); });
     agree->rect.anchorMin = agree->rect.anchorMax = {0.5f, 0.0f};
     agree->rect.anchoredPosition = {0.0f, 420.0f};
     splash->agreeAndStartOBJ = agree;
@@ -159,9 +158,9 @@ SplashScreen* MenusHomePanels::Splash(GameObject* content, SpineAnimationControl
     splash->animatedLoadingObj = bar;
 
     GameObject* tapToContinue =
-        M::Button(continueObj, n + "_TapToContinue", InterfaceTextId::TapToContinue, "touch_app",
-                  M::Style::Secondary, {700.0f, 140.0f},
-                  M::FlowCall([](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::MainMenu); }));
+        K::Button(continueObj, n + "_TapToContinue", InterfaceTextId::TapToContinue, "touch_app",
+                  K::ButtonStyle::Secondary, {700.0f, 140.0f},
+                  K::FlowCall([](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::MainMenu); }));
     tapToContinue->rect.anchorMin = tapToContinue->rect.anchorMax = {0.5f, 0.0f};
     tapToContinue->rect.anchoredPosition = {0.0f, 560.0f};
     AddPulse(tapToContinue);
@@ -180,11 +179,11 @@ SplashScreen* MenusHomePanels::Splash(GameObject* content, SpineAnimationControl
     GameObject* policyIcon =
         K::Icon(privacyButton, n + "_PrivacyButton_Icon", "policy", 46.0f, white);
     policyIcon->rect.Place({0.5f, 0.5f}, {60.0f, 60.0f}, {-170.0f, 0.0f});
-    GameObject* policyLabel = M::Label(privacyButton, n + "_PrivacyButton_Label",
+    GameObject* policyLabel = K::Label(privacyButton, n + "_PrivacyButton_Label",
                                        InterfaceTextId::PrivacyPolicy, 42.0f, white, "semibold");
     policyLabel->rect.Place({0.5f, 0.5f}, {340.0f, 80.0f}, {30.0f, 0.0f});
-    M::OnClick(privacyButton,
-               M::FlowCall([](UIScreenFlow& f) { f.ActivateDialog(DialogNumber::PrivacyNotice); }));
+    K::OnClick(privacyButton,
+               K::FlowCall([](UIScreenFlow& f) { f.ActivateDialog(DialogNumber::PrivacyNotice); }));
     privacyButton->AddComponent<SimpleButtonAnimation>();
     splash->privacyButtonOBJ = privacyButton;
     return splash;
@@ -232,11 +231,11 @@ MainMenuScreen* MenusHomePanels::MainMenu(GameObject* content, SpineAnimationCon
     auto* menu = content->AddComponent<MainMenuScreen>();
 
     // Daily challenge card.
-    GameObject* daily = M::Card(content, n + "_DailyButton", {980.0f, 210.0f}, 44.0f);
+    GameObject* daily = K::Card(content, n + "_DailyButton", {980.0f, 210.0f}, 44.0f);
     K::At(daily, {0.5f, 0.0f}, {0.0f, 800.0f});
     daily->image->raycastTarget = true;
-    M::OnClick(daily,
-               M::FlowCall([](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::DailyPuzzle); }));
+    K::OnClick(daily,
+               K::FlowCall([](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::DailyPuzzle); }));
     GameObject* dailyIconBg =
         Circle(daily, n + "_DailyIconBg", {0.0f, 0.5f}, 130.0f, {110.0f, 0.0f}, K::kPrimarySoft);
     GameObject* dailyIcon =
@@ -245,16 +244,16 @@ MainMenuScreen* MenusHomePanels::MainMenu(GameObject* content, SpineAnimationCon
     GameObject* marker =
         Circle(dailyIconBg, n + "_DailyNotif", {1.0f, 1.0f}, 34.0f, {-14.0f, -14.0f}, K::kDanger);
     marker->SetActive(false);
-    GameObject* dailyTitle = M::Label(daily, n + "_DailyTitle", InterfaceTextId::DailyChallenge,
+    GameObject* dailyTitle = K::Label(daily, n + "_DailyTitle", InterfaceTextId::DailyChallenge,
                                       46.0f, K::kText, "bold", platform::TextAlign::MiddleLeft);
     dailyTitle->rect.Place({0.0f, 0.5f}, {480.0f, 64.0f}, {440.0f, 28.0f});
-    GameObject* dailySub = M::Label(daily, n + "_DailySubtitle", InterfaceTextId::DailySubtitle,
+    GameObject* dailySub = K::Label(daily, n + "_DailySubtitle", InterfaceTextId::DailySubtitle,
                                     32.0f, K::kMuted, "regular", platform::TextAlign::MiddleLeft);
     dailySub->rect.Place({0.0f, 0.5f}, {480.0f, 50.0f}, {440.0f, -30.0f});
-    GameObject* dailyPlay = M::Button(
-        daily, n + "_DailyPlay", InterfaceTextId::Play, "play_arrow", M::Style::Primary,
+    GameObject* dailyPlay = K::Button(
+        daily, n + "_DailyPlay", InterfaceTextId::Play, "play_arrow", K::ButtonStyle::Primary,
         {240.0f, 100.0f},
-        M::FlowCall([](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::DailyPuzzle); }));
+        K::FlowCall([](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::DailyPuzzle); }));
     K::At(dailyPlay, {1.0f, 0.5f}, {-150.0f, 0.0f});
     platform::Animator& wiggle = daily->AddAnimator();
     wiggle.AddState({"Idle", 1.0f, true, [](GameObject& g, float) { g.rect.rotation = 0.0f; }});
@@ -268,9 +267,9 @@ MainMenuScreen* MenusHomePanels::MainMenu(GameObject* content, SpineAnimationCon
     menu->dailyNotifIco = marker;
 
     // Continue (with the saved game's time and difficulty) or new game.
-    GameObject* cont = M::Button(content, n + "_ContinueButton", InterfaceTextId::Continue,
-                                 "play_arrow", M::Style::Primary, {860.0f, 180.0f},
-                                 M::FlowCall([](UIScreenFlow& f) { f.ActivateGameplay(true); }));
+    GameObject* cont = K::Button(content, n + "_ContinueButton", InterfaceTextId::Continue,
+                                 "play_arrow", K::ButtonStyle::Primary, {860.0f, 180.0f},
+                                 K::FlowCall([](UIScreenFlow& f) { f.ActivateGameplay(true); }));
     K::At(cont, {0.5f, 0.0f}, {0.0f, 560.0f});
     for (const auto& child : cont->children()) {
         child->rect.anchoredPosition.y += 22.0f;
@@ -281,16 +280,16 @@ MainMenuScreen* MenusHomePanels::MainMenu(GameObject* content, SpineAnimationCon
     menu->continueGameButton = cont;
     menu->continueTimerTXT = timer->text.get();
 
-    GameObject* newPassive = M::Button(
-        content, n + "_NewGameButton", InterfaceTextId::NewGame, "add_circle", M::Style::Secondary,
-        {860.0f, 150.0f},
-        M::FlowCall([](UIScreenFlow& f) { f.ActivateDialog(DialogNumber::NewGameConfirm); }));
+    GameObject* newPassive = K::Button(
+        content, n + "_NewGameButton", InterfaceTextId::NewGame, "add_circle",
+        K::ButtonStyle::Secondary, {860.0f, 150.0f},
+        K::FlowCall([](UIScreenFlow& f) { f.ActivateDialog(DialogNumber::NewGameConfirm); }));
     K::At(newPassive, {0.5f, 0.0f}, {0.0f, 380.0f});
     menu->newGamePasiveButton = newPassive;
     GameObject* newActive =
-        M::Button(content, n + "_NewGameActiveButton", InterfaceTextId::NewGame, "add_circle",
-                  M::Style::Primary, {860.0f, 180.0f},
-                  M::FlowCall([](UIScreenFlow& f) { f.ActivateDialog(DialogNumber::NewGame); }));
+        K::Button(content, n + "_NewGameActiveButton", InterfaceTextId::NewGame, "add_circle",
+                  K::ButtonStyle::Primary, {860.0f, 180.0f},
+                  K::FlowCall([](UIScreenFlow& f) { f.ActivateDialog(DialogNumber::NewGame); }));
     K::At(newActive, {0.5f, 0.0f}, {0.0f, 520.0f});
     menu->newGameActiveButton = newActive;
 
@@ -313,10 +312,11 @@ MainMenuScreen* MenusHomePanels::MainMenu(GameObject* content, SpineAnimationCon
     float x = -360.0f;
     for (const Link& link : links) {
         const std::string ln = n + "_" + link.id + "Button";
-        GameObject* b = M::IconButton(content, ln, link.icon, K::kPrimary, M::FlowCall(link.call));
+        GameObject* b = K::PressFeedback(
+            K::IconButton(content, ln, link.icon, K::kPrimary, K::FlowCall(link.call)));
         b->rect.Place({0.5f, 0.0f}, {130.0f, 130.0f}, {x, 190.0f});
         b->image->color = K::kSurface;
-        GameObject* caption = M::Label(content, ln + "_Caption", link.label, 30.0f, K::kMuted);
+        GameObject* caption = K::Label(content, ln + "_Caption", link.label, 30.0f, K::kMuted);
         caption->rect.Place({0.5f, 0.0f}, {240.0f, 50.0f}, {x, 90.0f});
         x += 240.0f;
     }
@@ -329,11 +329,11 @@ PauseScreen* MenusHomePanels::Pause(GameObject* content, SudokuUserSettingsSO& u
     auto* pause = content->AddComponent<PauseScreen>();
     pause->userSettings = &userSettings;
 
-    GameObject* card = M::Card(content, n + "_TimeCard", {980.0f, 300.0f}, 44.0f);
+    GameObject* card = K::Card(content, n + "_TimeCard", {980.0f, 300.0f}, 44.0f);
     K::At(card, {0.5f, 1.0f}, {0.0f, -200.0f});
     GameObject* icon = K::Icon(card, n + "_TimeIcon", "timer", 60.0f, K::kPrimary);
     icon->rect.Place({0.5f, 1.0f}, {90.0f, 90.0f}, {-90.0f, -65.0f});
-    GameObject* caption = M::Label(card, n + "_TimeLabel", InterfaceTextId::Time, 40.0f, K::kMuted,
+    GameObject* caption = K::Label(card, n + "_TimeLabel", InterfaceTextId::Time, 40.0f, K::kMuted,
                                    "semibold", platform::TextAlign::MiddleLeft);
     caption->rect.Place({0.5f, 1.0f}, {200.0f, 70.0f}, {50.0f, -65.0f});
     GameObject* time = K::Label(card, n + "_Timer", "00:00", 110.0f, K::kText, "bold");
@@ -344,34 +344,34 @@ PauseScreen* MenusHomePanels::Pause(GameObject* content, SudokuUserSettingsSO& u
         const char* id;
         InterfaceTextId label;
         const char* icon;
-        M::Style style;
+        K::ButtonStyle style;
         std::function<void(UIScreenFlow&)> call;
     };
     const Action actions[] = {
-        {"Resume", InterfaceTextId::Resume, "play_arrow", M::Style::Primary,
+        {"Resume", InterfaceTextId::Resume, "play_arrow", K::ButtonStyle::Primary,
          [](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::Gameplay); }},
-        {"Restart", InterfaceTextId::Restart, "refresh", M::Style::Secondary,
+        {"Restart", InterfaceTextId::Restart, "refresh", K::ButtonStyle::Secondary,
          [](UIScreenFlow& f) { f.ActivateDialog(DialogNumber::RestartConfirm); }},
-        {"Settings", InterfaceTextId::Settings, "settings", M::Style::Secondary,
+        {"Settings", InterfaceTextId::Settings, "settings", K::ButtonStyle::Secondary,
          [](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::Settings); }},
-        {"MainMenu", InterfaceTextId::MainMenu, "home", M::Style::Secondary,
+        {"MainMenu", InterfaceTextId::MainMenu, "home", K::ButtonStyle::Secondary,
          [](UIScreenFlow& f) { f.QuitCurrentGame(); }},
     };
     float y = -480.0f;
     for (const Action& a : actions) {
-        const bool primary = a.style == M::Style::Primary;
-        GameObject* b = M::Button(content, n + "_" + a.id + "Button", a.label, a.icon, a.style,
-                                  {860.0f, primary ? 160.0f : 140.0f}, M::FlowCall(a.call));
+        const bool primary = a.style == K::ButtonStyle::Primary;
+        GameObject* b = K::Button(content, n + "_" + a.id + "Button", a.label, a.icon, a.style,
+                                  {860.0f, primary ? 160.0f : 140.0f}, K::FlowCall(a.call));
         K::At(b, {0.5f, 1.0f}, {0.0f, y});
         y -= primary ? 175.0f : 160.0f;
     }
 
     MenusSwitch music =
-        M::SwitchRow(content, n + "_Music", "music_note", InterfaceTextId::Music, std::nullopt,
+        K::SwitchRow(content, n + "_Music", "music_note", InterfaceTextId::Music, std::nullopt,
                      [&settings] { settings.ToggleMusic_PauseMenu(); });
     K::At(music.row, {0.5f, 1.0f}, {0.0f, y - 50.0f});
     MenusSwitch sound =
-        M::SwitchRow(content, n + "_Sound", "volume_up", InterfaceTextId::Sound, std::nullopt,
+        K::SwitchRow(content, n + "_Sound", "volume_up", InterfaceTextId::Sound, std::nullopt,
                      [&settings] { settings.ToggleSound_PauseMenu(); });
     K::At(sound.row, {0.5f, 1.0f}, {0.0f, y - 190.0f});
     settings.pause_musicToggleActive = music.active;

@@ -11,19 +11,18 @@
 #include "records/sudoku_user_settings_so.h"
 #include "scene/menus_dialog_panels.h"
 #include "scene/menus_home_panels.h"
-#include "scene/menus_kit.h"
 #include "scene/menus_settings_panel.h"
 #include "scene/menus_statistics_panel.h"
 #include "scene/menus_store_panels.h"
 #include "scene/screens_scene_builder.h"
-#include "scene/screens_ui_kit.h"
+#include "scene/ui_kit.h"
 #include "screens/sudoku_settings_controller.h"
 #include "widgets/mascot_builder.h"
 #include "widgets/skeleton_graphic.h"
 #include "widgets/spine_animation_controller.h"
 
 using platform::GameObject;
-using K = ScreensUiKit;
+using K = UiKit;
 
 namespace {
 
@@ -105,11 +104,11 @@ MenusScene MenusSceneBuilder::Build(ScreensScene& s, SudokuUserSettingsSO& userS
     for (int n : {ScreenNumber::Splash, ScreenNumber::MainMenu, ScreenNumber::Pause,
                   ScreenNumber::Settings, ScreenNumber::Statistics, ScreenNumber::Shop,
                   ScreenNumber::Leaderboards, ScreenNumber::ProgressSync}) {
-        MenusKit::ThemeSubtree(screen(n));
+        UiKit::ThemeSubtree(screen(n));
     }
     for (int n : {DialogNumber::ThemeChoice, DialogNumber::SocialFollow, DialogNumber::Rate1,
                   DialogNumber::Rate2, DialogNumber::Rate3}) {
-        MenusKit::ThemeSubtree(dialog(n));
+        UiKit::ThemeSubtree(dialog(n));
     }
     // The splash is on screen from the first frame: its avatar starts at once.
     out.avatars->DelayAnimationWhileScreenLoads(CharacterLocations::SplashScreen);

@@ -10,14 +10,13 @@
 #include "navigation/screen_number.h"
 #include "navigation/ui_screen_flow.h"
 #include "platform/game_object.h"
-#include "scene/menus_kit.h"
+#include "scene/ui_kit.h"
 #include "screens/settings_screen.h"
 #include "screens/sudoku_settings_controller.h"
 #include "tutorial/tutorial_controller.h"
 
 using platform::GameObject;
-using K = ScreensUiKit;
-using M = MenusKit;
+using K = UiKit;
 
 namespace {
 
@@ -168,11 +167,11 @@ SettingsScreen* MenusSettingsPanel::Build(GameObject* content, SudokuSettingsCon
         const std::string name = n + "_" + row.id;
         switch (row.kind) {
             case SettingsRow::Kind::Section:
-                M::Section(list, name, row.label);
+                K::Section(list, name, row.label);
                 break;
             case SettingsRow::Kind::Switch: {
                 auto toggle = row.toggle;
-                MenusSwitch s = M::SwitchRow(list, name, row.icon, row.label, row.hint,
+                MenusSwitch s = K::SwitchRow(list, name, row.icon, row.label, row.hint,
                                              [controller, toggle] { (controller->*toggle)(); });
                 if (row.onText != nullptr) {
                     c.*row.onText = s.onText;
@@ -188,7 +187,7 @@ SettingsScreen* MenusSettingsPanel::Build(GameObject* content, SudokuSettingsCon
             }
             case SettingsRow::Kind::Link: {
                 GameObject* link =
-                    M::LinkRow(list, name, row.icon, row.label, M::FlowCall(row.open));
+                    K::LinkRow(list, name, row.icon, row.label, K::FlowCall(row.open));
                 if (row.screen) {
                     screen->menuOnlyRows.push_back(link);
                 }

@@ -5,14 +5,13 @@
 
 #include "localization/interface_texts.h"
 #include "platform/game_object.h"
-#include "scene/menus_kit.h"
+#include "scene/ui_kit.h"
 #include "screens/vanity_screen.h"
 #include "stats/statistics_controller.h"
 
 using platform::Color;
 using platform::GameObject;
-using K = ScreensUiKit;
-using M = MenusKit;
+using K = UiKit;
 
 namespace {
 
@@ -61,7 +60,7 @@ std::array<platform::Text**, 7> Targets(StatisticsController& s, int p) {
 }
 
 GameObject* FigureCard(GameObject* grid, const std::string& name, const Figure& f) {
-    GameObject* card = M::Card(grid, name, {470.0f, 200.0f}, 36.0f);
+    GameObject* card = K::Card(grid, name, {470.0f, 200.0f}, 36.0f);
     GameObject* badge = K::Box(card, name + "_Badge", {0.0f, 1.0f}, {76.0f, 76.0f}, {66.0f, -62.0f},
                                f.color.WithAlpha(0.15f), 38.0f);
     badge->image->sprite = "circle";
@@ -70,7 +69,7 @@ GameObject* FigureCard(GameObject* grid, const std::string& name, const Figure& 
     GameObject* value = K::Label(card, name + "_Value", f.initial, 60.0f, K::kText, "bold",
                                  platform::TextAlign::MiddleRight);
     value->rect.Place({1.0f, 1.0f}, {300.0f, 80.0f}, {-180.0f, -62.0f});
-    GameObject* label = M::Label(card, name + "_Label", f.label, 32.0f, K::kMuted, "regular",
+    GameObject* label = K::Label(card, name + "_Label", f.label, 32.0f, K::kMuted, "regular",
                                  platform::TextAlign::MiddleLeft);
     label->rect.Place({0.0f, 0.0f}, {420.0f, 60.0f}, {240.0f, 50.0f});
     return card;
@@ -79,20 +78,20 @@ GameObject* FigureCard(GameObject* grid, const std::string& name, const Figure& 
 GameObject* ServiceTab(GameObject* content, const std::string& name, const char* icon,
                        InterfaceTextId title, VanityScreen* screen) {
     GameObject* tab = K::Object(content, name, true);
-    GameObject* card = M::Card(tab, name + "_Card", {980.0f, 760.0f}, 44.0f);
+    GameObject* card = K::Card(tab, name + "_Card", {980.0f, 760.0f}, 44.0f);
     card->rect.anchorMin = card->rect.anchorMax = {0.5f, 1.0f};
     card->rect.anchoredPosition = {0.0f, -480.0f};
     GameObject* i = K::Icon(card, name + "_Icon", icon, 120.0f, K::kGold);
     i->rect.Place({0.5f, 1.0f}, {160.0f, 160.0f}, {0.0f, -120.0f});
-    GameObject* t = M::Label(card, name + "_Title", title, 54.0f, K::kText, "bold");
+    GameObject* t = K::Label(card, name + "_Title", title, 54.0f, K::kText, "bold");
     t->rect.Place({0.5f, 1.0f}, {860.0f, 80.0f}, {0.0f, -250.0f});
     GameObject* text =
-        M::Label(card, name + "_Text", InterfaceTextId::ServiceText, 36.0f, K::kMuted);
+        K::Label(card, name + "_Text", InterfaceTextId::ServiceText, 36.0f, K::kMuted);
     text->rect.Place({0.5f, 1.0f}, {860.0f, 200.0f}, {0.0f, -400.0f});
     text->text->bestFit = false;
     GameObject* back =
-        M::Button(card, name + "_Back", InterfaceTextId::BackToStatistics, "arrow_back",
-                  M::Style::Secondary, {640.0f, 130.0f}, [screen] { screen->SelectTab(0); });
+        K::Button(card, name + "_Back", InterfaceTextId::BackToStatistics, "arrow_back",
+                  K::ButtonStyle::Secondary, {640.0f, 130.0f}, [screen] { screen->SelectTab(0); });
     back->rect.anchorMin = back->rect.anchorMax = {0.5f, 0.0f};
     back->rect.anchoredPosition = {0.0f, 110.0f};
     return tab;
@@ -125,14 +124,14 @@ VanityScreen* MenusStatisticsPanel::Build(GameObject* content, StatisticsControl
                            {10.0f + 117.5f + 240.0f * static_cast<float>(p), 0.0f});
         platform::Image& hit = button->AddImage();
         hit.color = Color::Clear();
-        M::OnClick(button, [screen, p] { screen->ToggleVanityPage(p); });
+        K::OnClick(button, [screen, p] { screen->ToggleVanityPage(p); });
         GameObject* active = K::Box(button, pn + "_TabActive", {0.5f, 0.5f}, {235.0f, 96.0f}, {},
                                     K::kPrimary, 48.0f);
-        M::Label(active, pn + "_TabActiveLabel", kPages[static_cast<size_t>(p)], 38.0f,
+        K::Label(active, pn + "_TabActiveLabel", kPages[static_cast<size_t>(p)], 38.0f,
                  Color::White(), "semibold")
             ->rect.Place({0.5f, 0.5f}, {220.0f, 80.0f});
         GameObject* passive = K::Object(button, pn + "_TabPassive", true);
-        M::Label(passive, pn + "_TabPassiveLabel", kPages[static_cast<size_t>(p)], 38.0f,
+        K::Label(passive, pn + "_TabPassiveLabel", kPages[static_cast<size_t>(p)], 38.0f,
                  K::kPrimary, "semibold")
             ->rect.Place({0.5f, 0.5f}, {220.0f, 80.0f});
         page.navButton_activeState = active;
@@ -156,16 +155,16 @@ VanityScreen* MenusStatisticsPanel::Build(GameObject* content, StatisticsControl
     }
 
     GameObject* achievements =
-        M::Button(statsTab, n + "_AchievementsButton", InterfaceTextId::Achievements,
-                  "emoji_events", M::Style::Secondary, {470.0f, 130.0f}, [screen] {
+        K::Button(statsTab, n + "_AchievementsButton", InterfaceTextId::Achievements,
+                  "emoji_events", K::ButtonStyle::Secondary, {470.0f, 130.0f}, [screen] {
                       screen->ToggleAchievements();
                       screen->SelectTab(1);
                   });
     achievements->rect.anchorMin = achievements->rect.anchorMax = {0.5f, 0.0f};
     achievements->rect.anchoredPosition = {-255.0f, 110.0f};
     GameObject* boards =
-        M::Button(statsTab, n + "_LeaderboardsButton", InterfaceTextId::Leaderboards, "leaderboard",
-                  M::Style::Secondary, {470.0f, 130.0f}, [screen] {
+        K::Button(statsTab, n + "_LeaderboardsButton", InterfaceTextId::Leaderboards, "leaderboard",
+                  K::ButtonStyle::Secondary, {470.0f, 130.0f}, [screen] {
                       screen->ToggleLeaderboards();
                       screen->SelectTab(2);
                   });

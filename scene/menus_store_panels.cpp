@@ -4,14 +4,13 @@
 #include <string>
 
 #include "platform/game_object.h"
-#include "scene/menus_kit.h"
+#include "scene/ui_kit.h"
 #include "screens/desktop_save_connector.h"
 #include "screens/leaderboards_screen.h"
 #include "screens/progress_sync_screen.h"
 
 using platform::GameObject;
-using K = ScreensUiKit;
-using M = MenusKit;
+using K = UiKit;
 
 LeaderboardsScreen* MenusStorePanels::Leaderboards(GameObject* content) {
     const std::string n = content->name;
@@ -19,7 +18,7 @@ LeaderboardsScreen* MenusStorePanels::Leaderboards(GameObject* content) {
     GameObject* icon = K::Icon(content, n + "_Icon", "leaderboard", 140.0f, K::kGold);
     icon->rect.Place({0.5f, 1.0f}, {180.0f, 180.0f}, {0.0f, -150.0f});
     GameObject* text =
-        M::Label(content, n + "_Text", InterfaceTextId::LeaderboardsText, 38.0f, K::kMuted);
+        K::Label(content, n + "_Text", InterfaceTextId::LeaderboardsText, 38.0f, K::kMuted);
     text->rect.Place({0.5f, 1.0f}, {900.0f, 120.0f}, {0.0f, -310.0f});
     text->text->bestFit = false;
     GameObject* list = K::Column(content, n + "_List", 18.0f, 0.0f);
@@ -36,11 +35,11 @@ LeaderboardsScreen* MenusStorePanels::Leaderboards(GameObject* content) {
         {"Extreme", InterfaceTextId::Extreme, &LeaderboardsScreen::ExpertLeaderboardButtonClick},
     }};
     for (const Board& b : boards) {
-        M::LinkRow(list, n + "_" + b.id, "leaderboard", b.label,
+        K::LinkRow(list, n + "_" + b.id, "leaderboard", b.label,
                    [screen, click = b.click] { (screen->*click)(); });
     }
     GameObject* note =
-        M::Label(content, n + "_Note", InterfaceTextId::ServiceText, 32.0f, K::kMuted);
+        K::Label(content, n + "_Note", InterfaceTextId::ServiceText, 32.0f, K::kMuted);
     note->rect.Place({0.5f, 0.0f}, {900.0f, 140.0f}, {0.0f, 120.0f});
     note->text->bestFit = false;
     return screen;
@@ -51,11 +50,11 @@ ProgressSyncScreen* MenusStorePanels::ProgressSync(GameObject* content) {
     auto* screen = content->AddComponent<ProgressSyncScreen>();
     GameObject* icon = K::Icon(content, n + "_Icon", "sync", 140.0f, K::kPrimary);
     icon->rect.Place({0.5f, 1.0f}, {180.0f, 180.0f}, {0.0f, -150.0f});
-    GameObject* text = M::Label(content, n + "_Text", InterfaceTextId::SyncText, 40.0f, K::kText);
+    GameObject* text = K::Label(content, n + "_Text", InterfaceTextId::SyncText, 40.0f, K::kText);
     text->rect.Place({0.5f, 1.0f}, {900.0f, 140.0f}, {0.0f, -320.0f});
     text->text->bestFit = false;
     GameObject* note =
-        M::Label(content, n + "_NoCloud", InterfaceTextId::NoCloud, 34.0f, K::kMuted);
+        K::Label(content, n + "_NoCloud", InterfaceTextId::NoCloud, 34.0f, K::kMuted);
     note->rect.Place({0.5f, 1.0f}, {900.0f, 70.0f}, {0.0f, -430.0f});
 
     // No cloud service here: the buttons are the file connector's.
@@ -64,17 +63,17 @@ ProgressSyncScreen* MenusStorePanels::ProgressSync(GameObject* content) {
         const char* id;
         InterfaceTextId label;
         const char* icon;
-        M::Style style;
+        K::ButtonStyle style;
         void (DesktopSaveConnector::*click)();
     };
     const std::array<Control, 4> controls = {{
-        {"_BackUpButton", InterfaceTextId::BackUpNow, "backup", M::Style::Primary,
+        {"_BackUpButton", InterfaceTextId::BackUpNow, "backup", K::ButtonStyle::Primary,
          &DesktopSaveConnector::BackUpNow},
         {"_RestoreButton", InterfaceTextId::RestoreBackup, "settings_backup_restore",
-         M::Style::Secondary, &DesktopSaveConnector::RestoreNewest},
-        {"_ShowBackupsButton", InterfaceTextId::ShowBackups, "folder_open", M::Style::Secondary,
-         &DesktopSaveConnector::ShowBackups},
-        {"_UndoRestoreButton", InterfaceTextId::UndoRestore, "undo", M::Style::Secondary,
+         K::ButtonStyle::Secondary, &DesktopSaveConnector::RestoreNewest},
+        {"_ShowBackupsButton", InterfaceTextId::ShowBackups, "folder_open",
+         K::ButtonStyle::Secondary, &DesktopSaveConnector::ShowBackups},
+        {"_UndoRestoreButton", InterfaceTextId::UndoRestore, "undo", K::ButtonStyle::Secondary,
          &DesktopSaveConnector::UndoRestore},
     }};
     // What there is to restore, or what the last button did; above the buttons, so the undo
@@ -86,7 +85,7 @@ ProgressSyncScreen* MenusStorePanels::ProgressSync(GameObject* content) {
     float y = -700.0f;
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Control& c = controls[i];
-        buttons[i] = K::At(M::Button(content, n + c.id, c.label, c.icon, c.style, {760.0f, 140.0f},
+        buttons[i] = K::At(K::Button(content, n + c.id, c.label, c.icon, c.style, {760.0f, 140.0f},
                                      [connector, click = c.click] { (connector->*click)(); }),
                            {0.5f, 1.0f}, {0.0f, y});
         y -= 170.0f;
@@ -98,15 +97,16 @@ ProgressSyncScreen* MenusStorePanels::ProgressSync(GameObject* content) {
     GameObject* shade = K::Box(content, n + "_Confirm", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f},
                                platform::Color{0.0f, 0.0f, 0.0f, 0.45f});
     shade->rect.Stretch(0.0f, 0.0f, 0.0f, 0.0f);
-    GameObject* card = M::Card(shade, n + "_ConfirmCard", {900.0f, 560.0f}, 40.0f);
+    GameObject* card = K::Card(shade, n + "_ConfirmCard", {900.0f, 560.0f}, 40.0f);
     K::At(card, {0.5f, 0.5f}, {0.0f, 0.0f});
     GameObject* question = K::Label(card, n + "_ConfirmText", "", 40.0f, K::kText);
     question->rect.Place({0.5f, 1.0f}, {800.0f, 300.0f}, {0.0f, -190.0f});
-    K::At(M::Button(card, n + "_ConfirmCancel", InterfaceTextId::Cancel, "", M::Style::Secondary,
-                    {360.0f, 130.0f}, [connector] { connector->Cancel(); }),
+    K::At(K::Button(card, n + "_ConfirmCancel", InterfaceTextId::Cancel, "",
+                    K::ButtonStyle::Secondary, {360.0f, 130.0f},
+                    [connector] { connector->Cancel(); }),
           {0.5f, 0.0f}, {-200.0f, 110.0f});
-    K::At(M::Button(card, n + "_ConfirmRestore", InterfaceTextId::RestoreBackup,
-                    "settings_backup_restore", M::Style::Primary, {360.0f, 130.0f},
+    K::At(K::Button(card, n + "_ConfirmRestore", InterfaceTextId::RestoreBackup,
+                    "settings_backup_restore", K::ButtonStyle::Primary, {360.0f, 130.0f},
                     [connector] { connector->Confirm(); }),
           {0.5f, 0.0f}, {200.0f, 110.0f});
     shade->SetActive(false);

@@ -18,11 +18,11 @@
 #include "scene/rewards_shop_panel.h"
 #include "scene/rewards_spinner_panel.h"
 #include "scene/screens_scene_builder.h"
-#include "scene/screens_ui_kit.h"
+#include "scene/ui_kit.h"
 
 using platform::GameObject;
 using platform::Vec2;
-using K = ScreensUiKit;
+using K = UiKit;
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include "economy/shop_screen.h"
 #include "platform/game_object.h"
 #include "records/constants.h"
-#include "scene/screens_ui_kit.h"
+#include "scene/ui_kit.h"
 
 using platform::Color;
 using platform::GameObject;
 using platform::Vec2;
-using K = ScreensUiKit;
+using K = UiKit;
 
 namespace {
 

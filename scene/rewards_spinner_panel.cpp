@@ -8,12 +8,12 @@
 #include "economy/spinner_screen.h"
 #include "platform/animator.h"
 #include "platform/game_object.h"
-#include "scene/screens_ui_kit.h"
+#include "scene/ui_kit.h"
 
 using platform::Color;
 using platform::GameObject;
 using platform::Vec2;
-using K = ScreensUiKit;
+using K = UiKit;
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include "navigation/dialog_number.h"
 #include "navigation/ui_screen_flow.h"
 #include "platform/game_object.h"
-#include "scene/screens_ui_kit.h"
+#include "scene/ui_kit.h"
 
 using platform::Color;
 using platform::GameObject;
 using platform::Vec2;
-using K = ScreensUiKit;
+using K = UiKit;
 
 namespace {
 

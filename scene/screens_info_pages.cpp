@@ -7,10 +7,10 @@
 #include "navigation/ui_screen_flow.h"
 #include "platform/application.h"
 #include "platform/game_object.h"
-#include "scene/screens_ui_kit.h"
+#include "scene/ui_kit.h"
 
 using platform::GameObject;
-using K = ScreensUiKit;
+using K = UiKit;
 
 namespace {
 

@@ -16,11 +16,11 @@
 #include "records/sudoku_user_settings_so.h"
 #include "scene/screens_chrome.h"
 #include "scene/screens_content.h"
-#include "scene/screens_ui_kit.h"
+#include "scene/ui_kit.h"
 
 using platform::Color;
 using platform::GameObject;
-using K = ScreensUiKit;
+using K = UiKit;
 
 namespace {
 

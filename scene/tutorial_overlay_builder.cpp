@@ -12,7 +12,7 @@
 #include "navigation/ui_screen_flow.h"
 #include "platform/game_object.h"
 #include "scene/gameplay_screen_builder.h"
-#include "scene/screens_ui_kit.h"
+#include "scene/ui_kit.h"
 #include "themes/theme_color_type.h"
 #include "tutorial/tutorial_controller.h"
 #include "widgets/follow_rect.h"
@@ -23,7 +23,7 @@
 using platform::Color;
 using platform::GameObject;
 using platform::Vec2;
-using K = ScreensUiKit;
+using K = UiKit;
 using Role = ThemeColorType;
 
 namespace {

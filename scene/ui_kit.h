@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,16 +9,20 @@
 #include "platform/color.h"
 #include "platform/geometry.h"
 #include "platform/text.h"
+#include "scene/menus_switch.h"
 #include "themes/theme_color_type.h"
+
+class UIScreenFlow;
 
 namespace platform {
 class GameObject;
 }
 
-// Building blocks for the screens' panels on the 1080 x 1920 canvas: labels, icons (Material
-// Design names drawn with the "icons" font), rounded buttons, cards and the balance pill.
+// The building blocks of every panel on the 1080 x 1920 canvas: labels, icons (Material Design
+// names drawn with the "icons" font), rounded buttons, cards, the balance pill, list rows with a
+// switch or a chevron, and the click handlers that reach the screen flow.
 // Colours are the light theme's; objects carry their colour role so the theme repaints them.
-class ScreensUiKit {
+class UiKit {
 public:
     // Light theme.
     static constexpr platform::Color kBackground = platform::Color::FromHex(0xF3F5FA);
@@ -58,7 +63,7 @@ public:
     // A label that shows interface text `id` through its text record.
     static platform::GameObject* Label(
         platform::GameObject* parent, std::string name, InterfaceTextId id, float fontSize,
-        platform::Color color, std::string_view font = "regular",
+        platform::Color color = kText, std::string_view font = "regular",
         platform::TextAlign align = platform::TextAlign::MiddleCenter);
     // Puts a TextToLocalize for `id` on the label: it shows the record's text in the face
     // its font asks for (bold, semi-bold or regular) and follows language switches.
@@ -104,5 +109,35 @@ public:
                                            platform::Color color = kText,
                                            std::string_view font = "regular");
 
-    ScreensUiKit() = delete;
+    // Adds the press-and-release scale animation to `object` unless it has one; returns it.
+    static platform::GameObject* PressFeedback(platform::GameObject* object);
+    // A card of the surface colour with rounded corners that does not take taps.
+    static platform::GameObject* Card(platform::GameObject* parent, std::string name,
+                                      platform::Vec2 size, float radius = 36.0f);
+    // A heading line in a list.
+    static platform::GameObject* Section(platform::GameObject* list, std::string name,
+                                         InterfaceTextId entry);
+    // A list row (980 wide): icon, label, optional hint under it, the switch on the right.
+    static MenusSwitch SwitchRow(platform::GameObject* list, std::string name,
+                                 std::string_view icon, InterfaceTextId label,
+                                 std::optional<InterfaceTextId> hint,
+                                 std::function<void()> onToggle);
+    // A list row that opens something: icon, label, a chevron.
+    static platform::GameObject* LinkRow(platform::GameObject* list, std::string name,
+                                         std::string_view icon, InterfaceTextId label,
+                                         std::function<void()> onClick);
+    // Runs `call` on a click of `object` (pointer handlers added when missing).
+    static void OnClick(platform::GameObject* object, std::function<void()> call);
+    // A click handler that runs `call` on the screen flow, when the scene has one.
+    static std::function<void()> FlowCall(std::function<void(UIScreenFlow&)> call);
+
+    // Objects whose name ends with this keep their colours, their subtree included.
+    static constexpr std::string_view kFixedColours = "_Swatch";
+
+    // Gives every image and label under `root` that has no colour role yet the role of its
+    // light-theme colour (surfaces, background, accent, soft accent, lines, text, muted
+    // text), so the theme repaints it; other colours (gold, hearts) and the mascot stay.
+    static void ThemeSubtree(platform::GameObject* root);
+
+    UiKit() = delete;
 };
