@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "frontend/child_placement.h"
+#include "frontend/turned_shape_raster.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
 
@@ -73,6 +74,9 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontSet& fonts)
 SceneRenderer::~SceneRenderer() {
     for (SolidTile& t : solids_) {
         SDL_DestroyTexture(t.texture);
+    }
+    if (turned_ != nullptr) {
+        SDL_DestroyTexture(turned_);
     }
 }
 
@@ -398,6 +402,12 @@ void SceneRenderer::DrawShape(const RectF& shapeRect, float radiusPx, float bord
         FillRect(dst, sdlColor);
         return;
     }
+    if (smoothTurned_ && !AxisAligned(m) &&
+        (image.fillMethod == FillMethod::None || image.fillAmount >= 1.0f) &&
+        DrawTurnedShape(rect, radiusPx, border > 0 ? std::max(1.0f, borderPx) : 0.0f, sdlColor,
+                        m)) {
+        return;
+    }
     const ShapeCache::Shape* shape = shapes_.Get(radius, border);
     if (shape == nullptr) {
         return;
@@ -407,6 +417,49 @@ void SceneRenderer::DrawShape(const RectF& shapeRect, float radiusPx, float bord
     ClipFill(image, rect, &polygons_);
     Emit(shape->texture, shape->side, shape->side, polygons_.data(),
          static_cast<int>(polygons_.size()), m, sdlColor, border > 0 ? 0 : 255);
+}
+
+bool SceneRenderer::DrawTurnedShape(const RectF& rect, float radiusPx, float borderPx,
+                                    SDL_Color color, const Affine2D& m) {
+    const SDL_Rect& c = clips_.back();
+    TurnedShapeRaster::Box box;
+    TurnedShapeRaster::Shape shape{rect, radiusPx, borderPx};
+    if (!TurnedShapeRaster::Rasterize(shape, m, {c.x, c.y, c.w, c.h}, &coverage_, &box)) {
+        return true;  // nothing of it inside the clip
+    }
+    if (turned_ == nullptr || box.w > turnedW_ || box.h > turnedH_) {
+        // Grown in steps, so a shape that swells a little each frame makes no new texture.
+        const int w = std::max(turnedW_, (box.w + 63) / 64 * 64);
+        const int h = std::max(turnedH_, (box.h + 63) / 64 * 64);
+        SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                 SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (texture == nullptr) {
+            return false;
+        }
+        if (turned_ != nullptr) {
+            Flush();
+            SDL_DestroyTexture(turned_);
+        }
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        turned_ = texture;
+        turnedW_ = w;
+        turnedH_ = h;
+    }
+    turnedPixels_.resize(coverage_.size());
+    for (std::size_t i = 0; i < coverage_.size(); ++i) {
+        turnedPixels_[i] = (static_cast<Uint32>(coverage_[i]) << 24) | 0x00FFFFFFu;
+    }
+    Flush();
+    ClearIfPending();
+    const SDL_Rect src{0, 0, box.w, box.h};
+    const SDL_Rect dst{box.x, box.y, box.w, box.h};
+    // SDL draws what was queued with the texture before it takes the new pixels.
+    SDL_UpdateTexture(turned_, &src, turnedPixels_.data(), box.w * 4);
+    SDL_SetTextureColorMod(turned_, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(turned_, color.a);
+    SDL_RenderCopy(renderer_, turned_, &src, &dst);
+    ++stats_.drawCalls;
+    return true;
 }
 
 void SceneRenderer::NineSlice(const ShapeCache::Shape& shape, const RectF& rect, float sx, float sy,
@@ -851,6 +904,24 @@ void SceneRenderer::DrawLabel(const GameObject& object, const Label& label, cons
     SDL_Color drawColor = color;
     if (tint != 0xFFFFFFu) {
         drawColor.r = drawColor.g = drawColor.b = 255;  // the colour is in the texture
+    }
+    // y up in the scene, down in the window: a transform that does not mirror has det < 0.
+    if (smoothTurned_ && !AxisAligned(m) && m.a * m.d - m.b * m.c < 0.0f) {
+        // A turned label as one rotated copy, which SDL's software renderer filters (its
+        // triangles would not). The texture was made at this size, so only the turn is left.
+        const Vec2 centre = m.Apply({left + w * 0.5f, top - blockH * 0.5f});
+        const float ew = static_cast<float>(entry->width);
+        const float eh = static_cast<float>(entry->height);
+        const SDL_FRect dst{centre.x - ew * 0.5f, centre.y - eh * 0.5f, ew, eh};
+        const double degrees = std::atan2(m.b, m.a) * 180.0 / 3.14159265358979;
+        Flush();
+        ClearIfPending();
+        SDL_SetTextureColorMod(entry->texture, drawColor.r, drawColor.g, drawColor.b);
+        SDL_SetTextureAlphaMod(entry->texture, drawColor.a);
+        SDL_RenderCopyExF(renderer_, entry->texture, nullptr, &dst, degrees, nullptr,
+                          SDL_FLIP_NONE);
+        ++stats_.drawCalls;
+        return;
     }
     Emit(entry->texture, entry->width, entry->height, &quad, 1, draw, drawColor);
 }

@@ -64,6 +64,10 @@ public:
     // Axis-aligned pieces as plain copies instead of triangles: SDL's software renderer
     // copies rectangles many times faster than it fills triangles.
     void SetCopyRectangles(bool copy) { copyRectangles_ = copy; }
+    // Turned shapes as coverage computed per pixel and turned labels as smoothly rotated
+    // copies: SDL's software renderer samples a texture nearest-neighbour when it fills
+    // triangles, which steps the edges of anything turned (the waving mascot).
+    void SetSmoothTurnedPieces(bool smooth) { smoothTurned_ = smooth; }
     TextCache& texts() { return texts_; }
     ShapeCache& shapes() { return shapes_; }
     static constexpr SDL_Color kBars{16, 16, 20, 255};
@@ -120,6 +124,10 @@ private:
     void DrawShape(const platform::RectF& shapeRect, float radiusPx, float borderPx,
                    platform::Color color, const platform::Image& image, const platform::Affine2D& m,
                    float sx, float sy);
+    // A shape whose transform is not axis-aligned, through TurnedShapeRaster; false when it
+    // must go as triangles after all (no texture).
+    bool DrawTurnedShape(const platform::RectF& rect, float radiusPx, float borderPx,
+                         SDL_Color color, const platform::Affine2D& m);
     void NineSlice(const ShapeCache::Shape& shape, const platform::RectF& rect, float sx, float sy,
                    std::vector<Polygon>* out) const;
     void ClipFill(const platform::Image& image, const platform::RectF& rect,
@@ -148,6 +156,12 @@ private:
     Stats stats_;
 
     bool copyRectangles_ = false;
+    bool smoothTurned_ = false;
+    SDL_Texture* turned_ = nullptr;  // scratch for turned shapes, grown as needed
+    int turnedW_ = 0;
+    int turnedH_ = 0;
+    std::vector<std::uint8_t> coverage_;
+    std::vector<Uint32> turnedPixels_;
     SDL_Texture* batchTexture_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

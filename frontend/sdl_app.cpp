@@ -181,6 +181,7 @@ std::optional<int> SdlApp::Start(Options options) {
     }
     renderer_ = std::make_unique<SceneRenderer>(window_->renderer(), *fonts_);
     renderer_->SetCopyRectangles(window_->rendererName() == "software");
+    renderer_->SetSmoothTurnedPieces(window_->rendererName() == "software");
     const char* video = SDL_GetCurrentVideoDriver();
     partialRedraw_ = window_->rendererName() == "software";
     waitsForEvents_ = video == nullptr || (SDL_strcasecmp(video, "offscreen") != 0 &&

@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -42,6 +43,7 @@ protected:
         ASSERT_NE(fonts, nullptr) << error;
         renderer = std::make_unique<SceneRenderer>(sdl, *fonts);
         renderer->SetCopyRectangles(GetParam());
+        renderer->SetSmoothTurnedPieces(GetParam());
         scene = std::make_unique<platform::Scene>(Vec2{kSize, kSize});
         GameObject* back = scene->CreateObject("Back");
         back->rect.Stretch();
@@ -201,6 +203,81 @@ TEST_P(RendererTest, RotationRingsAndText) {
         }
     }
     EXPECT_GT(magenta, 150) << "the text is drawn in its colour";
+}
+
+// How much of the pixel at (px, py) (window pixels, y down) a rounded box of halfW x halfH
+// and `radius`, centred at (cx, cy) and turned by `degrees`, covers: 16 x 16 samples.
+double ExactCover(int px, int py, double cx, double cy, double halfW, double halfH, double radius,
+                  double degrees) {
+    const double r = degrees * 3.14159265358979 / 180.0;
+    int in = 0;
+    for (int sy = 0; sy < 16; ++sy) {
+        for (int sx = 0; sx < 16; ++sx) {
+            // Into the box's frame (y up, turned back).
+            const double x = px + (sx + 0.5) / 16.0 - cx;
+            const double y = cy - (py + (sy + 0.5) / 16.0);
+            const double u = std::fabs(x * std::cos(r) + y * std::sin(r)) - (halfW - radius);
+            const double v = std::fabs(-x * std::sin(r) + y * std::cos(r)) - (halfH - radius);
+            const double out = std::hypot(std::max(u, 0.0), std::max(v, 0.0)) +
+                               std::min(std::max(u, v), 0.0) - radius;
+            in += out <= 0.0;
+        }
+    }
+    return in / 256.0;
+}
+
+// A turned shape's edge is as soft as an upright one's at every angle: each pixel is covered
+// about as much as the shape really covers it. (The software renderer's triangles sample the
+// corner texture nearest-neighbour, which steps the edge: errors of half a pixel and more.)
+TEST_P(RendererTest, TurnedShapesKeepSoftEdgesAtEveryAngle) {
+    if (!GetParam()) {
+        GTEST_SKIP() << "the GPU's renderers filter the corner textures themselves";
+    }
+    GameObject* tile = Rect("Tile", {100, 100}, {110, 64}, Color::White());
+    tile->image->cornerRadius = 14;
+    for (float degrees : {4.0f, 17.0f, 33.0f, 45.0f, 128.0f}) {
+        tile->rect.rotation = degrees;
+        Draw();
+        double worst = 0.0;
+        double sum = 0.0;
+        int edge = 0;
+        for (int py = 30; py < 170; ++py) {
+            for (int px = 30; px < 170; ++px) {
+                const double want = ExactCover(px, py, 100.0, 100.0, 55.0, 32.0, 14.0, degrees);
+                const int got = pixels[(static_cast<std::size_t>(py) * kSize + px) * 4];
+                const double error = std::fabs(got / 255.0 - want);
+                worst = std::max(worst, error);
+                if (want > 0.0 && want < 1.0) {
+                    sum += error;
+                    ++edge;
+                }
+            }
+        }
+        ASSERT_GT(edge, 100) << degrees;
+        EXPECT_LT(worst, 0.2) << "turned by " << degrees;
+        EXPECT_LT(sum / edge, 0.05) << "turned by " << degrees;
+    }
+    // A turned ring, in a clipping parent: hollow, soft and cut at the parent's edge.
+    tile->SetActive(false);
+    GameObject* window = Rect("Window", {100, 100}, {60, 200}, Color::Clear());
+    window->clipChildren = true;
+    GameObject* ring = Rect("Ring", {0, 0}, {120, 120}, Color::Clear(), window);
+    ring->image->cornerRadius = 30;
+    ring->image->borderWidth = 12;
+    ring->image->borderColor = Color{0, 1, 0, 1};
+    ring->rect.rotation = 30;
+    Draw();
+    EXPECT_EQ(At(100, 100).g, 0) << "hollow";
+    EXPECT_EQ(At(60, 100).g, 0) << "clipped";
+    int band = 0, soft = 0;
+    for (int y = 0; y < kSize; ++y) {
+        const int g = At(100.5f, y + 0.5f).g;
+        band += g == 255;
+        soft += g > 0 && g < 255;
+    }
+    EXPECT_GE(band, 16) << "two bands, each about 12 pixels";
+    EXPECT_GE(soft, 4) << "each side of each band soft";
+    EXPECT_LE(soft, 8);
 }
 
 TEST_P(RendererTest, CaptureDrawsTheCanvasOffScreen) {
