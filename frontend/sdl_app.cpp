@@ -16,6 +16,7 @@
 #include "frontend/png_writer.h"
 #include "frontend/scene_changes.h"
 #include "frontend/sdl_audio_output.h"
+#include "frontend/sdl_loop_clock.h"
 #include "platform/application.h"
 #include "platform/data_folder.h"
 #include "platform/log.h"
@@ -184,8 +185,13 @@ std::optional<int> SdlApp::Start(Options options) {
     renderer_->SetSmoothTurnedPieces(window_->rendererName() == "software");
     const char* video = SDL_GetCurrentVideoDriver();
     partialRedraw_ = window_->rendererName() == "software";
-    waitsForEvents_ = video == nullptr || (SDL_strcasecmp(video, "offscreen") != 0 &&
-                                           SDL_strcasecmp(video, "dummy") != 0);
+    if (options.clock) {
+        clock_ = std::move(options.clock);
+    } else {
+        clock_ = std::make_unique<SdlLoopClock>(
+            video == nullptr ||
+            (SDL_strcasecmp(video, "offscreen") != 0 && SDL_strcasecmp(video, "dummy") != 0));
+    }
     Log::Debug("Renderer: " + window_->rendererName() + (window_->vsync() ? " (vsync)" : "") +
                (window_->softwareReason().empty() ? "" : "; " + window_->softwareReason()));
 
@@ -396,53 +402,32 @@ bool SdlApp::Step(float dt, double idleSeconds, bool always) {
     return !quitting_;
 }
 
-void SdlApp::WaitForInput(double seconds) {
-    const Uint32 ms = static_cast<Uint32>(std::ceil(std::max(0.0, seconds) * 1000.0));
-    if (waitsForEvents_) {
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
-        return;
-    }
-    // Drivers without a real event wait (offscreen): short naps, looking for events between.
-    using Clock = std::chrono::steady_clock;
-    const auto until = Clock::now() + std::chrono::milliseconds(ms);
-    while (Clock::now() < until) {
-        SDL_PumpEvents();
-        if (SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
-            return;
-        }
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
-        SDL_Delay(static_cast<Uint32>(std::clamp<long long>(left.count(), 1, 10)));
-    }
-}
-
 void SdlApp::Loop(double deadline) {
-    using Clock = std::chrono::steady_clock;
-    auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
-    const auto begin = Clock::now();
-    auto last = begin;
+    const double begin = clock_->Now();
+    double last = begin;
     const bool fixed = script_ != nullptr;
     bool afterSleep = false;
     double plannedSleep = 0.0;
     while (!quitting_) {
-        if (deadline > 0.0 && seconds(Clock::now() - begin) >= deadline) {
+        if (deadline > 0.0 && clock_->Now() - begin >= deadline) {
             return;
         }
         if (paused_ && !fixed) {
             // Hidden or minimized: no frames, as on a phone in the background.
+            clock_->WaitForEvent(0.2);
             SDL_Event e;
-            if (SDL_WaitEventTimeout(&e, 200) != 0) {
+            while (SDL_PollEvent(&e) != 0) {
                 if (!HandleWindowKey(e) && !input_.HandleEvent(e)) {
                     HandleWindowEvent(e);
                 }
             }
             PollNotifications();
-            last = Clock::now();
+            last = clock_->Now();
             afterSleep = false;
             continue;
         }
-        const auto start = Clock::now();
-        const double real = seconds(start - last);
+        const double start = clock_->Now();
+        const double real = start - last;
         last = start;
         float dt = kScriptFrame;
         double idle = 0.0;
@@ -462,21 +447,21 @@ void SdlApp::Loop(double deadline) {
         if (!lastDrew_ && !input_.HasDeferredReleases()) {
             wake = scene_->SecondsUntilWake();
         }
-        const double spent = seconds(Clock::now() - start);
+        const double spent = clock_->Now() - start;
         if (wake && *wake <= kFrameSeconds) {
             // Something moves: the next frame one frame's time after this one began, whether
             // or not the present waited for the display.
             if (spent < kFrameSeconds) {
-                SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+                clock_->Delay(kFrameSeconds - spent);
             }
             continue;
         }
         double sleep = std::min(wake.value_or(kIdleWake), kIdleWake);
         if (deadline > 0.0) {
-            sleep = std::min(sleep, std::max(0.0, deadline - seconds(Clock::now() - begin)));
+            sleep = std::min(sleep, std::max(0.0, deadline - (clock_->Now() - begin)));
         }
         plannedSleep = sleep;
-        WaitForInput(sleep);
+        clock_->WaitForEvent(sleep);
         afterSleep = true;
     }
 }

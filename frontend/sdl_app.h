@@ -10,6 +10,7 @@
 #include "frontend/font_set.h"
 #include "frontend/game_window.h"
 #include "frontend/input_mapper.h"
+#include "frontend/loop_clock.h"
 #include "frontend/scene_changes.h"
 #include "frontend/scene_renderer.h"
 #include "frontend/script_runner.h"
@@ -38,6 +39,8 @@ public:
         std::function<void(platform::Scene&)> build;
         // Services installed before the scene is built (tests and benchmarks change them).
         std::function<void()> afterServices;
+        // What the frame loop reads its time from and waits on; the machine's when empty.
+        std::unique_ptr<LoopClock> clock;
     };
 
     SdlApp();
@@ -96,8 +99,6 @@ private:
     void Loop(double deadline);
     // The canvas for the window's shape (wide for a window wider than tall).
     void FitCanvas();
-    // Sleeps up to `seconds` or until an event is waiting (left in the queue).
-    void WaitForInput(double seconds);
     std::optional<int> InstallServices(bool scripted);
     std::unique_ptr<platform::NotificationService> MakeNotifications(
         const std::filesystem::path& dataFolder, bool scripted);
@@ -116,6 +117,7 @@ private:
     std::unique_ptr<SceneRenderer> renderer_;
     std::unique_ptr<platform::Scene> scene_;
     std::unique_ptr<ScriptRunner> script_;
+    std::unique_ptr<LoopClock> clock_;
     InputMapper input_;
     bool paused_ = false;
     bool quitting_ = false;
@@ -126,8 +128,6 @@ private:
     bool redraw_ = true;
     bool rememberPlace_ = false;
     bool lastDrew_ = true;
-    bool waitsForEvents_ = true;  // the video driver has a real wait for events  // the window
-                                  // needs a fresh picture whatever the scene does
     long long framesDrawn_ = 0;
     long long framesSkipped_ = 0;
     class DesktopHostActivity* host_ = nullptr;

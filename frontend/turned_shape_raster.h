@@ -18,7 +18,7 @@ public:
         int x = 0, y = 0, w = 0, h = 0;
     };
     struct Shape {
-        platform::RectF rect;  // local units
+        platform::RectF rect;   // local units
         float radiusPx = 0.0f;  // corner radius in pixels
         float borderPx = 0.0f;  // 0: filled; else a ring this many pixels wide
     };

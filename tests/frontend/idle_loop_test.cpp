@@ -1,14 +1,17 @@
 // The game's own frame loop (not a script's fixed frames): it draws only frames that change the
-// screen, sleeps while nothing happens, and still answers input and timed calls at once.
+// screen, sleeps while nothing happens, and still answers input and timed calls at once. Its time
+// comes from a clock that passes only while the loop waits, so the figures are exact whatever
+// else the machine does.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "fake_loop_clock.h"
 #include "frontend/sdl_app.h"
 #include "platform/component.h"
 #include "platform/game_object.h"
@@ -29,6 +32,8 @@ public:
     int ticks = 0;
     bool keySeen = false;
     bool animate = false;
+    FakeLoopClock* clock = nullptr;
+    double workSeconds = 0.0;  // what each animated frame costs
     void Start() override {
         InvokeRepeating("Tick", 0.5f, 0.5f,
                         [this] { label->text->text = std::to_string(++ticks); });
@@ -41,6 +46,7 @@ public:
         if (animate) {
             KeepFramesComing();
             label->rect.rotation += 1.0f;
+            clock->Advance(workSeconds);
         }
     }
 };
@@ -53,6 +59,9 @@ protected:
         fs::create_directories(dir);
         ::setenv("XDG_DATA_HOME", dir.c_str(), 1);
         SdlApp::Options options;
+        auto fake = std::make_unique<FakeLoopClock>();
+        clock = fake.get();
+        options.clock = std::move(fake);
         options.build = [this](platform::Scene& scene) {
             platform::GameObject* back = scene.CreateObject("Back");
             back->rect.Stretch();
@@ -62,6 +71,7 @@ protected:
             label->AddText().text = "0";
             ticker = label->AddComponent<Ticker>();
             ticker->label = label;
+            ticker->clock = clock;
         };
         ASSERT_FALSE(app.Start(std::move(options)).has_value());
     }
@@ -69,13 +79,15 @@ protected:
         app.Shutdown();
         fs::remove_all(dir);
     }
+    // The loop's own seconds that RunFor took.
     double Timed(double seconds) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = clock->Now();
         app.RunFor(seconds);
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return clock->Now() - start;
     }
 
     fs::path dir;
+    FakeLoopClock* clock = nullptr;
     SdlApp app;
     Ticker* ticker = nullptr;
 };
@@ -105,13 +117,24 @@ TEST_F(IdleLoop, AKeyWakesTheSleepingLoop) {
     EXPECT_TRUE(ticker->keySeen);
 }
 
+// Paced by measured time: a frame that works for part of its time waits only for the rest, one
+// that works longer than a frame's time does not wait at all.
 TEST_F(IdleLoop, AnAnimationKeepsFramesComingAtTheFrameRate) {
-    ticker->animate = true;
-    const long long before = app.framesDrawn();
-    const double wall = Timed(1.0);
-    const double rate = static_cast<double>(app.framesDrawn() - before) / wall;
-    EXPECT_GE(rate, 20.0) << "an idle loop would draw about one a second";
-    EXPECT_LE(rate, 65.0) << "frames are paced by measured time";
+    struct Case {
+        double work;
+        double rate;
+    };
+    for (const Case c : {Case{0.010, 60.0}, Case{0.025, 40.0}, Case{0.0, 60.0}}) {
+        ticker->animate = true;
+        ticker->workSeconds = c.work;
+        const long long before = app.framesDrawn();
+        const double seconds = Timed(1.0);
+        const double rate = static_cast<double>(app.framesDrawn() - before) / seconds;
+        // Too few: the loop slept (about one frame a second) or waited a whole frame's time
+        // on top of the work; too many: the frames are not paced.
+        EXPECT_GE(rate, c.rate - 2.0) << "work " << c.work << " s";
+        EXPECT_LE(rate, c.rate + 2.0) << "work " << c.work << " s";
+    }
 }
 
 }  // namespace
