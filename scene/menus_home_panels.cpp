@@ -10,6 +10,7 @@
 #include "navigation/ui_screen_flow.h"
 #include "platform/animator.h"
 #include "platform/game_object.h"
+#include "scene/menu_link.h"
 #include "scene/menus_scene.h"
 #include "scene/ui_kit.h"
 #include "screens/main_menu_screen.h"
@@ -157,10 +158,9 @@ SplashScreen* MenusHomePanels::Splash(GameObject* content, SpineAnimationControl
     bar->SetActive(false);
     splash->animatedLoadingObj = bar;
 
-    GameObject* tapToContinue =
-        K::Button(continueObj, n + "_TapToContinue", InterfaceTextId::TapToContinue, "touch_app",
-                  K::ButtonStyle::Secondary, {700.0f, 140.0f},
-                  K::FlowCall([](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::MainMenu); }));
+    GameObject* tapToContinue = K::Button(
+        continueObj, n + "_TapToContinue", InterfaceTextId::TapToContinue, "touch_app",
+        K::ButtonStyle::Secondary, {700.0f, 140.0f}, K::ScreenCall(ScreenNumber::MainMenu));
     tapToContinue->rect.anchorMin = tapToContinue->rect.anchorMax = {0.5f, 0.0f};
     tapToContinue->rect.anchoredPosition = {0.0f, 560.0f};
     AddPulse(tapToContinue);
@@ -182,8 +182,7 @@ SplashScreen* MenusHomePanels::Splash(GameObject* content, SpineAnimationControl
     GameObject* policyLabel = K::Label(privacyButton, n + "_PrivacyButton_Label",
                                        InterfaceTextId::PrivacyPolicy, 42.0f, white, "semibold");
     policyLabel->rect.Place({0.5f, 0.5f}, {340.0f, 80.0f}, {30.0f, 0.0f});
-    K::OnClick(privacyButton,
-               K::FlowCall([](UIScreenFlow& f) { f.ActivateDialog(DialogNumber::PrivacyNotice); }));
+    K::OnClick(privacyButton, K::DialogCall(DialogNumber::PrivacyNotice));
     privacyButton->AddComponent<SimpleButtonAnimation>();
     splash->privacyButtonOBJ = privacyButton;
     return splash;
@@ -234,8 +233,7 @@ MainMenuScreen* MenusHomePanels::MainMenu(GameObject* content, SpineAnimationCon
     GameObject* daily = K::Card(content, n + "_DailyButton", {980.0f, 210.0f}, 44.0f);
     K::At(daily, {0.5f, 0.0f}, {0.0f, 800.0f});
     daily->image->raycastTarget = true;
-    K::OnClick(daily,
-               K::FlowCall([](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::DailyPuzzle); }));
+    K::OnClick(daily, K::ScreenCall(ScreenNumber::DailyPuzzle));
     GameObject* dailyIconBg =
         Circle(daily, n + "_DailyIconBg", {0.0f, 0.5f}, 130.0f, {110.0f, 0.0f}, K::kPrimarySoft);
     GameObject* dailyIcon =
@@ -250,10 +248,9 @@ MainMenuScreen* MenusHomePanels::MainMenu(GameObject* content, SpineAnimationCon
     GameObject* dailySub = K::Label(daily, n + "_DailySubtitle", InterfaceTextId::DailySubtitle,
                                     32.0f, K::kMuted, "regular", platform::TextAlign::MiddleLeft);
     dailySub->rect.Place({0.0f, 0.5f}, {480.0f, 50.0f}, {440.0f, -30.0f});
-    GameObject* dailyPlay = K::Button(
-        daily, n + "_DailyPlay", InterfaceTextId::Play, "play_arrow", K::ButtonStyle::Primary,
-        {240.0f, 100.0f},
-        K::FlowCall([](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::DailyPuzzle); }));
+    GameObject* dailyPlay = K::Button(daily, n + "_DailyPlay", InterfaceTextId::Play, "play_arrow",
+                                      K::ButtonStyle::Primary, {240.0f, 100.0f},
+                                      K::ScreenCall(ScreenNumber::DailyPuzzle));
     K::At(dailyPlay, {1.0f, 0.5f}, {-150.0f, 0.0f});
     platform::Animator& wiggle = daily->AddAnimator();
     wiggle.AddState({"Idle", 1.0f, true, [](GameObject& g, float) { g.rect.rotation = 0.0f; }});
@@ -280,40 +277,31 @@ MainMenuScreen* MenusHomePanels::MainMenu(GameObject* content, SpineAnimationCon
     menu->continueGameButton = cont;
     menu->continueTimerTXT = timer->text.get();
 
-    GameObject* newPassive = K::Button(
-        content, n + "_NewGameButton", InterfaceTextId::NewGame, "add_circle",
-        K::ButtonStyle::Secondary, {860.0f, 150.0f},
-        K::FlowCall([](UIScreenFlow& f) { f.ActivateDialog(DialogNumber::NewGameConfirm); }));
+    GameObject* newPassive = K::Button(content, n + "_NewGameButton", InterfaceTextId::NewGame,
+                                       "add_circle", K::ButtonStyle::Secondary, {860.0f, 150.0f},
+                                       K::DialogCall(DialogNumber::NewGameConfirm));
     K::At(newPassive, {0.5f, 0.0f}, {0.0f, 380.0f});
     menu->newGamePasiveButton = newPassive;
     GameObject* newActive =
         K::Button(content, n + "_NewGameActiveButton", InterfaceTextId::NewGame, "add_circle",
-                  K::ButtonStyle::Primary, {860.0f, 180.0f},
-                  K::FlowCall([](UIScreenFlow& f) { f.ActivateDialog(DialogNumber::NewGame); }));
+                  K::ButtonStyle::Primary, {860.0f, 180.0f}, K::DialogCall(DialogNumber::NewGame));
     K::At(newActive, {0.5f, 0.0f}, {0.0f, 520.0f});
     menu->newGameActiveButton = newActive;
 
     // Quick links.
-    struct Link {
-        const char* id;
-        const char* icon;
-        InterfaceTextId label;
-        std::function<void(UIScreenFlow&)> call;
-    };
-    const Link links[] = {
-        {"Themes", "palette", InterfaceTextId::Themes,
-         [](UIScreenFlow& f) { f.ActivateDialog(DialogNumber::ThemeChoice); }},
-        {"HowToPlay", "help", InterfaceTextId::HowToPlay,
-         [](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::HowToPlay); }},
+    const MenuLink links[] = {
+        {"Themes", "palette", InterfaceTextId::Themes, K::DialogCall(DialogNumber::ThemeChoice)},
+        {"HowToPlay", "help", InterfaceTextId::HowToPlay, K::ScreenCall(ScreenNumber::HowToPlay)},
         {"Leaderboards", "leaderboard", InterfaceTextId::Leaderboards,
-         [](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::Leaderboards); }},
-        {"Share", "share", InterfaceTextId::Share, [](UIScreenFlow& f) { f.ShareTheGame(); }},
+         K::ScreenCall(ScreenNumber::Leaderboards)},
+        {"Share", "share", InterfaceTextId::Share,
+         K::FlowCall([](UIScreenFlow& f) { f.ShareTheGame(); })},
     };
     float x = -360.0f;
-    for (const Link& link : links) {
+    for (const MenuLink& link : links) {
         const std::string ln = n + "_" + link.id + "Button";
-        GameObject* b = K::PressFeedback(
-            K::IconButton(content, ln, link.icon, K::kPrimary, K::FlowCall(link.call)));
+        GameObject* b =
+            K::PressFeedback(K::IconButton(content, ln, link.icon, K::kPrimary, link.onClick));
         b->rect.Place({0.5f, 0.0f}, {130.0f, 130.0f}, {x, 190.0f});
         b->image->color = K::kSurface;
         GameObject* caption = K::Label(content, ln + "_Caption", link.label, 30.0f, K::kMuted);
@@ -345,23 +333,23 @@ PauseScreen* MenusHomePanels::Pause(GameObject* content, SudokuUserSettingsSO& u
         InterfaceTextId label;
         const char* icon;
         K::ButtonStyle style;
-        std::function<void(UIScreenFlow&)> call;
+        std::function<void()> onClick;
     };
     const Action actions[] = {
         {"Resume", InterfaceTextId::Resume, "play_arrow", K::ButtonStyle::Primary,
-         [](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::Gameplay); }},
+         K::ScreenCall(ScreenNumber::Gameplay)},
         {"Restart", InterfaceTextId::Restart, "refresh", K::ButtonStyle::Secondary,
-         [](UIScreenFlow& f) { f.ActivateDialog(DialogNumber::RestartConfirm); }},
+         K::DialogCall(DialogNumber::RestartConfirm)},
         {"Settings", InterfaceTextId::Settings, "settings", K::ButtonStyle::Secondary,
-         [](UIScreenFlow& f) { f.ActivateScreen(ScreenNumber::Settings); }},
+         K::ScreenCall(ScreenNumber::Settings)},
         {"MainMenu", InterfaceTextId::MainMenu, "home", K::ButtonStyle::Secondary,
-         [](UIScreenFlow& f) { f.QuitCurrentGame(); }},
+         K::FlowCall([](UIScreenFlow& f) { f.QuitCurrentGame(); })},
     };
     float y = -480.0f;
     for (const Action& a : actions) {
         const bool primary = a.style == K::ButtonStyle::Primary;
         GameObject* b = K::Button(content, n + "_" + a.id + "Button", a.label, a.icon, a.style,
-                                  {860.0f, primary ? 160.0f : 140.0f}, K::FlowCall(a.call));
+                                  {860.0f, primary ? 160.0f : 140.0f}, a.onClick);
         K::At(b, {0.5f, 1.0f}, {0.0f, y});
         y -= primary ? 175.0f : 160.0f;
     }

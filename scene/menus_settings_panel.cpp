@@ -10,6 +10,7 @@
 #include "navigation/screen_number.h"
 #include "navigation/ui_screen_flow.h"
 #include "platform/game_object.h"
+#include "scene/menu_link.h"
 #include "scene/ui_kit.h"
 #include "screens/settings_screen.h"
 #include "screens/sudoku_settings_controller.h"
@@ -28,24 +29,20 @@ using Slot = GameObject* C::*;
 struct SettingsRow {
     enum class Kind { Section, Switch, Link };
     Kind kind = Kind::Section;
-    const char* id = "";
-    const char* icon = "";
-    InterfaceTextId label{};
+    MenuLink entry;  // its name, icon and text; a link's click
     std::optional<InterfaceTextId> hint;
     void (C::*toggle)() = nullptr;
     Slot active = nullptr;
     Slot passive = nullptr;
-    Slot onText = nullptr;  // "On" and "Off" beside the switch, where the row has them
+    Slot onText = nullptr;  // the words beside the switch, for the rows whose controller sets them
     Slot offText = nullptr;
     Slot fadeGroup = nullptr;  // the row fades as a whole (an opacity group)
-    std::function<void(UIScreenFlow&)> open;
-    bool screen = false;  // opens a full screen: left out over a paused game
+    bool screen = false;       // opens a full screen: left out over a paused game
 };
 
 SettingsRow Section(const char* id, InterfaceTextId heading) {
     SettingsRow row;
-    row.id = id;
-    row.label = heading;
+    row.entry = {.id = id, .label = heading, .onClick = {}};
     return row;
 }
 
@@ -54,9 +51,7 @@ SettingsRow Switch(const char* id, const char* icon, InterfaceTextId label,
                    Slot passive) {
     SettingsRow row;
     row.kind = SettingsRow::Kind::Switch;
-    row.id = id;
-    row.icon = icon;
-    row.label = label;
+    row.entry = {.id = id, .icon = icon, .label = label, .onClick = {}};
     row.hint = hint;
     row.toggle = toggle;
     row.active = active;
@@ -76,23 +71,12 @@ SettingsRow Fading(SettingsRow row, Slot group) {
 }
 
 SettingsRow Link(const char* id, const char* icon, InterfaceTextId label,
-                 std::function<void(UIScreenFlow&)> open, bool screen = false) {
+                 std::function<void()> onClick, bool screen = false) {
     SettingsRow row;
     row.kind = SettingsRow::Kind::Link;
-    row.id = id;
-    row.icon = icon;
-    row.label = label;
-    row.open = std::move(open);
+    row.entry = {.id = id, .icon = icon, .label = label, .onClick = std::move(onClick)};
     row.screen = screen;
     return row;
-}
-
-std::function<void(UIScreenFlow&)> Dialog(int dialog) {
-    return [dialog](UIScreenFlow& f) { f.ActivateDialog(dialog); };
-}
-
-std::function<void(UIScreenFlow&)> Screen(int screen) {
-    return [screen](UIScreenFlow& f) { f.ActivateScreen(screen); };
 }
 
 std::vector<SettingsRow> Rows() {
@@ -133,26 +117,28 @@ std::vector<SettingsRow> Rows() {
         Switch("Underline", "remove", T::Underline, none, &C::ToggleUnderlineNumber,
                &C::underlineToggleActive, &C::underlineTogglePasive),
         Section("GeneralSection", T::SectionGeneral),
-        Link("Theme", "palette", T::Theme, Dialog(DialogNumber::ThemeChoice)),
-        Link("Language", "language", T::Language, Dialog(DialogNumber::LanguageChoice)),
-        Link("HowToPlay", "help", T::HowToPlay, Screen(ScreenNumber::HowToPlay), true),
+        Link("Theme", "palette", T::Theme, K::DialogCall(DialogNumber::ThemeChoice)),
+        Link("Language", "language", T::Language, K::DialogCall(DialogNumber::LanguageChoice)),
+        Link("HowToPlay", "help", T::HowToPlay, K::ScreenCall(ScreenNumber::HowToPlay), true),
         Link("ReplayTutorial", "school", T::ReplayTutorial,
-             [](UIScreenFlow&) {
+             [] {
                  if (TutorialController::_instance != nullptr) {
                      TutorialController::_instance->ReplayFromSettings();
                  }
              }),
-        Link("Leaderboards", "leaderboard", T::Leaderboards, Screen(ScreenNumber::Leaderboards),
-             true),
-        Link("SaveProgress", "cloud_upload", T::SaveProgress, Screen(ScreenNumber::ProgressSync),
-             true),
-        Link("FollowUs", "favorite", T::FollowUs, Dialog(DialogNumber::SocialFollow)),
-        Link("RateUs", "star", T::RateUs, Dialog(DialogNumber::Rate1)),
-        Link("Share", "share", T::Share, [](UIScreenFlow& f) { f.ShareTheGame(); }),
-        Link("MoreGames", "apps", T::MoreGames, [](UIScreenFlow& f) { f.MoreGamesButtonClick(); }),
-        Link("ContactUs", "mail", T::ContactUs, [](UIScreenFlow& f) { f.ContactUsButtonClick(); }),
-        Link("Privacy", "policy", T::PrivacyPolicy, Dialog(DialogNumber::PrivacyNotice)),
-        Link("About", "info", T::About, Screen(ScreenNumber::About), true),
+        Link("Leaderboards", "leaderboard", T::Leaderboards,
+             K::ScreenCall(ScreenNumber::Leaderboards), true),
+        Link("SaveProgress", "cloud_upload", T::SaveProgress,
+             K::ScreenCall(ScreenNumber::ProgressSync), true),
+        Link("FollowUs", "favorite", T::FollowUs, K::DialogCall(DialogNumber::SocialFollow)),
+        Link("RateUs", "star", T::RateUs, K::DialogCall(DialogNumber::Rate1)),
+        Link("Share", "share", T::Share, K::FlowCall([](UIScreenFlow& f) { f.ShareTheGame(); })),
+        Link("MoreGames", "apps", T::MoreGames,
+             K::FlowCall([](UIScreenFlow& f) { f.MoreGamesButtonClick(); })),
+        Link("ContactUs", "mail", T::ContactUs,
+             K::FlowCall([](UIScreenFlow& f) { f.ContactUsButtonClick(); })),
+        Link("Privacy", "policy", T::PrivacyPolicy, K::DialogCall(DialogNumber::PrivacyNotice)),
+        Link("About", "info", T::About, K::ScreenCall(ScreenNumber::About), true),
     };
 }
 
@@ -164,14 +150,14 @@ SettingsScreen* MenusSettingsPanel::Build(GameObject* content, SudokuSettingsCon
     GameObject* list = K::ScrollColumn(content, n + "_Scroll", 16.0f, 40.0f);
     C* controller = &c;
     for (const SettingsRow& row : Rows()) {
-        const std::string name = n + "_" + row.id;
+        const std::string name = n + "_" + row.entry.id;
         switch (row.kind) {
             case SettingsRow::Kind::Section:
-                K::Section(list, name, row.label);
+                K::Section(list, name, row.entry.label);
                 break;
             case SettingsRow::Kind::Switch: {
                 auto toggle = row.toggle;
-                MenusSwitch s = K::SwitchRow(list, name, row.icon, row.label, row.hint,
+                MenusSwitch s = K::SwitchRow(list, name, row.entry.icon, row.entry.label, row.hint,
                                              [controller, toggle] { (controller->*toggle)(); });
                 if (row.onText != nullptr) {
                     c.*row.onText = s.onText;
@@ -187,7 +173,7 @@ SettingsScreen* MenusSettingsPanel::Build(GameObject* content, SudokuSettingsCon
             }
             case SettingsRow::Kind::Link: {
                 GameObject* link =
-                    K::LinkRow(list, name, row.icon, row.label, K::FlowCall(row.open));
+                    K::LinkRow(list, name, row.entry.icon, row.entry.label, row.entry.onClick);
                 if (row.screen) {
                     screen->menuOnlyRows.push_back(link);
                 }

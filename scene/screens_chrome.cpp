@@ -15,12 +15,6 @@ using K = UiKit;
 
 namespace {
 
-void Request(int screen) {
-    if (UIScreenFlow* flow = UIScreenFlow::Find()) {
-        flow->ActivateScreen(screen);
-    }
-}
-
 GameObject* HeaderTitle(GameObject* header, const char* name, InterfaceTextId text) {
     GameObject* title = K::Label(header, name, text, 58.0f, K::kText, "bold");
     K::Place(title, {0.5f, 0.5f}, {640.0f, 100.0f});
@@ -51,16 +45,13 @@ GameObject* ScreensChrome::BuildHeader(GameObject* parent, FullScreenController&
     header->rect.anchoredPosition = {0.0f, 0.0f};
 
     c.homeButton = HeaderButton(header, "HeaderHomeButton", "home", 0.0f,
-                                [] { Request(ScreenNumber::MainMenu); });
-    c.backButton = HeaderButton(header, "HeaderBackButton", "arrow_back", 0.0f, [] {
-        if (UIScreenFlow* flow = UIScreenFlow::Find()) {
-            flow->BackButtonClick();
-        }
-    });
+                                K::ScreenCall(ScreenNumber::MainMenu));
+    c.backButton = HeaderButton(header, "HeaderBackButton", "arrow_back", 0.0f,
+                                K::FlowCall([](UIScreenFlow& f) { f.BackButtonClick(); }));
     c.settingsButton = HeaderButton(header, "HeaderSettingsButton", "settings", 0.0f,
-                                    [] { Request(ScreenNumber::Settings); });
+                                    K::ScreenCall(ScreenNumber::Settings));
     c.settingsButtonRight = HeaderButton(header, "HeaderSettingsButtonRight", "settings", 1.0f,
-                                         [] { Request(ScreenNumber::Settings); });
+                                         K::ScreenCall(ScreenNumber::Settings));
 
     c.mainSudokuTitle = HeaderTitle(header, "HeaderTitle_Sudoku", InterfaceTextId::AppTitle);
     c.dailyPuzzleTitle = HeaderTitle(header, "HeaderTitle_Daily", InterfaceTextId::TitleDaily);
@@ -125,7 +116,7 @@ GameObject* ScreensChrome::BuildFooter(GameObject* parent, FullScreenController&
         hit.color = platform::Color::Clear();
         const int screen = tabSpec.screen;
         tab->AddPointerHandlers().onClick.Subscribe(
-            [screen](const platform::PointerEventData&) { Request(screen); });
+            [call = K::ScreenCall(screen)](const platform::PointerEventData&) { call(); });
 
         FooterNavigation nav;
         nav.buttonName = tabSpec.name;
@@ -157,11 +148,11 @@ GameObject* ScreensChrome::BuildFooter(GameObject* parent, FullScreenController&
     }
 
     c.shopButton = K::IconButton(footer, "FooterShopButton", "shopping_cart", K::kPrimary,
-                                 [] { Request(ScreenNumber::Shop); });
+                                 K::ScreenCall(ScreenNumber::Shop));
     K::Place(c.shopButton, {1.0f, 1.0f}, {120.0f, 120.0f}, {-90.0f, 90.0f});
     c.shopButton->SetActive(false);
     c.spinnerButton = K::IconButton(footer, "FooterSpinnerButton", "casino", K::kPrimary,
-                                    [] { Request(ScreenNumber::LuckySpin); });
+                                    K::ScreenCall(ScreenNumber::LuckySpin));
     K::Place(c.spinnerButton, {0.0f, 1.0f}, {120.0f, 120.0f}, {90.0f, 90.0f});
     c.spinnerButton->SetActive(false);
     c.staticFooter = footer;

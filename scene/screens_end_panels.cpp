@@ -186,12 +186,9 @@ void ScreensEndPanels::LevelLost(GameObject* panel, GameObject* content,
                                   "add_circle", K::ButtonStyle::Secondary, {820.0f, 150.0f},
                                   [screen] { screen->OnNewGameButtonClick(); });
     K::Place(again, kTop, {820.0f, 150.0f}, {0.0f, -1410.0f});
-    GameObject* home = K::Button(content, name + "_MainMenuButton", InterfaceTextId::MainMenu,
-                                 "home", K::ButtonStyle::Text, {600.0f, 130.0f}, [] {
-                                     if (UIScreenFlow* flow = UIScreenFlow::Find()) {
-                                         flow->ActivateScreen(ScreenNumber::MainMenu);
-                                     }
-                                 });
+    GameObject* home =
+        K::Button(content, name + "_MainMenuButton", InterfaceTextId::MainMenu, "home",
+                  K::ButtonStyle::Text, {600.0f, 130.0f}, K::ScreenCall(ScreenNumber::MainMenu));
     K::Place(home, kTop, {600.0f, 130.0f}, {0.0f, -1590.0f});
 }
 

@@ -19,14 +19,8 @@ using K = UiKit;
 
 namespace {
 
-void WithFlow(const std::function<void(UIScreenFlow&)>& action) {
-    if (UIScreenFlow* flow = UIScreenFlow::Find()) {
-        action(*flow);
-    }
-}
-
 void Close() {
-    WithFlow([](UIScreenFlow& f) { f.DeactivateDialog(); });
+    K::WithFlow([](UIScreenFlow& f) { f.DeactivateDialog(); });
 }
 
 GameObject* Body(GameObject* content, const std::string& name, InterfaceTextId text, float top,
@@ -92,7 +86,7 @@ void ScreensFlowDialogs::NewGame(GameObject* content) {
         GameObject* row = K::Button(content, rowName, m.label, m.icon,
                                     mode == 0 ? K::ButtonStyle::Primary : K::ButtonStyle::Secondary,
                                     {900.0f, 130.0f}, [mode] {
-                                        WithFlow([mode](UIScreenFlow& flow) {
+                                        K::WithFlow([mode](UIScreenFlow& flow) {
                                             // A double click must not start two games.
                                             if (flow.IsStartingGameplay()) {
                                                 return;
@@ -129,7 +123,7 @@ void ScreensFlowDialogs::RestartConfirm(GameObject* content) {
     const std::string name = content->name;
     Body(content, name + "_Text", InterfaceTextId::RestartText, 40.0f, 180.0f);
     ConfirmButtons(content, name, InterfaceTextId::Restart, "refresh", [] {
-        WithFlow([](UIScreenFlow& flow) {
+        K::WithFlow([](UIScreenFlow& flow) {
             flow.DeactivateDialog();
             flow.RestartSudokuGameplay();
         });
@@ -140,7 +134,8 @@ void ScreensFlowDialogs::NewGameConfirm(GameObject* content) {
     const std::string name = content->name;
     Body(content, name + "_Text", InterfaceTextId::NewGameConfirmText, 40.0f, 180.0f);
     ConfirmButtons(content, name, InterfaceTextId::NewGame, "add_circle", [] {
-        WithFlow([](UIScreenFlow& flow) { flow.ActivateDialogAfterDialog(DialogNumber::NewGame); });
+        K::WithFlow(
+            [](UIScreenFlow& flow) { flow.ActivateDialogAfterDialog(DialogNumber::NewGame); });
     });
 }
 
@@ -160,7 +155,7 @@ void ScreensFlowDialogs::PrivacyNotice(GameObject* content) {
     GameObject* online =
         K::Button(content, name + "_ReadOnlineButton", InterfaceTextId::ReadOnline, "open_in_new",
                   K::ButtonStyle::Text, {600.0f, 120.0f},
-                  [] { WithFlow([](UIScreenFlow& f) { f.PrivacyPolicyButtonClick(); }); });
+                  [] { K::WithFlow([](UIScreenFlow& f) { f.PrivacyPolicyButtonClick(); }); });
     online->rect.Place({0.5f, 0.0f}, {600.0f, 120.0f}, {0.0f, 240.0f});
     BottomButton(content, name + "_OkButton", InterfaceTextId::Ok, "", K::ButtonStyle::Primary,
                  0.0f, 600.0f, Close);

@@ -144,12 +144,6 @@ GameObject* SpeechPanel(GameObject* parent, const std::string& name, InterfaceTe
     return panel;
 }
 
-void WithFlow(const std::function<void(UIScreenFlow&)>& action) {
-    if (UIScreenFlow* flow = UIScreenFlow::Find()) {
-        action(*flow);
-    }
-}
-
 // ---- phases ----
 
 void BuildExplanationScreens(TutorialController& t, GameObject* overlay, GameObject* boardFrame) {
@@ -302,10 +296,10 @@ TutorialController* TutorialOverlayBuilder::Build(GameObject& controllerParent,
     tutorial->selectionNumbersCG =
         gameplay.controls != nullptr ? gameplay.controls->FindDeep("NumberPad") : nullptr;
     tutorial->startTutorialFromSettings = [] {
-        WithFlow([](UIScreenFlow& f) { f.StartTutorialFromSettings(); });
+        K::WithFlow([](UIScreenFlow& f) { f.StartTutorialFromSettings(); });
     };
     tutorial->askBeforeReplay = [] {
-        WithFlow([](UIScreenFlow& f) { f.ActivateDialog(DialogNumber::ReplayTutorial); });
+        K::WithFlow([](UIScreenFlow& f) { f.ActivateDialog(DialogNumber::ReplayTutorial); });
     };
     if (gameplay.boardManager != nullptr) {
         gameplay.boardManager->tutorial = tutorial;
@@ -336,13 +330,13 @@ void TutorialOverlayBuilder::BuildReplayDialog(GameObject& content) {
     text->text->alignment = platform::TextAlign::UpperCenter;
     K::Theme(text, Role::DialogInnerText);
 
-    GameObject* cancel = K::Button(&content, name + "_CancelButton", InterfaceTextId::Cancel, "",
-                                   K::ButtonStyle::Secondary, {420.0f, 140.0f},
-                                   [] { WithFlow([](UIScreenFlow& f) { f.DeactivateDialog(); }); });
+    GameObject* cancel = K::Button(
+        &content, name + "_CancelButton", InterfaceTextId::Cancel, "", K::ButtonStyle::Secondary,
+        {420.0f, 140.0f}, [] { K::WithFlow([](UIScreenFlow& f) { f.DeactivateDialog(); }); });
     cancel->rect.Place({0.5f, 0.0f}, {420.0f, 140.0f}, {-225.0f, 80.0f});
     GameObject* replay = K::Button(&content, name + "_ConfirmButton", InterfaceTextId::Replay,
                                    "school", K::ButtonStyle::Primary, {420.0f, 140.0f}, [] {
-                                       WithFlow([](UIScreenFlow& f) { f.DeactivateDialog(); });
+                                       K::WithFlow([](UIScreenFlow& f) { f.DeactivateDialog(); });
                                        if (TutorialController::_instance != nullptr) {
                                            TutorialController::_instance->SetInteractiveTutorial();
                                        }

@@ -396,12 +396,22 @@ void UiKit::OnClick(GameObject* object, std::function<void()> call) {
     }
 }
 
+void UiKit::WithFlow(const std::function<void(UIScreenFlow&)>& action) {
+    if (UIScreenFlow* flow = UIScreenFlow::Find()) {
+        action(*flow);
+    }
+}
+
 std::function<void()> UiKit::FlowCall(std::function<void(UIScreenFlow&)> call) {
-    return [c = std::move(call)] {
-        if (UIScreenFlow* flow = UIScreenFlow::Find()) {
-            c(*flow);
-        }
-    };
+    return [c = std::move(call)] { WithFlow(c); };
+}
+
+std::function<void()> UiKit::ScreenCall(int screen) {
+    return FlowCall([screen](UIScreenFlow& f) { f.ActivateScreen(screen); });
+}
+
+std::function<void()> UiKit::DialogCall(int dialog) {
+    return FlowCall([dialog](UIScreenFlow& f) { f.ActivateDialog(dialog); });
 }
 
 namespace {

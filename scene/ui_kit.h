@@ -128,8 +128,13 @@ public:
                                          std::function<void()> onClick);
     // Runs `call` on a click of `object` (pointer handlers added when missing).
     static void OnClick(platform::GameObject* object, std::function<void()> call);
+    // Runs `action` on the screen flow now, when the scene has one.
+    static void WithFlow(const std::function<void(UIScreenFlow&)>& action);
     // A click handler that runs `call` on the screen flow, when the scene has one.
     static std::function<void()> FlowCall(std::function<void(UIScreenFlow&)> call);
+    // Click handlers that open full screen `screen` or dialog `dialog` through the flow.
+    static std::function<void()> ScreenCall(int screen);
+    static std::function<void()> DialogCall(int dialog);
 
     // Objects whose name ends with this keep their colours, their subtree included.
     static constexpr std::string_view kFixedColours = "_Swatch";
