@@ -409,18 +409,22 @@ TEST(Grader, SolvesOnlyWithTheOneSolutionAndGradesByHardestTechnique) {
 }
 
 // Every step of every technique, cheapest first as the grader goes, keeps every digit of the
-// solution: no technique draws a conclusion that only a unique puzzle would allow.
+// solution: no technique draws a conclusion that only a unique puzzle would allow. And the
+// grader, which skips a technique while nothing it looks at has changed since it last found
+// nothing, takes the very steps of this plain loop.
 TEST(Grader, EveryStepKeepsTheSolution) {
     int steps[kTechniqueCount] = {};
     for (const Grid& puzzle : SeventeenClueSample(1229)) {
         Grid solution;
         ASSERT_TRUE(FastSolver::Solve(puzzle, solution));
         CandidateBoard board(puzzle);
+        std::array<int, kTechniqueCount> uses{};
         for (bool moved = true; moved && !board.Solved();) {
             moved = false;
             for (int i = 0; i < kTechniqueCount && !moved; ++i) {
                 moved = Grader::Apply(board, kAllTechniques[i]);
                 steps[i] += moved ? 1 : 0;
+                uses[static_cast<std::size_t>(i)] += moved ? 1 : 0;
             }
             ASSERT_FALSE(board.Broken());
             for (int cell = 0; cell < 81; ++cell) {
@@ -430,6 +434,13 @@ TEST(Grader, EveryStepKeepsTheSolution) {
                     ASSERT_EQ(board.Value(cell), solution[cell]) << cell;
                 }
             }
+        }
+        const GradeResult grade = Grader::Grade(puzzle);
+        EXPECT_EQ(grade.solved, board.Solved()) << FormatGrid(puzzle);
+        for (int i = 0; i < kTechniqueCount; ++i) {
+            EXPECT_EQ(grade.uses[static_cast<std::size_t>(static_cast<int>(kAllTechniques[i]))],
+                      uses[static_cast<std::size_t>(i)])
+                << TechniqueName(kAllTechniques[i]) << " in " << FormatGrid(puzzle);
         }
     }
     // The sample reaches every technique of the ladder above the pairs.
