@@ -58,6 +58,15 @@ bool DesktopHostActivity::OpenUrl(const std::string& url) {
         Log::Error("Refused to open an address that is not a plain https address");
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    // The page opens the address in a new tab; there is no program to start.
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        Log::Error("Cannot open " + url + ": " + SDL_GetError());
+        return false;
+    }
+    Log::Debug("Opening " + url);
+    return true;
+#else
     std::string program = opener;
     std::string address = url;
     char* argv[] = {program.data(), address.data(), nullptr};
@@ -71,6 +80,7 @@ bool DesktopHostActivity::OpenUrl(const std::string& url) {
     children_.push_back(pid);
     Log::Debug("Opening " + url);
     return true;
+#endif
 }
 
 bool DesktopHostActivity::OpenFolder(const std::filesystem::path& folder) {
@@ -80,6 +90,12 @@ bool DesktopHostActivity::OpenFolder(const std::filesystem::path& folder) {
         Log::Error("Cannot show the folder \"" + folder.string() + "\": it does not exist");
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    Log::Error(
+        "The browser keeps the game's data in the page's storage; there is no folder to "
+        "show");
+    return false;
+#else
     std::string program = opener;
     std::string path = folder.string();
     char* argv[] = {program.data(), path.data(), nullptr};
@@ -93,6 +109,7 @@ bool DesktopHostActivity::OpenFolder(const std::filesystem::path& folder) {
     children_.push_back(pid);
     Log::Debug("Showing " + path);
     return true;
+#endif
 }
 
 void DesktopHostActivity::Reap() {

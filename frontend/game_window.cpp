@@ -170,8 +170,10 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Options& options, std::string
     }
     SDL_SetWindowMinimumSize(w->window_, kMinimumWidth, kMinimumHeight);
     SetIcon(w->window_, options.icon);
-    SDL_Rect usable{};
     bool maximize = false;
+#ifndef __EMSCRIPTEN__
+    // In the browser the page's style sizes the canvas; the window follows it.
+    SDL_Rect usable{};
     const int display = std::max(SDL_GetWindowDisplayIndex(w->window_), 0);
     if (SDL_GetDisplayUsableBounds(display, &usable) == 0 && usable.w > 0 && usable.h > 0) {
         int top = 0, left = 0, bottom = 0, right = 0;
@@ -198,6 +200,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Options& options, std::string
             SDL_SetWindowPosition(w->window_, r.x, r.y);
         }
     }
+#endif
     w->NoteNormalPlace();
     SDL_ShowWindow(w->window_);
     if (maximize) {

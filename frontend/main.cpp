@@ -9,7 +9,26 @@
 #include "platform/resource_locator.h"
 #include "platform/resources.h"
 
+#ifdef __EMSCRIPTEN__
+#include "audio/audio_clip_loader.h"
+#include "frontend/web_page.h"
+#endif
+
 int main(int argc, char** argv) {
+#ifdef __EMSCRIPTEN__
+    // The page packs the resources at a fixed place and has no command line. It has one
+    // thread, so the sound clips are made between frames instead of on a worker.
+    (void)argc;
+    (void)argv;
+    platform::Resources::SetRoot("/resources");
+    AudioClipLoader::mode = AudioClipLoader::Mode::Manual;
+    static frontend::SdlApp app;
+    if (std::optional<int> stop = app.Start({})) {
+        return *stop;
+    }
+    frontend::WebPage::Run(app);
+    return 0;
+#else
     std::vector<std::string> args(argv + 1, argv + argc);
     frontend::CommandLine command = frontend::CommandLine::Parse(args);
     switch (command.action) {
@@ -60,4 +79,5 @@ int main(int argc, char** argv) {
         return *stop;
     }
     return app.Run();
+#endif
 }

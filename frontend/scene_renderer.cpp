@@ -65,7 +65,7 @@ bool AxisAligned(const Affine2D& m) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontSet& fonts)
-    : renderer_(renderer), fonts_(fonts), shapes_(renderer), texts_(renderer, fonts) {
+    : renderer_(renderer), shapes_(renderer), texts_(renderer, fonts) {
     vertices_.reserve(4096);
     indices_.reserve(8192);
     polygons_.reserve(64);

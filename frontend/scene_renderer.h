@@ -150,7 +150,6 @@ private:
     void ClearIfPending(const SDL_Rect* opaqueCover = nullptr);
 
     SDL_Renderer* renderer_;
-    FontSet& fonts_;
     ShapeCache shapes_;
     TextCache texts_;
     Stats stats_;

@@ -10,7 +10,9 @@
 
 #include "frontend/desktop_host_activity.h"
 #include "frontend/desktop_network_status.h"
+#ifndef __EMSCRIPTEN__
 #include "frontend/desktop_notification_service.h"
+#endif
 #include "frontend/desktop_system_language.h"
 #include "frontend/fribidi_text_shaper.h"
 #include "frontend/png_writer.h"
@@ -79,6 +81,13 @@ void SdlApp::Fatal(const std::string& message) const {
 
 std::unique_ptr<platform::NotificationService> SdlApp::MakeNotifications(
     const std::filesystem::path& dataFolder, bool scripted) {
+#ifdef __EMSCRIPTEN__
+    // A page cannot wake itself once closed; reminders stay off in the browser.
+    (void)dataFolder;
+    (void)scripted;
+    Log::Debug("Reminders are off in the browser");
+    return nullptr;
+#else
     DesktopNotificationService::Options options;
     options.dataFolder = dataFolder;
     const std::filesystem::path programDir = platform::ResourceLocator::ProgramDir();
@@ -94,6 +103,7 @@ std::unique_ptr<platform::NotificationService> SdlApp::MakeNotifications(
     notifications_ = service.get();
     service->onOpened = [this] { bringBack_ = true; };
     return service;
+#endif
 }
 
 std::optional<int> SdlApp::InstallServices(bool scripted) {
@@ -130,7 +140,10 @@ std::optional<int> SdlApp::InstallServices(bool scripted) {
     Services::SetNetwork(std::make_unique<DesktopNetworkStatus>(folder ? *folder / "offline"
                                                                        : std::filesystem::path()));
     if (folder) {
-        Services::SetNotifications(MakeNotifications(*folder, scripted));
+        if (std::unique_ptr<platform::NotificationService> n =
+                MakeNotifications(*folder, scripted)) {
+            Services::SetNotifications(std::move(n));
+        }
     }
     Services::SetSystemLanguage(std::make_unique<DesktopSystemLanguage>());
     Services::SetTextShaper(std::make_unique<FribidiTextShaper>());
@@ -467,6 +480,7 @@ void SdlApp::Loop(double deadline) {
 }
 
 void SdlApp::PollNotifications() {
+#ifndef __EMSCRIPTEN__
     if (notifications_ == nullptr) {
         return;
     }
@@ -482,7 +496,52 @@ void SdlApp::PollNotifications() {
         }
         SetPaused(false);
     }
+#endif
 }
+
+#ifdef __EMSCRIPTEN__
+bool SdlApp::BrowserFrame(double now) {
+    if (scene_ == nullptr) {
+        return true;
+    }
+    if (browserLast_ < 0.0) {
+        browserLast_ = now;
+    }
+    if (browserSlept_) {
+        SDL_PumpEvents();
+        const bool events =
+            SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+        if (!events && now < browserWakeAt_) {
+            return true;
+        }
+    }
+    const double real = std::max(0.0, now - browserLast_);
+    browserLast_ = now;
+    float dt = std::clamp(static_cast<float>(real), 0.0f, kMaxFrame);
+    double idle = 0.0;
+    if (browserSlept_) {
+        // As in Loop: the sleep passes on the clock, but the game steps one frame at most.
+        dt = static_cast<float>(std::min(real, kFrameSeconds));
+        idle = std::clamp(real - dt, 0.0, kIdleWake + kFrameSeconds);
+    }
+    browserSlept_ = false;
+    Step(dt, idle, false);
+    if (quitting_) {
+        // The page stays; leaving it is the caller's business.
+        quitting_ = false;
+        platform::Application::Reset();
+        return false;
+    }
+    if (!lastDrew_ && !input_.HasDeferredReleases()) {
+        const std::optional<double> wake = scene_->SecondsUntilWake();
+        if (!wake || *wake > kFrameSeconds) {
+            browserSlept_ = true;
+            browserWakeAt_ = now + std::min(wake.value_or(kIdleWake), kIdleWake);
+        }
+    }
+    return true;
+}
+#endif
 
 int SdlApp::Run() {
     Loop(0.0);

@@ -66,18 +66,40 @@ public:
     // One frame of `dt` seconds, always drawn (benchmarks drive frames themselves). False once
     // quitting.
     bool Frame(float dt);
+#ifdef __EMSCRIPTEN__
+    // The browser's frame callback (requestAnimationFrame), `now` in seconds: the paced loop's
+    // body without its waits. While nothing moves it returns at once until the scene's next
+    // timed call, an event, or a second has passed. True when a frame was stepped.
+    bool BrowserFrame(double now);
+#endif
+    // The app going to the background (pause, save) and coming back.
+    void SetPaused(bool paused);
 
     // Frames drawn and skipped (nothing changed) by the paced loop.
-    long long framesDrawn() const { return framesDrawn_; }
-    long long framesSkipped() const { return framesSkipped_; }
+    long long framesDrawn() const {
+        return framesDrawn_;
+    }
+    long long framesSkipped() const {
+        return framesSkipped_;
+    }
     // Pause handling, save, scene and services torn down. Safe to call twice.
     void Shutdown();
 
-    platform::Scene* scene() const { return scene_.get(); }
-    SceneRenderer* renderer() const { return renderer_.get(); }
-    GameWindow* window() const { return window_.get(); }
-    FontSet* fonts() const { return fonts_.get(); }
-    InputMapper& input() { return input_; }
+    platform::Scene* scene() const {
+        return scene_.get();
+    }
+    SceneRenderer* renderer() const {
+        return renderer_.get();
+    }
+    GameWindow* window() const {
+        return window_.get();
+    }
+    FontSet* fonts() const {
+        return fonts_.get();
+    }
+    InputMapper& input() {
+        return input_;
+    }
     // Draws the canvas at 1080 x 1920 and writes it as a PNG.
     bool Screenshot(const std::string& path, std::string* error);
     // The window's pixels as last drawn, at the window's size.
@@ -105,7 +127,6 @@ private:
     void HandleWindowEvent(const SDL_Event& event);
     // F11 toggles full screen; true when the event was that key.
     bool HandleWindowKey(const SDL_Event& event);
-    void SetPaused(bool paused);
     void PollNotifications();
     void Fatal(const std::string& message) const;
 
@@ -133,6 +154,11 @@ private:
     class DesktopHostActivity* host_ = nullptr;
     class DesktopNotificationService* notifications_ = nullptr;
     bool bringBack_ = false;
+#ifdef __EMSCRIPTEN__
+    double browserLast_ = -1.0;
+    double browserWakeAt_ = 0.0;
+    bool browserSlept_ = false;
+#endif
 };
 
 }  // namespace frontend

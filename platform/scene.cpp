@@ -13,18 +13,6 @@ namespace {
 Scene* g_current = nullptr;
 constexpr float kDragThreshold = 20.0f;  // canvas units before a press becomes a drag
 
-GameObject* FindById(GameObject* object, std::uint64_t id) {
-    if (object->id() == id) {
-        return object;
-    }
-    for (const auto& c : object->children()) {
-        if (GameObject* found = FindById(c.get(), id)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 GameObject* FindActive(GameObject* object, std::string_view name) {
     if (!object->activeSelf() || object->pendingDestroy()) {
         return nullptr;

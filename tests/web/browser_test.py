@@ -1,0 +1,155 @@
+#!/usr/bin/env python3
+"""The web build in headless Chromium, played as a phone's player would: the page loads and
+reaches the main menu, an Easy game starts, a digit goes into an empty cell through a tap on the
+cell and a tap on the number pad, and the screenshot shows it. Then the browser is killed a
+second after the move (the move must already be in IndexedDB), started again on the same
+profile, and the same game continues; a reload continues it too.
+
+Usage: tests/web/browser_test.py [BUILD_WEB_FOLDER] [--shots FOLDER]"""
+
+import argparse
+import os
+import shutil
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import browser as b  # noqa: E402
+
+NEW_GAME = "FullScreen_0_MainMenu_Content_NewGameActiveButton"
+CONTINUE = "FullScreen_0_MainMenu_Content_ContinueButton"
+EASY = "Dialog_5_NewGame_Content_EasyButton"
+SKIP_TUTORIAL = "HUD_SkipTutorialButton"
+DIGIT = 5
+
+passed = []
+failed = []
+
+
+def check(name, ok, detail=""):
+    (passed if ok else failed).append(name)
+    print("%s: %s%s" % ("PASS" if ok else "FAIL", name, (" (" + detail + ")") if detail else ""),
+          flush=True)
+    return ok
+
+
+def where(browser, name, seconds=20):
+    """Where the object is once it has stopped moving (screens slide in) and is on screen."""
+    deadline = time.time() + seconds
+    last = None
+    while True:
+        at = browser.js(b.WHERE, name)
+        size = browser.js("return [innerWidth, innerHeight]")
+        if at and at == last and 0 <= at[0] < size[0] and 0 <= at[1] < size[1]:
+            return at
+        if time.time() > deadline:
+            raise AssertionError("timed out after %gs waiting for %s on screen (at %s)"
+                                 % (seconds, name, at))
+        last = at
+        time.sleep(0.25)
+
+
+def cell_digit(browser, i):
+    return browser.js(b.TEXT, "Field_%d/FieldText" % i)
+
+
+def board_ready(browser, seconds=20):
+    """Waits for the board, skipping the first game's tutorial."""
+    where(browser, "Field_40", seconds)
+    time.sleep(1.0)
+    skip = browser.js(b.WHERE, SKIP_TUTORIAL)
+    if skip:
+        browser.tap(*skip)
+        time.sleep(1.0)
+
+
+def continue_game(browser, shots, label):
+    browser.wait_for("return !!(window.Module && Module.sudokuReady)", 30, "the game to start")
+    at = where(browser, CONTINUE, 30)
+    browser.tap(*at)
+    board_ready(browser)
+    return at
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+    parser.add_argument("folder", nargs="?", default=os.path.join(root, "build", "web"))
+    parser.add_argument("--shots", default=None)
+    parser.add_argument("--scale", type=float, default=1.0)
+    args = parser.parse_args()
+    if not os.path.isfile(os.path.join(args.folder, "index.html")):
+        print("browser_test: no page in %s (scripts/build web)" % args.folder, file=sys.stderr)
+        return 2
+    work = tempfile.mkdtemp(prefix="sudoku-web-test-")
+    shots = args.shots or work
+    os.makedirs(shots, exist_ok=True)
+    profile = os.path.join(work, "profile")
+    log = open(os.path.join(work, "browser.log"), "w")
+    page = b.Page(args.folder)
+    browser = None
+    try:
+        browser = b.Browser(profile, scale=args.scale, log=log)
+        browser.go(page.url)
+        browser.wait_for("return !!(window.Module && Module.sudokuReady)", 30, "the game to start")
+        check("the page loads and the game starts", True)
+        menu = where(browser, NEW_GAME, 30)
+        time.sleep(1.0)
+        browser.screenshot(os.path.join(shots, "web-main-menu.png"))
+        check("the main menu shows", bool(menu))
+
+        browser.tap(*menu)
+        browser.tap(*where(browser, EASY))
+        board_ready(browser)
+        check("an Easy game starts", bool(browser.js(b.WHERE, "Field_40")))
+
+        empty = next((i for i in range(81) if cell_digit(browser, i) == ""), None)
+        if not check("the board has an empty cell", empty is not None):
+            return 1
+        browser.tap(*where(browser, "Field_%d" % empty))
+        time.sleep(0.3)
+        browser.tap(*where(browser, "NumberButton_%d" % DIGIT))
+        time.sleep(0.5)
+        shown = cell_digit(browser, empty)
+        check("a tap on the cell and on the pad puts the digit in", shown == str(DIGIT),
+              "cell %d shows %r" % (empty, shown))
+        time.sleep(0.5)
+        browser.screenshot(os.path.join(shots, "web-board.png"))
+
+        # A second after the move the browser dies without warning; the move is on disk.
+        time.sleep(1.0)
+        browser.kill()
+        browser = b.Browser(profile, scale=args.scale, log=log)
+        browser.go(page.url)
+        continue_game(browser, shots, "after-kill")
+        got = cell_digit(browser, empty)
+        check("after the browser was killed, the same game continues", got == str(DIGIT),
+              "cell %d shows %r" % (empty, got))
+
+        browser.reload()
+        continue_game(browser, shots, "after-reload")
+        got = cell_digit(browser, empty)
+        check("after a reload, the same game continues", got == str(DIGIT),
+              "cell %d shows %r" % (empty, got))
+        browser.screenshot(os.path.join(shots, "web-board-continued.png"))
+    except Exception as e:  # a timeout or the driver failing is a failed test, with the log
+        check("the browser test ran to its end", False, "%s: %s" % (type(e).__name__, e))
+        if browser is not None:
+            for entry in browser.console()[-30:]:
+                print("  console: " + entry.get("message", ""), file=sys.stderr)
+    finally:
+        if browser is not None:
+            browser.close()
+        page.close()
+        log.close()
+        if failed:
+            print("browser_test: the browser's log and screenshots are in " + work, file=sys.stderr)
+        else:
+            shutil.rmtree(work, ignore_errors=True)
+    print("browser_test: %d passed, %d failed" % (len(passed), len(failed)))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
