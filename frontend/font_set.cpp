@@ -197,6 +197,15 @@ bool FontSet::HasGlyph(int id, char32_t cp) {
     return probe != nullptr && TTF_GlyphIsProvided32(probe, static_cast<Uint32>(cp)) != 0;
 }
 
+void FontSet::RetryMissing() {
+    for (Face& face : faces_) {
+        if (face.resolved && !face.file) {
+            face.resolved = false;
+        }
+    }
+    uncovered_.clear();
+}
+
 bool FontSet::cjkLoaded() const {
     return faces_[kCjk].font != nullptr || faces_[kCjkBold].font != nullptr ||
            faces_[kCjkJapanese].font != nullptr || faces_[kCjkJapaneseBold].font != nullptr;

@@ -45,6 +45,8 @@ public:
     std::string FaceLabel(int face) const;
 
     bool cjkLoaded() const;
+    // Faces that were missing are looked up again (the browser fetches the CJK ones late).
+    void RetryMissing();
     int openFonts() const;
 
 private:

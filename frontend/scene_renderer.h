@@ -59,6 +59,8 @@ public:
                  std::vector<std::uint8_t>* rgba);
     // Once per presented frame: lets the caches age.
     void EndFrame();
+    // Every text is drawn again from its fonts (a face arrived that shapes it better).
+    void ForgetTexts() { texts_.Clear(); }
 
     const Stats& stats() const { return stats_; }
     // Axis-aligned pieces as plain copies instead of triangles: SDL's software renderer

@@ -254,6 +254,14 @@ void SdlApp::FitCanvas() {
         canvas = {std::round(kPhoneCanvas.y * static_cast<float>(w) / static_cast<float>(h)),
                   kPhoneCanvas.y};
     }
+#ifdef __EMSCRIPTEN__
+    // A phone's screen is taller than the canvas: in the browser the canvas grows to its
+    // height at the reference width, so the game fills the screen without bars.
+    if (w > 0 && h * kPhoneCanvas.x > w * kPhoneCanvas.y) {
+        canvas = {kPhoneCanvas.x,
+                  std::round(kPhoneCanvas.x * static_cast<float>(h) / static_cast<float>(w))};
+    }
+#endif
     if (!(canvas == scene_->canvasSize())) {
         scene_->SetCanvasSize(canvas);
         redraw_ = true;
@@ -477,6 +485,16 @@ void SdlApp::Loop(double deadline) {
         clock_->WaitForEvent(sleep);
         afterSleep = true;
     }
+}
+
+void SdlApp::FontsArrived() {
+    if (fonts_ != nullptr) {
+        fonts_->RetryMissing();
+    }
+    if (renderer_ != nullptr) {
+        renderer_->ForgetTexts();
+    }
+    redraw_ = true;
 }
 
 void SdlApp::PollNotifications() {

@@ -72,6 +72,9 @@ public:
     // timed call, an event, or a second has passed. True when a frame was stepped.
     bool BrowserFrame(double now);
 #endif
+    // A font that was missing may be there now: the faces are looked up again and every text
+    // is drawn anew.
+    void FontsArrived();
     // The app going to the background (pause, save) and coming back.
     void SetPaused(bool paused);
 

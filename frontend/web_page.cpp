@@ -55,12 +55,19 @@ void WebPage::BackPressed() {
 
 void WebPage::Frame(void* data) {
     auto* app = static_cast<SdlApp*>(data);
-    if (!app->BrowserFrame(emscripten_get_now() / 1000.0)) {
+    const long long drawn = app->framesDrawn();
+    const double start = emscripten_get_now();
+    if (!app->BrowserFrame(start / 1000.0)) {
         // The game quit (back on the main menu): the page goes back where the player came
         // from, once the store is in IndexedDB.
         platform::Log::Debug("Leaving the page");
         EM_ASM({ Module.sudokuLeave(); });
         return;
+    }
+    if (app->framesDrawn() != drawn) {
+        // The page's script keeps when the first frame was drawn and, while asked, what each
+        // drawn frame cost (the web benchmarks read both).
+        EM_ASM({ Module.sudokuFrameDrawn($0, $1); }, start, emscripten_get_now() - start);
     }
     // The page has one thread: the clips are made here, one a frame (see main).
     if (AudioClipLoader::_instance != nullptr) {
@@ -73,6 +80,13 @@ void WebPage::Frame(void* data) {
 extern "C" {
 EMSCRIPTEN_KEEPALIVE void sudoku_web_back() {
     frontend::WebPage::BackPressed();
+}
+
+// A CJK face fetched after the start is in the file system now.
+EMSCRIPTEN_KEEPALIVE void sudoku_web_font_arrived() {
+    if (frontend::theApp != nullptr) {
+        frontend::theApp->FontsArrived();
+    }
 }
 
 // Where the active object of this name is on the page ("x y" in CSS pixels of the canvas), or
@@ -103,8 +117,7 @@ EMSCRIPTEN_KEEPALIVE const char* sudoku_web_text(const char* path) {
     }
     const std::string_view whole(path);
     const std::size_t slash = whole.find('/');
-    const platform::GameObject* object =
-        frontend::theApp->scene()->Find(whole.substr(0, slash));
+    const platform::GameObject* object = frontend::theApp->scene()->Find(whole.substr(0, slash));
     if (object != nullptr && slash != std::string_view::npos) {
         object = object->FindChild(whole.substr(slash + 1));
     }

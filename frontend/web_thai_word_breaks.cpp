@@ -7,8 +7,9 @@ namespace frontend {
 
 std::vector<std::size_t> ThaiWordBreaks::Find(std::string_view) {
     static const bool noted = [] {
-        platform::Log::Debug("Thai word breaking is off in the browser; Thai lines break between "
-                             "letters");
+        platform::Log::Debug(
+            "Thai word breaking is off in the browser; Thai lines break between "
+            "letters");
         return true;
     }();
     (void)noted;

@@ -70,9 +70,12 @@ void GameplayHUD::SetInterface() {
             // The row's own width over the screen's height: the phone's shape, also when a
             // wide window gives the canvas more width than the row has.
             const platform::Vec2 screen = scene()->canvasSize();
+            // A screen taller than the reference (a phone's browser) keeps the reference
+            // spacing; less overlap would spread the buttons past the row's ends.
             const float width = std::min(screen.x, dividerLinesHorizontalGroup->Size().x);
-            dividerLinesHorizontalGroup->layoutGroup->spacing =
-                -433.33334f * (width / screen.y) + 9.333333f;
+            const bool taller = screen.y * 1080.0f > screen.x * 1920.0f;
+            const float shape = taller ? 1080.0f / 1920.0f : width / screen.y;
+            dividerLinesHorizontalGroup->layoutGroup->spacing = -433.33334f * shape + 9.333333f;
         }
     }
     if (difficultyText != nullptr) {

@@ -85,7 +85,7 @@ target_link_options(sudoku PRIVATE
     -sMINIFY_HTML=0
     # SDL's audio and timers call these runtime helpers from its inline scripts.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_dir}/library-functions.txt"
-    -sEXPORTED_FUNCTIONS=_main,_sudoku_web_back,_sudoku_web_where,_sudoku_web_text
+    -sEXPORTED_FUNCTIONS=_main,_sudoku_web_back,_sudoku_web_where,_sudoku_web_text,_sudoku_web_font_arrived
     -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,addRunDependency,removeRunDependency,ccall,UTF8ToString
     -lidbfs.js -lGL -lEGL
     "--shell-file=${web_dir}/index.html"

@@ -103,6 +103,14 @@
     Module.sudokuReady = true;
   };
 
+  // --- Frames: when the first was drawn, and each drawn frame's cost while recording.
+  Module.sudokuFirstFrameMs = null;
+  Module.sudokuFrameCosts = null;  // an array while recording
+  Module.sudokuFrameDrawn = function (start, cost) {
+    if (Module.sudokuFirstFrameMs === null) Module.sudokuFirstFrameMs = start + cost;
+    if (Module.sudokuFrameCosts) Module.sudokuFrameCosts.push(cost);
+  };
+
   // --- Fonts: the CJK collections are fetched the first time a text needs them.
   Module.sudokuFontsArrived = 0;
   Module.sudokuFetchFont = function (url, path) {

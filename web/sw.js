@@ -10,7 +10,8 @@ var SHELL = ['./', 'index.html', 'index.js', 'index.wasm', 'index.data', 'manife
 
 self.addEventListener('install', function (event) {
   event.waitUntil(caches.open(CACHE).then(function (cache) {
-    return cache.addAll(SHELL.map(function (u) { return new Request(u, { cache: 'reload' }); }));
+    // Revalidated, not fetched again: the first visit has just downloaded these.
+    return cache.addAll(SHELL.map(function (u) { return new Request(u, { cache: 'no-cache' }); }));
   }).then(function () { return self.skipWaiting(); }));
 });
 
