@@ -155,10 +155,10 @@ TEST(Library, EveryVersionDealsEveryLevel) {
                 "9x9/" + std::string(DifficultyName(static_cast<Difficulty>(level)));
             const std::string_view set = LibraryCatalog::Resolve(dealt, version);
             SCOPED_TRACE(dealt + " in version " + std::to_string(version));
-            const LibrarySetSpec* spec = LibraryCatalog::Find(set);
-            ASSERT_NE(spec, nullptr);
-            EXPECT_EQ(static_cast<int>(spec->level), level);
-            EXPECT_TRUE(spec->DealtIn(version));
+            const LibrarySetSpec* entry = LibraryCatalog::Find(set);
+            ASSERT_NE(entry, nullptr);
+            EXPECT_EQ(static_cast<int>(entry->level), level);
+            EXPECT_TRUE(entry->DealtIn(version));
             const auto header = library.Header(set);
             ASSERT_TRUE(header.has_value());
             EXPECT_EQ(header->count, 999);
