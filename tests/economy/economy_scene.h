@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/process_state.h"
+#include "support/scene_fixture.h"
 
 #include <memory>
 
@@ -28,22 +28,8 @@
 
 // The screens scene on its own (no board), with a save layer, a clock the test sets and a
 // network that is up.
-class EconomyScene : public ::testing::Test {
+class EconomyScene : public SceneFixture {
 protected:
-    void SetUp() override {
-        ProcessState::Reset();
-        auto owned = std::make_unique<platform::ManualClock>(
-            platform::DateTime::FromCalendar(2026, 3, 10, 12, 0, 0));
-        clock = owned.get();
-        platform::Services::SetClock(std::move(owned));
-        platform::Services::SetNetwork(std::make_unique<platform::FixedNetworkStatus>(true));
-    }
-    void TearDown() override {
-        driver.reset();
-        scene.reset();
-        AndroidCommunication::ClearHandlers();
-    }
-
     void Build(bool withSaves = true) {
         scene = std::make_unique<platform::Scene>();
         if (withSaves) {
@@ -52,19 +38,11 @@ protected:
         screens = ScreensSceneBuilder::Build(*scene, settings);
         driver = std::make_unique<platform::SceneDriver>(*scene);
     }
-    platform::GameObject* Find(const char* name) const { return scene->root()->FindDeep(name); }
-    std::string TextOf(const char* name) const {
-        platform::GameObject* o = Find(name);
-        return o != nullptr && o->text ? o->text->text : std::string("<none>");
-    }
     UIScreenFlow& flow() { return *screens.screenFlow; }
     BallanceController& balance() { return *screens.ballanceController; }
     int Shown() const { return screens.fullScreenController->ActiveScreen(); }
 
-    platform::ManualClock* clock = nullptr;
     SudokuUserSettingsSO settings;
-    std::unique_ptr<platform::Scene> scene;
-    std::unique_ptr<platform::SceneDriver> driver;
     ScreensScene screens;
     SaveManager* saves = nullptr;
 };

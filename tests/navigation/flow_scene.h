@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/process_state.h"
+#include "support/scene_fixture.h"
 
 #include <memory>
 #include <string>
@@ -45,27 +45,14 @@
 
 // The game scene as the game builds it: the game-wide parts, the screens with the flow and
 // the real gameplay screen on the board layer. The clock is the test's; the network is up.
-class FlowScene : public ::testing::Test {
+class FlowScene : public SceneFixture {
 protected:
     void SetUp() override {
-        ProcessState::Reset();
-        auto owned = std::make_unique<platform::ManualClock>(
-            platform::DateTime::FromCalendar(2026, 3, 10, 12, 0, 0));  // a Tuesday
-        clock = owned.get();
-        platform::Services::SetClock(std::move(owned));
-        auto network = std::make_unique<platform::FixedNetworkStatus>(true);
-        this->network = network.get();
-        platform::Services::SetNetwork(std::move(network));
+        SceneFixture::SetUp();
         auto audio = std::make_unique<platform::NullAudioOutput>();
         this->audio = audio.get();
         platform::Services::SetAudio(std::move(audio));
     }
-    void TearDown() override {
-        driver.reset();
-        scene.reset();
-        AndroidCommunication::ClearHandlers();
-    }
-
     void Build() {
         driver.reset();
         scene.reset();
@@ -143,14 +130,6 @@ protected:
     FullScreenController& fullScreens() { return *screens.fullScreenController; }
     DialogController& dialogs() { return *screens.dialogController; }
     int Shown() const { return screens.fullScreenController->ActiveScreen(); }
-    platform::GameObject* Find(const std::string& name) const {
-        return scene->root()->FindDeep(name);
-    }
-    bool Visible(const std::string& name) const { return scene->Find(name) != nullptr; }
-    std::string TextOf(const std::string& name) const {
-        platform::GameObject* o = Find(name);
-        return o != nullptr && o->text ? o->text->text : std::string("<none>");
-    }
     bool SoundPlayed(int number) const {
         const Sounds& s = SoundController::_instance->sounds.at(static_cast<size_t>(number));
         if (s.clip == nullptr || !s.clip->clip) {
@@ -164,12 +143,8 @@ protected:
         return false;
     }
 
-    platform::ManualClock* clock = nullptr;
-    platform::FixedNetworkStatus* network = nullptr;
     platform::NullAudioOutput* audio = nullptr;
     SudokuUserSettingsSO settings;
-    std::unique_ptr<platform::Scene> scene;
-    std::unique_ptr<platform::SceneDriver> driver;
     ScreensScene screens;
     GameplayScreen gameplay;
     SaveManager* saves = nullptr;

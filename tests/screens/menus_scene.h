@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/process_state.h"
+#include "support/scene_fixture.h"
 
 #include <memory>
 #include <string>
@@ -42,24 +42,15 @@
 // The game scene's menus as the game builds them: the game-wide parts, the screens with the
 // flow, and the menus' content. No board is loaded; a test that needs a board controller
 // makes a bare one. The clock is the test's; the network is up.
-class MenusScene_ : public ::testing::Test {
+class MenusScene_ : public SceneFixture {
 protected:
     void SetUp() override {
-        ProcessState::Reset();
-        auto owned = std::make_unique<platform::ManualClock>(
-            platform::DateTime::FromCalendar(2026, 3, 10, 12, 0, 0));
-        clock = owned.get();
-        platform::Services::SetClock(std::move(owned));
-        auto network = std::make_unique<platform::FixedNetworkStatus>(true);
-        this->network = network.get();
-        platform::Services::SetNetwork(std::move(network));
+        SceneFixture::SetUp();
         platform::Services::SetAudio(std::make_unique<platform::NullAudioOutput>());
     }
     void TearDown() override {
-        driver.reset();
-        scene.reset();
+        SceneFixture::TearDown();
         BoardManager::instance = nullptr;
-        AndroidCommunication::ClearHandlers();
     }
 
     void Build() {
@@ -95,20 +86,7 @@ protected:
 
     UIScreenFlow& flow() { return *screens.screenFlow; }
     int Shown() const { return screens.fullScreenController->ActiveScreen(); }
-    platform::GameObject* Find(const std::string& name) const {
-        return scene->root()->FindDeep(name);
-    }
-    bool Visible(const std::string& name) const { return scene->Find(name) != nullptr; }
-    std::string TextOf(const std::string& name) const {
-        platform::GameObject* o = Find(name);
-        return o != nullptr && o->text ? o->text->text : std::string("<none>");
-    }
-
-    platform::ManualClock* clock = nullptr;
-    platform::FixedNetworkStatus* network = nullptr;
     SudokuUserSettingsSO settings;
-    std::unique_ptr<platform::Scene> scene;
-    std::unique_ptr<platform::SceneDriver> driver;
     ScreensScene screens;
     MenusScene menus;
     ThemeController* themes = nullptr;
