@@ -16,6 +16,7 @@
 #include "themes/theme_color_type.h"
 #include "tutorial/tutorial_controller.h"
 #include "widgets/follow_rect.h"
+#include "widgets/keep_on_canvas.h"
 #include "widgets/mascot_builder.h"
 #include "widgets/pointing_hand.h"
 #include "widgets/skeleton_graphic.h"
@@ -100,6 +101,8 @@ GameObject* SpeechPanel(GameObject* parent, const std::string& name, InterfaceTe
     panel->rect.pivot = kCentre;
     panel->rect.sizeDelta = {-2.0f * kPanelMargin, kPanelHeight};
     panel->rect.anchoredPosition = {};
+    // Below a board as tall as a wide window, a dropped panel would leave the canvas.
+    panel->AddComponent<KeepOnCanvas>();
 
     SkeletonGraphic* mascot = MascotBuilder::Build(panel, name + "_Mascot");
     mascot->startingAnimation = pose;

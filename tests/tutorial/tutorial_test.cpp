@@ -229,6 +229,13 @@ TEST_F(TutorialScene, PanelsFollowTheBoardAndThePadWhereverTheLayoutPutsThem) {
                          .numberSelections[static_cast<size_t>(SolutionAt(cell) - 1)]
                          ->gameObject()
                          ->WorldBounds()));
+    // The panels lie in the board's layer, but what stands over the pad and the header is
+    // drawn at their scale: the glow as big as over an upright board, Skip as big as its slot.
+    EXPECT_NEAR(Object(hand + "_Glow")->WorldBounds().width, 118.0f, 0.5f);
+    EXPECT_TRUE(same(Object("HUD_SkipTutorialButton")->WorldBounds(),
+                     Object("HUD_SkipTutorialSlot")->WorldBounds()));
+    EXPECT_NEAR(Object("HUD_SkipTutorial")->LocalToWorld().ApplyVector({1.0f, 0.0f}).Length(), 1.0f,
+                1e-3f);
     for (const char* booster : {"Booster_Hint_Face", "Booster_Erase_Face", "Booster_Undo_Face"}) {
         Tap(booster);
     }
@@ -236,6 +243,66 @@ TEST_F(TutorialScene, PanelsFollowTheBoardAndThePadWhereverTheLayoutPutsThem) {
     EXPECT_TRUE(Shown("Tutorial_Bubble_2"));
     ASSERT_NE(Tap(hand + "_Press"), nullptr);
     EXPECT_EQ(Cell(cell)->enteredValue, SolutionAt(cell));
+}
+
+// In every window shape the panel being shown stays on the canvas: the wide layout makes the
+// board as tall as the window, and the board screen's panel, dropped below the board's middle,
+// must not fall off its bottom edge (a very wide window leaves the least room under the board).
+TEST_F(TutorialScene, EveryPanelStaysOnTheCanvasInEveryWindowShape) {
+    struct Case {
+        const char* window;
+        platform::Vec2 canvas;
+    };
+    const Case cases[] = {
+        {"phone, 540 x 960", {1080.0f, 1920.0f}},
+        {"16:9, 1920 x 1080", {3413.0f, 1920.0f}},
+        {"21:9, 2560 x 1080", {4551.0f, 1920.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        PlayerPrefs::DeleteAll();
+        Relaunch();
+        scene_->SetCanvasSize(c.canvas);
+        NewGame();
+        std::vector<std::string> panels;
+        for (int i = 0; i < 3; ++i) {
+            panels.push_back("TutorialScreen_" + std::to_string(i) + "_Panel");
+        }
+        panels.push_back("Tutorial_Bubble_1");
+        panels.push_back("Tutorial_Bubble_2");
+        for (int i = 0; i < 4; ++i) {
+            panels.push_back("TutorialFeature_" + std::to_string(i) + "_Panel");
+        }
+        auto next = [&](int step) {
+            if (step < 3) {
+                Tap("Tutorial_Main_Tap");
+            } else if (step == 3) {
+                Tap("Tutorial_Interactive_Tap");
+            } else if (step == 4) {
+                Tap("Tutorial_Hand_" + std::to_string(SolutionAt(FirstFree())) + "_Press");
+            } else {
+                Tap("Tutorial_Features_Tap");
+            }
+            driver().Seconds(0.5f);
+        };
+        int seen = 0;
+        for (int step = 0; step < 9; ++step) {
+            for (const std::string& name : panels) {
+                if (!Shown(name)) {
+                    continue;
+                }
+                ++seen;
+                const platform::RectF r = Object(name)->WorldBounds();
+                EXPECT_GE(r.y, 0.0f) << name;
+                EXPECT_LE(r.y + r.height, c.canvas.y) << name;
+                EXPECT_GE(r.x, 0.0f) << name;
+                EXPECT_LE(r.x + r.width, c.canvas.x) << name;
+            }
+            next(step);
+        }
+        EXPECT_EQ(seen, 9) << "each panel shown once";
+        EXPECT_FALSE(tutorial().IsShowingOnBoard());
+    }
 }
 
 // Skip from each phase ends the tutorial for good and leaves an ordinary game.

@@ -43,6 +43,39 @@ TEST_F(FollowRectTest, CoversTheTargetThroughMovedAndScaledParents) {
                    {want.x - 5.0f, want.y - 5.0f, want.width + 10.0f, want.height + 10.0f});
 }
 
+// What the follower holds is drawn at the target's scale, not at its own layer's: a ring laid
+// from a grown board layer over an upright button is as big as the button's own parts, and one
+// from an upright layer over a shrunk board as small as the board's.
+TEST_F(FollowRectTest, ItsContentsTakeTheTargetsScale) {
+    struct Case {
+        float layerScale;
+        float targetScale;
+    };
+    for (const Case c : {Case{1.5f, 1.0f}, Case{1.0f, 0.6f}, Case{1.5f, 1.5f}}) {
+        SCOPED_TRACE(testing::Message() << c.layerScale << " over " << c.targetScale);
+        GameObject* column = Box("Column");
+        column->rect.Place({0.5f, 0.5f}, {400.0f, 800.0f}, {200.0f, 0.0f});
+        column->rect.localScale = {c.targetScale, c.targetScale, 1.0f};
+        GameObject* button = Box("Button", column);
+        button->rect.Place({0.5f, 0.0f}, {120.0f, 120.0f}, {30.0f, 200.0f});
+
+        GameObject* layer = Box("Layer");
+        layer->rect.Place({0.5f, 0.5f}, {600.0f, 600.0f}, {-250.0f, 50.0f});
+        layer->rect.localScale = {c.layerScale, c.layerScale, 1.0f};
+        GameObject* follower = Box("Follower", layer);
+        GameObject* ring = Box("Ring", follower);
+        ring->rect.Place({0.5f, 0.5f}, {100.0f, 100.0f});
+        auto* follow = follower->AddComponent<FollowRect>();
+        follow->target = button;
+        follow->Follow();
+        ExpectSameRect(follower->WorldBounds(), button->WorldBounds());
+        const RectF drawn = ring->WorldBounds();
+        EXPECT_NEAR(drawn.width, 100.0f * c.targetScale, 0.01f);
+        EXPECT_NEAR(drawn.Center().x, button->WorldBounds().Center().x, 0.01f);
+        EXPECT_NEAR(drawn.Center().y, button->WorldBounds().Center().y, 0.01f);
+    }
+}
+
 TEST_F(FollowRectTest, FindsATargetByNameOnceItExists) {
     GameObject* holder = Box("Holder");
     GameObject* follower = Box("Follower");
