@@ -73,11 +73,13 @@ void DialogController::SetDialogActive(int screen) {
     StartSlide(screen, duration, true);
     currentActiveDialog = screen;
     if (d.isSelectModeDialog) {
-        // Remember what the screen showed, so closing gives it back as it was.
-        headerWasShown_ = staticHeader != nullptr && staticHeader->activeSelf();
+        // The sheet rises over the footer, which goes (and comes back as it was); the header
+        // stays and is dimmed with the rest of the screen, as under a chained sheet.
         footerWasShown_ = staticFooter != nullptr && staticFooter->activeSelf();
-        headerHidden_ = true;
-        SetHeaderAndFooter(false);
+        footerHidden_ = true;
+        if (staticFooter != nullptr) {
+            staticFooter->SetActive(false);
+        }
     }
     LowerMusic();
 }
@@ -87,7 +89,7 @@ void DialogController::DeactivateDialog() {
         // Closed while the chained dialog waits for the first one to slide out: it never
         // opens, and the screen gets back what the first dialog took.
         nextDialog = -1;
-        if (headerHidden_) {
+        if (footerHidden_) {
             RestoreHeaderAndFooter();
         }
         RestoreMusic();
@@ -106,7 +108,7 @@ void DialogController::DeactivateDialog() {
 
 void DialogController::DeactivateDialogOnNewGame() {
     SetHeaderAndFooter(false);
-    headerHidden_ = false;  // the gameplay screen sets its own header and footer
+    footerHidden_ = false;  // the gameplay screen sets its own header and footer
     if (IsOpen(currentActiveDialog)) {
         StartSlide(currentActiveDialog, deactivationTime, false);
     }
@@ -140,14 +142,11 @@ void DialogController::SetHeaderAndFooter(bool active) {
 }
 
 void DialogController::RestoreHeaderAndFooter() {
-    if (!headerHidden_) {
+    if (!footerHidden_) {
         SetHeaderAndFooter(true);
         return;
     }
-    headerHidden_ = false;
-    if (staticHeader != nullptr) {
-        staticHeader->SetActive(headerWasShown_);
-    }
+    footerHidden_ = false;
     if (staticFooter != nullptr) {
         staticFooter->SetActive(footerWasShown_);
     }

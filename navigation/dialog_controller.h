@@ -67,7 +67,6 @@ private:
     void RestoreMusic();
 
     std::vector<Running> running_;
-    bool headerHidden_ = false;  // the select-mode dialog hid header and footer
-    bool headerWasShown_ = false;
+    bool footerHidden_ = false;  // the select-mode dialog hid the footer
     bool footerWasShown_ = false;
 };

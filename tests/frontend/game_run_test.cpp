@@ -454,6 +454,47 @@ TEST_F(GameRun, NoLockFileRunsOnMemorySettingsWithAVisibleWarning) {
     EXPECT_EQ(CountNear(later, banner, red, 20), 0) << "and goes after a while";
 }
 
+// Under the difficulty sheet the header is dimmed as a whole, as much as the screen under it:
+// its title and buttons stay, nothing of it is left bright or dimmed twice.
+TEST_F(GameRun, TheHeaderUnderTheNewGameSheetIsDimmedAsAWhole) {
+    const fs::path menu = dir / "menu.png";
+    const fs::path sheet = dir / "sheet.png";
+    std::ostringstream script;
+    script << "wait " << kSplashSeconds << "\nscreenshot " << menu.string() << "\ntap "
+           << kNewGameButton << "\nwait " << kDialogSeconds << "\nscreenshot " << sheet.string()
+           << "\nquit\n";
+    Result r = Run({"--script", Script("sheet.txt", script.str()).string()},
+                   {"SDL_RENDER_DRIVER=software"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    platform::Services::ResetToDefaults();
+    platform::Scene layout;
+    SdlApp::BuildGameScene(layout);
+    const Box header = ScreenBox(layout, "StaticHeader");
+    Shot before, after;
+    ASSERT_TRUE(before.Load(menu));
+    ASSERT_TRUE(after.Load(sheet));
+    // How much the sheet dims: the plain background just under the header, at the left edge.
+    const Pixel plain = before.At(20, header.bottom + 30);
+    const Pixel dimmed = after.At(20, header.bottom + 30);
+    ASSERT_GT(plain.Luma(), 150);
+    const double keep = static_cast<double>(dimmed.Luma()) / plain.Luma();
+    ASSERT_LT(keep, 0.8) << "the screen is dimmed";
+    int off = 0;
+    int total = 0;
+    for (int y = std::max(0, header.top); y < header.bottom; ++y) {
+        for (int x = std::max(0, header.left); x < std::min(header.right, before.width); ++x) {
+            const Pixel a = before.At(x, y);
+            const Pixel b = after.At(x, y);
+            const auto near = [&](int was, int now) { return std::abs(was * keep - now) <= 6.0; };
+            off += !(near(a.r, b.r) && near(a.g, b.g) && near(a.b, b.b));
+            ++total;
+        }
+    }
+    ASSERT_GT(total, 100000);
+    EXPECT_LT(off, total / 500) << off << " of " << total
+                                << " header pixels not dimmed as the rest";
+}
+
 TEST_F(GameRun, AGameThatKeepsItsProgressShowsNoWarning) {
     fs::path shot = dir / "plain.png";
     Result r =

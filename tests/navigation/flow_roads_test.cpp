@@ -34,8 +34,10 @@ TEST_F(FlowRoads, NewGameFromTheDialogStartsAHardGame) {
     PastSplash();
     flow().ActivateDialog(DialogNumber::NewGame);
     driver->Frames(1);
-    // The difficulty sheet rises from (0, -900) and hides header and footer.
-    EXPECT_FALSE(Visible("StaticHeader"));
+    // The difficulty sheet rises from (0, -900) over the footer, which goes; the header stays
+    // under the sheet's dimming, as under a sheet chained after the new-game question.
+    EXPECT_TRUE(Visible("StaticHeader"));
+    EXPECT_TRUE(Visible("HeaderTitle_Sudoku"));
     EXPECT_FALSE(Visible("StaticFooter"));
     Settle();
     ASSERT_NE(driver->Tap("Dialog_5_NewGame_Content_HardButton"), nullptr);

@@ -12,12 +12,12 @@ TEST(KeepOnCanvasNudge, BringsTheRectangleBetweenTheMargins) {
         float bottom, top, want;
     };
     const Case cases[] = {
-        {100.0f, 400.0f, 0.0f},       // inside
-        {12.0f, 400.0f, 0.0f},        // on the margin
-        {-80.0f, 250.0f, 92.0f},      // off the bottom: up
-        {1700.0f, 1950.0f, -42.0f},   // off the top: down
-        {-50.0f, 2000.0f, 62.0f},     // taller than the canvas: bottom on the margin
-        {600.0f, 2600.0f, -588.0f},   // taller, off the top: down to the bottom margin
+        {100.0f, 400.0f, 0.0f},      // inside
+        {12.0f, 400.0f, 0.0f},       // on the margin
+        {-80.0f, 250.0f, 92.0f},     // off the bottom: up
+        {1700.0f, 1950.0f, -42.0f},  // off the top: down
+        {-50.0f, 2000.0f, 62.0f},    // taller than the canvas: bottom on the margin
+        {600.0f, 2600.0f, -588.0f},  // taller, off the top: down to the bottom margin
     };
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(KeepOnCanvas::Nudge(c.bottom, c.top, 1920.0f, 12.0f), c.want)
