@@ -46,6 +46,11 @@ LocalizationAndLanguageController* LanguageListBuilder::Build(GameObject& root,
                 K::Label(row, rn + "_ActiveTXT", entry.localizedName, 44.0f, K::kPrimary, "bold",
                          platform::TextAlign::MiddleLeft);
             entry.activeLanguageText->rect.Place({0.0f, 0.5f}, {680.0f, 80.0f}, {400.0f, 0.0f});
+            // The chosen name is bold and wider than the regular one beneath it: a backing in
+            // the row's colour covers that one, so the name is not drawn twice.
+            platform::Image& backing = entry.activeLanguageText->AddImage();
+            backing.color = bg.color;
+            backing.raycastTarget = false;
             entry.activeLanguageText->SetActive(false);
             entry.checkmark = K::Icon(row, rn + "_Checkmark", "check_circle", 64.0f, K::kPrimary);
             entry.checkmark->rect.Place({1.0f, 0.5f}, {90.0f, 90.0f}, {-80.0f, 0.0f});
