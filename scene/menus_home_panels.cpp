@@ -32,11 +32,7 @@ namespace {
 
 // The loading text without its dots: the splash counts its own dots beside it.
 std::string LoadingWords() {
-    std::string words = InterfaceTexts::Text(InterfaceTextId::Loading);
-    if (const size_t dots = words.find("..."); dots != std::string::npos) {
-        words.erase(dots, 3);
-    }
-    return words;
+    return SplashScreen::WithoutDots(InterfaceTexts::Text(InterfaceTextId::Loading));
 }
 
 void AddAvatar(SpineAnimationController& avatars, GameObject* object, CharacterLocations where,
@@ -131,9 +127,10 @@ SplashScreen* MenusHomePanels::Splash(GameObject* content, SpineAnimationControl
     splash->continueOBJ = continueObj;
     GameObject* loading = K::Object(continueObj, n + "_Loading");
     loading->rect.Place({0.5f, 0.0f}, {600.0f, 80.0f}, {0.0f, 430.0f});
-    GameObject* loadingText =
-        K::Label(loading, n + "_LoadingText", LoadingWords(), 46.0f, white, "semibold");
-    loadingText->rect.Place({0.5f, 0.5f}, {600.0f, 80.0f});
+    // The words end where the dots begin, however long the language's words are.
+    GameObject* loadingText = K::Label(loading, n + "_LoadingText", LoadingWords(), 46.0f, white,
+                                       "semibold", platform::TextAlign::MiddleRight);
+    loadingText->rect.Place({0.5f, 0.5f}, {500.0f, 80.0f}, {-155.0f, 0.0f});
     GameObject* dots = K::Label(loading, n + "_Dots", "", 46.0f, white, "semibold",
                                 platform::TextAlign::MiddleLeft);
     dots->rect.Place({0.5f, 0.5f}, {90.0f, 80.0f}, {140.0f, 0.0f});

@@ -1,6 +1,7 @@
 #include "screens/splash_screen.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "navigation/screen_number.h"
 #include "navigation/ui_screen_flow.h"
@@ -29,8 +30,15 @@ std::string SplashScreen::WithoutBrackets(std::string text) {
 }
 
 std::string SplashScreen::WithoutDots(std::string text) {
-    for (size_t at = text.find("..."); at != std::string::npos; at = text.find("...", at)) {
-        text.erase(at, 3);
+    // Translations write the dots as three full stops or as one ellipsis character.
+    for (std::string_view dots : {std::string_view("..."), std::string_view("\u2026")}) {
+        for (size_t at = text.find(dots); at != std::string::npos; at = text.find(dots, at)) {
+            text.erase(at, dots.size());
+        }
+    }
+    // "Laster inn ...": the animated dots stand right after the last word.
+    while (!text.empty() && text.back() == ' ') {
+        text.pop_back();
     }
     return text;
 }

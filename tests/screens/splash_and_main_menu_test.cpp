@@ -24,6 +24,10 @@ TEST(SplashTexts, BracketsAndDotsAreRemoved) {
     EXPECT_EQ(SplashScreen::WithoutDots("Loading..."), "Loading");
     EXPECT_EQ(SplashScreen::WithoutDots("Wait...for it..."), "Waitfor it");
     EXPECT_EQ(SplashScreen::WithoutDots("Two.. dots"), "Two.. dots");
+    // The ellipsis character and a space before the dots go too.
+    EXPECT_EQ(SplashScreen::WithoutDots("Wird geladen …"), "Wird geladen");
+    EXPECT_EQ(SplashScreen::WithoutDots("読み込み中…"), "読み込み中");
+    EXPECT_EQ(SplashScreen::WithoutDots("Laster inn ..."), "Laster inn");
 }
 
 TEST_F(SplashTest, FirstFrameShowsTheLoadingStateAndMarksTheFirstEntry) {
