@@ -18,15 +18,12 @@ namespace {
 //         row 2 of band | row 1 of band | row 0 of band
 //   inside a row: bit 0 = column 0 ... bit 8 = column 8; columns 0-2 box 0, 3-5 box 1, 6-8 box 2
 //
-// words[16 * b + d] is digit d (0..8) in band b (0..2); lanes 9..15 of a band stay zero, so
-// the loops over a band's digits run over whole vector registers. A "minirow" is the three
-// cells a row shares with a box; the 9-bit "reach" of a digit-band word has bit 3r + k set
-// while row r of the band can still hold the digit inside box k.
+// words[kLanes * b + d] is digit d (0..8) in band b (0..2); the vector kernels give a band
+// sixteen lanes (7 of them always zero) so that one band is one vector. A "minirow" is the
+// three cells a row shares with a box; the 9-bit "reach" of a digit-band word has bit 3r + k
+// set while row r of the band can still hold the digit inside box k.
 constexpr std::uint32_t kBand = 0x7FFFFFF;
 constexpr std::uint32_t kRow = 0x1FF;
-constexpr int kLanes = 9;
-constexpr bool kTriads = true;
-constexpr std::uint64_t kAllWords = 0x1FFull | (0x1FFull << kLanes) | (0x1FFull << (2 * kLanes));
 
 struct Tables {
     // 9-bit row -> 3 bits: which of the band's boxes the row still reaches.
@@ -135,11 +132,6 @@ constexpr Tables kTables = MakeTables();
 constexpr int kOtherBand1[3] = {1, 0, 0};
 constexpr int kOtherBand2[3] = {2, 2, 1};
 
-struct alignas(64) State {
-    std::uint32_t words[3 * kLanes];
-    std::uint32_t unsolved[3];  // 27-bit masks of the cells not yet placed, per band
-};
-
 struct Search {
     int limit;
     int count;
@@ -158,35 +150,32 @@ struct Frame {
 
 using CountFn = int (*)(const Grid&, int, Grid*, Grid*, long&);
 
-// Each kernel's search in a namespace of its own; the target pragma makes the compiler use
-// the instruction set, SUDOKU_KERNEL_BMI2 lets the kernel's code ask for it by name (the
+// Each kernel's search in a namespace of its own. The target pragma makes the compiler use
+// the instruction set; SUDOKU_KERNEL_AVX512 lets the kernel's code ask for it by name (the
 // pragma does not set the compiler's own macros in C++).
-#define SUDOKU_KERNEL_BMI2 0
+#define SUDOKU_KERNEL_AVX512 0
 namespace portable {
 #include "puzzles/logic/band_solver_kernel.h"
 }  // namespace portable
-#undef SUDOKU_KERNEL_BMI2
-#define SUDOKU_KERNEL_BMI2 1
+#undef SUDOKU_KERNEL_AVX512
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define SUDOKU_X86_KERNELS 1
+// The 64-byte vectors never cross a call that is not inlined, so their calling convention
+// does not matter (the compiler reports it at the end of the file, hence no pop).
+#pragma GCC diagnostic ignored "-Wpsabi"
+#define SUDOKU_KERNEL_AVX512 1
 #pragma GCC push_options
-#pragma GCC target("popcnt,lzcnt,bmi,bmi2")
-namespace bmi2 {
-#include "puzzles/logic/band_solver_kernel.h"
-}  // namespace bmi2
-#pragma GCC pop_options
-#pragma GCC push_options
-#pragma GCC target("popcnt,lzcnt,bmi,bmi2,avx2,avx512f,avx512vl,avx512bw")
+#pragma GCC target("popcnt,lzcnt,bmi,bmi2,avx,avx2,avx512f,avx512vl,avx512bw")
 namespace avx512 {
 #include "puzzles/logic/band_solver_kernel.h"
 }  // namespace avx512
 #pragma GCC pop_options
+#undef SUDOKU_KERNEL_AVX512
 #endif
-#undef SUDOKU_KERNEL_BMI2
 
 struct KernelSet {
-    BandSolver::Kernel kernels[3];
+    BandSolver::Kernel kernels[2];
     int count;
 };
 
@@ -194,12 +183,9 @@ KernelSet FindKernels() {
     KernelSet set{{BandSolver::Kernel::Portable}, 1};
 #ifdef SUDOKU_X86_KERNELS
     __builtin_cpu_init();
-    const bool bmi2 = __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi") &&
-                      __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("abm");
-    if (bmi2) {
-        set.kernels[set.count++] = BandSolver::Kernel::Bmi2;
-    }
-    if (bmi2 && __builtin_cpu_supports("avx2") && __builtin_cpu_supports("avx512f") &&
+    if (__builtin_cpu_supports("popcnt") && __builtin_cpu_supports("abm") &&
+        __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") &&
+        __builtin_cpu_supports("avx2") && __builtin_cpu_supports("avx512f") &&
         __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512bw")) {
         set.kernels[set.count++] = BandSolver::Kernel::Avx512;
     }
@@ -215,8 +201,6 @@ const KernelSet& Available() {
 CountFn FunctionOf(BandSolver::Kernel kernel) {
     switch (kernel) {
 #ifdef SUDOKU_X86_KERNELS
-        case BandSolver::Kernel::Bmi2:
-            return bmi2::CountWith;
         case BandSolver::Kernel::Avx512:
             return avx512::CountWith;
 #endif
@@ -262,8 +246,6 @@ BandSolver::Kernel BandSolver::ActiveKernel() {
 
 const char* BandSolver::KernelName(Kernel kernel) {
     switch (kernel) {
-        case Kernel::Bmi2:
-            return "bmi2";
         case Kernel::Avx512:
             return "avx512";
         default:

@@ -12,12 +12,16 @@ namespace sudoku::logic {
 // generator keeps FastSolver, whose order of search fixes the grids it builds.
 //
 // The search is compiled more than once for different instruction sets; the best one the
-// CPU has is picked on first use, and every one of them finds the same solutions.
+// CPU has is picked on first use. Every kernel gives the same counts and the same solution
+// of a unique puzzle; of a puzzle with several, which come first may differ.
 class BandSolver {
 public:
-    // Portable: any CPU. Bmi2: x86-64 with the bit-manipulation sets (popcnt, lzcnt, bmi,
-    // bmi2). Avx512: those and the AVX-512 foundation, vector-length and byte-word sets.
-    enum class Kernel { Portable, Bmi2, Avx512 };
+    // Portable: any CPU, one digit-band word at a time. Avx512: x86-64 with AVX-512 (the
+    // foundation, vector-length and byte-word sets), AVX2 and the bit-manipulation sets; it
+    // works all nine digits of a band at once, in rounds, and its rounds also catch a column
+    // that only one band can still give a digit as soon as another band loses it, so it
+    // guesses a little less.
+    enum class Kernel { Portable, Avx512 };
 
     // Number of solutions, counting stops at `limit` (uniqueness: limit 2, result 1).
     // `solution` and `second` (when given) receive the first and second solution found. A

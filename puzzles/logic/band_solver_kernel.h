@@ -2,8 +2,16 @@
 // file inside a namespace of its own for each instruction set, after the tables and the
 // state it works on. No include guard, on purpose.
 
+constexpr int kLanes = SUDOKU_KERNEL_AVX512 ? 16 : 9;
+constexpr std::uint64_t kAllWords = 0x1FFull | (0x1FFull << kLanes) | (0x1FFull << (2 * kLanes));
+
+struct alignas(64) State {
+    std::uint32_t words[3 * kLanes];
+    std::uint32_t unsolved[3];  // 27-bit masks of the cells not yet placed, per band
+};
+
 inline std::uint32_t ReachOf(std::uint32_t w) {
-#if SUDOKU_KERNEL_BMI2
+#if SUDOKU_KERNEL_AVX512
     return _pext_u32(w | (w >> 1) | (w >> 2), 0x1249249u);
 #else
     return kTables.boxesOfRow[w & kRow] | (kTables.boxesOfRow[(w >> 9) & kRow] << 3) |
@@ -11,9 +19,47 @@ inline std::uint32_t ReachOf(std::uint32_t w) {
 #endif
 }
 
+// Cells of a band that at least one / at least two of its digits can still take, as a tree
+// rather than a chain, so that the nine words are combined side by side.
+inline void OneTwo(const std::uint32_t* w, std::uint32_t& one, std::uint32_t& two) {
+    const std::uint32_t a1 = w[0] | w[1], a2 = w[0] & w[1];
+    const std::uint32_t b1 = w[2] | w[3], b2 = w[2] & w[3];
+    const std::uint32_t c1 = w[4] | w[5], c2 = w[4] & w[5];
+    const std::uint32_t d1 = w[6] | w[7], d2 = w[6] & w[7];
+    const std::uint32_t e1 = a1 | b1, e2 = a2 | b2 | (a1 & b1);
+    const std::uint32_t f1 = c1 | d1, f2 = c2 | d2 | (c1 & d1);
+    const std::uint32_t g1 = e1 | f1, g2 = e2 | f2 | (e1 & f1);
+    one = g1 | w[8];
+    two = g2 | (g1 & w[8]);
+}
+
+// Cells of a band with exactly two candidates, by the same tree with a count to three.
+inline std::uint32_t Pairs(const std::uint32_t* w) {
+    std::uint32_t x1[4], x2[4];
+    for (int i = 0; i < 4; ++i) {
+        x1[i] = w[2 * i] | w[2 * i + 1];
+        x2[i] = w[2 * i] & w[2 * i + 1];
+    }
+    const std::uint32_t e1 = x1[0] | x1[1], e2 = x2[0] | x2[1] | (x1[0] & x1[1]);
+    const std::uint32_t e3 = (x2[0] & x1[1]) | (x1[0] & x2[1]);
+    const std::uint32_t f1 = x1[2] | x1[3], f2 = x2[2] | x2[3] | (x1[2] & x1[3]);
+    const std::uint32_t f3 = (x2[2] & x1[3]) | (x1[2] & x2[3]);
+    const std::uint32_t g1 = e1 | f1, g2 = e2 | f2 | (e1 & f1);
+    const std::uint32_t g3 = e3 | f3 | (e2 & f1) | (e1 & f2);
+    const std::uint32_t two = g2 | (g1 & w[8]);
+    const std::uint32_t three = g3 | (g2 & w[8]);
+    return two & ~three;
+}
+
 // Clears `cells` from every digit of band b; returns the words that changed (64-bit word set).
 inline std::uint64_t ClearFromBand(State& s, int b, std::uint32_t cells) {
     std::uint32_t* words = s.words + kLanes * b;
+#if SUDOKU_KERNEL_AVX512
+    const __m512i before = _mm512_mask_loadu_epi32(_mm512_setzero_si512(), 0x1FF, words);
+    const __m512i after = _mm512_and_si512(_mm512_set1_epi32(static_cast<int>(~cells)), before);
+    _mm512_mask_storeu_epi32(words, 0x1FF, after);
+    const std::uint32_t changed = _mm512_mask_cmpneq_epu32_mask(0x1FF, after, before);
+#else
     std::uint32_t changed = 0;
     for (int d = 0; d < kLanes; ++d) {
         const std::uint32_t before = words[d];
@@ -21,6 +67,7 @@ inline std::uint64_t ClearFromBand(State& s, int b, std::uint32_t cells) {
         words[d] = after;
         changed |= static_cast<std::uint32_t>(after != before) << d;
     }
+#endif
     return static_cast<std::uint64_t>(changed) << (kLanes * b);
 }
 
@@ -67,6 +114,257 @@ inline std::uint64_t Triads(State& s, int b, bool& failed) {
     return changed;
 }
 
+// The same for the three-cell box columns ("minicolumns") of every stack: the 9-bit reach of
+// a digit in stack k has bit 3b + c set while column 3k + c can still hold it in band b.
+inline std::uint64_t ColumnTriads(State& s, bool& failed) {
+    std::uint32_t cols[3][9];
+    for (int b = 0; b < 3; ++b) {
+        for (int d = 0; d < 9; ++d) {
+            const std::uint32_t w = s.words[kLanes * b + d];
+            cols[b][d] = (w | (w >> 9) | (w >> 18)) & kRow;
+        }
+    }
+    std::uint64_t changed = 0;
+    for (int k = 0; k < 3; ++k) {
+        std::uint32_t reach[9], must[9];
+        std::uint32_t c1 = 0, c2 = 0, c3 = 0, c4 = 0;
+        std::uint32_t m1 = 0, m2 = 0, m3 = 0, m4 = 0;
+        for (int d = 0; d < 9; ++d) {
+            const std::uint32_t x = ((cols[0][d] >> (3 * k)) & 7) |
+                                    (((cols[1][d] >> (3 * k)) & 7) << 3) |
+                                    (((cols[2][d] >> (3 * k)) & 7) << 6);
+            const std::uint32_t y = kTables.mustReach[x];
+            reach[d] = x;
+            must[d] = y;
+            c4 |= c3 & x;
+            c3 |= c2 & x;
+            c2 |= c1 & x;
+            c1 |= x;
+            m4 |= m3 & y;
+            m3 |= m2 & y;
+            m2 |= m1 & y;
+            m1 |= y;
+        }
+        if ((c3 & kRow) != kRow || m4) {
+            failed = true;
+            return 0;
+        }
+        const std::uint32_t onlyThree = c3 & ~c4;
+        const std::uint32_t full = m3;
+        if (!((onlyThree & ~m3) | (full & c4))) {
+            continue;
+        }
+        for (int d = 0; d < 9; ++d) {
+            const std::uint32_t clear =
+                (kTables.forcedClear[reach[d] & onlyThree] | (full & ~must[d])) & reach[d];
+            if (!clear) {
+                continue;
+            }
+            for (int b = 0; b < 3; ++b) {
+                const std::uint32_t c = ((clear >> (3 * b)) & 7) << (3 * k);
+                if (c) {
+                    s.words[kLanes * b + d] &= ~(c * 0x40201u);
+                    changed |= 1ull << (kLanes * b + d);
+                }
+            }
+        }
+    }
+    return changed;
+}
+
+#if SUDOKU_KERNEL_AVX512
+// The vector kernel settles the whole board in rounds instead: each round works every digit
+// of a band at once (a band is one 16-lane vector, lane d holding digit d) with the rules of
+// the word-by-word propagation below, until a round changes nothing. That one can stop a
+// little early (a band that loses a column does not send the digit's other bands round
+// again), this one cannot, so it sometimes guesses less; a unique puzzle gets the same
+// solution either way.
+using Vec = std::uint32_t __attribute__((vector_size(64)));
+
+constexpr std::uint32_t kSpread = 0x1249249u;  // the first cell of every minirow
+
+[[gnu::always_inline]] inline Vec Load(const std::uint32_t* p) {
+    Vec v;
+    __builtin_memcpy(&v, p, sizeof v);
+    return v;
+}
+
+[[gnu::always_inline]] inline void Store(std::uint32_t* p, Vec v) {
+    __builtin_memcpy(p, &v, sizeof v);
+}
+
+// A lane-wise comparison as all-ones / all-zero lanes.
+template <class Condition>
+[[gnu::always_inline]] inline Vec Mask(Condition condition) {
+    return reinterpret_cast<Vec>(condition);
+}
+
+[[gnu::always_inline]] inline bool Any(Vec v) {
+    const __m512i x = reinterpret_cast<__m512i>(v);
+    return _mm512_test_epi32_mask(x, x) != 0;
+}
+
+// Lane i swapped with lane i ^ n.
+template <int n>
+[[gnu::always_inline]] inline Vec Swap(Vec v) {
+    return __builtin_shuffle(v, Vec{0 ^ n, 1 ^ n, 2 ^ n, 3 ^ n, 4 ^ n, 5 ^ n, 6 ^ n, 7 ^ n, 8 ^ n,
+                                    9 ^ n, 10 ^ n, 11 ^ n, 12 ^ n, 13 ^ n, 14 ^ n, 15 ^ n});
+}
+
+// Cells that at least one / at least two lanes hold, in every lane.
+template <int n>
+[[gnu::always_inline]] inline void Merge(Vec& one, Vec& two) {
+    const Vec o = Swap<n>(one), t = Swap<n>(two);
+    two = two | t | (one & o);
+    one = one | o;
+}
+
+[[gnu::always_inline]] inline void OneTwoAll(Vec w, Vec& one, Vec& two) {
+    one = w;
+    two = Vec{} & 0u;
+    Merge<8>(one, two);
+    Merge<4>(one, two);
+    Merge<2>(one, two);
+    Merge<1>(one, two);
+}
+
+// Per lane: the cells of placements with one cell per row and per box (the keepMask table,
+// worked out on the minirows: a minirow stays when the two rows and two boxes it leaves
+// still pair up).
+[[gnu::always_inline]] inline Vec Support(Vec w) {
+    const Vec t = (w | (w >> 1) | (w >> 2)) & kSpread;
+    const Vec b1 = ((t >> 3) & 0x241209u) | ((t << 6) & 0x1008040u);         // box k + 1
+    const Vec b2 = ((t >> 6) & 0x40201u) | ((t << 3) & 0x1209048u);          // box k + 2
+    const auto r1 = [](Vec x) { return ((x >> 9) | (x << 18)) & kSpread; };  // row r + 1
+    const auto r2 = [](Vec x) { return ((x >> 18) | (x << 9)) & kSpread; };  // row r + 2
+    const Vec keep = t & ((r1(b1) & r2(b2)) | (r1(b2) & r2(b1)));
+    return w & (keep | (keep << 1) | (keep << 2));
+}
+
+[[gnu::always_inline]] inline Vec Columns(Vec w) {
+    return (w | (w >> 9) | (w >> 18)) & kRow;
+}
+
+[[gnu::always_inline]] inline Vec AllRows(Vec columns) {
+    return columns | (columns << 9) | (columns << 18);
+}
+
+// Per 3-column group of a 9-bit column set: any column, two or more columns.
+[[gnu::always_inline]] inline void Groups(Vec x, Vec& any, Vec& multi) {
+    any = (x | (x >> 1) | (x >> 2)) & 0x49u;
+    multi = ((x & (x >> 1)) | (x & (x >> 2)) | ((x >> 1) & (x >> 2))) & 0x49u;
+}
+
+[[gnu::always_inline]] inline Vec Fill3(Vec x) {
+    return x | (x << 1) | (x << 2);
+}
+
+[[gnu::always_inline]] inline Vec RowSingles(Vec w) {
+    Vec placed = Vec{} & 0u;
+    for (int r = 0; r < 3; ++r) {
+        const Vec row = (w >> (9 * r)) & kRow;
+        placed |= (row & Mask((row & (row - 1)) == 0)) << (9 * r);
+    }
+    return placed;
+}
+
+// Lanes where some row of the band has two cells of `n`: a dead end seen early (two in a
+// box leave the digit no placement, which Support sees; two in a column are in one box).
+[[gnu::always_inline]] inline Vec Crowded(Vec n) {
+    Vec bad = Vec{} & 0u;
+    for (int r = 0; r < 3; ++r) {
+        const Vec row = (n >> (9 * r)) & kRow;
+        bad |= row & (row - 1);
+    }
+    return bad;
+}
+
+// The row, the band's part of the column and the box of every cell of `n`.
+[[gnu::always_inline]] inline Vec Peers(Vec n) {
+    Vec peers = AllRows(Columns(n));
+    for (int r = 0; r < 3; ++r) {
+        peers |= Mask(((n >> (9 * r)) & kRow) != 0) & (kRow << (9 * r));
+        const std::uint32_t box = 0x1C0E07u << (3 * r);
+        peers |= Mask((n & box) != 0) & box;
+    }
+    return peers;
+}
+
+[[gnu::always_inline]] inline bool Propagate(State& s, std::uint64_t) {
+    const Vec digits = Vec{1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0} * ~0u;
+    Vec w[3] = {Load(s.words), Load(s.words + kLanes), Load(s.words + 2 * kLanes)};
+    for (;;) {
+        for (;;) {
+            const Vec before0 = w[0], before1 = w[1], before2 = w[2];
+            Vec bad = Vec{} & 0u;
+            for (Vec& x : w) {
+                x = Support(x);
+                bad |= Mask(x == 0) & digits;
+            }
+            // Columns: every column keeps the digit in some band; a column only this band
+            // can give it is its box's column; a box with one column left takes it from the
+            // other bands.
+            const Vec c[3] = {Columns(w[0]), Columns(w[1]), Columns(w[2])};
+            bad |= ((c[0] | c[1] | c[2]) ^ kRow) & digits;
+            Vec taken[3];
+            for (int b = 0; b < 3; ++b) {
+                const Vec only = c[b] & ~(c[kOtherBand1[b]] | c[kOtherBand2[b]]);
+                Vec any, multi;
+                Groups(only, any, multi);
+                const Vec keep = Fill3(~any & 0x49u) | (only & Fill3(any & ~multi));
+                w[b] &= AllRows(keep);
+                Groups(c[b], any, multi);
+                taken[b] = c[b] & Fill3(any & ~multi);
+            }
+            for (int b = 0; b < 3; ++b) {
+                w[b] &= ~AllRows(taken[kOtherBand1[b]] | taken[kOtherBand2[b]]);
+            }
+            for (Vec& x : w) {
+                // A row with one cell left places the digit there: no other digit keeps it.
+                // Cells with one candidate left: that digit leaves their row, column and box;
+                // cells with none are a dead end. Both are read off the same words, so that
+                // the two sums over the digits run side by side.
+                const Vec placed = RowSingles(x);
+                Vec placedOne, placedTwo, one, two;
+                OneTwoAll(placed, placedOne, placedTwo);
+                OneTwoAll(x, one, two);
+                bad |= placedTwo | (~one & kBand);
+                const Vec single = x & one & ~two;
+                bad |= Crowded(single);
+                x &= (~Peers(single) | single) & ~(placedOne & ~placed);
+            }
+            if (Any(bad)) {
+                return false;
+            }
+            if (!Any((w[0] ^ before0) | (w[1] ^ before1) | (w[2] ^ before2))) {
+                break;
+            }
+        }
+        for (int b = 0; b < 3; ++b) {
+            Store(s.words + kLanes * b, w[b]);
+            Vec one, two;
+            OneTwoAll(w[b], one, two);
+            s.unsolved[b] = two[0];
+        }
+        bool failed = false;
+        std::uint64_t changed = 0;
+        for (int b = 0; b < 3; ++b) {
+            if (s.unsolved[b]) {
+                changed |= Triads(s, b, failed);
+            }
+        }
+        if (failed) {
+            return false;
+        }
+        if (!changed) {
+            return true;
+        }
+        for (int b = 0; b < 3; ++b) {
+            w[b] = Load(s.words + kLanes * b);
+        }
+    }
+}
+#else
 // Runs the propagation to a fixed point. `dirty` has one bit per word to revisit. Returns
 // false on a contradiction.
 inline bool Propagate(State& s, std::uint64_t dirty) {
@@ -131,11 +429,8 @@ inline bool Propagate(State& s, std::uint64_t dirty) {
                 continue;
             }
             std::uint32_t* words = s.words + kLanes * b;
-            std::uint32_t r1 = 0, r2 = 0;
-            for (int d = 0; d < 9; ++d) {
-                r2 |= r1 & words[d];
-                r1 |= words[d];
-            }
+            std::uint32_t r1, r2;
+            OneTwo(words, r1, r2);
             if (s.unsolved[b] & ~r1) {
                 return false;
             }
@@ -143,14 +438,16 @@ inline bool Propagate(State& s, std::uint64_t dirty) {
             while (singles) {
                 const int p = std::countr_zero(singles);
                 singles &= singles - 1;
-                const std::uint32_t bit = 1u << p;
+                std::uint32_t has = 0;
                 for (int d = 0; d < 9; ++d) {
-                    if (words[d] & bit) {
-                        words[d] &= kTables.placeMask[p];
-                        dirty |= 1ull << (kLanes * b + d);
-                        break;
-                    }
+                    has |= ((words[d] >> p) & 1u) << d;
                 }
+                if (!has) {
+                    return false;  // an earlier single of this pass took its last digit
+                }
+                const int d = std::countr_zero(has);
+                words[d] &= kTables.placeMask[p];
+                dirty |= 1ull << (kLanes * b + d);
             }
         }
         if (dirty) {
@@ -158,18 +455,26 @@ inline bool Propagate(State& s, std::uint64_t dirty) {
         }
         bool failed = false;
         for (int b = 0; b < 3; ++b) {
-            if (kTriads && s.unsolved[b]) {
+            if (s.unsolved[b]) {
                 dirty |= Triads(s, b, failed);
             }
         }
         if (failed) {
             return false;
         }
+        if (!dirty && false) {
+            dirty |= ColumnTriads(s, failed);
+            if (failed) {
+                return false;
+            }
+        }
         if (!dirty) {
             return true;
         }
     }
 }
+
+#endif
 
 inline void Record(const State& s, Grid& out) {
     for (int b = 0; b < 3; ++b) {
@@ -257,14 +562,7 @@ inline int ChooseCell(const State& s, int& pos, std::uint32_t& digits) {
         if (!open) {
             continue;
         }
-        const std::uint32_t* words = s.words + kLanes * b;
-        std::uint32_t r1 = 0, r2 = 0, r3 = 0;
-        for (int d = 0; d < 9; ++d) {
-            r3 |= r2 & words[d];
-            r2 |= r1 & words[d];
-            r1 |= words[d];
-        }
-        std::uint32_t pairs = r2 & ~r3 & open;
+        std::uint32_t pairs = Pairs(s.words + kLanes * b) & open;
         if (band < 0 && !pairs) {
             band = b;
             pos = std::countr_zero(open);
