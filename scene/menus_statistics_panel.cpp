@@ -78,9 +78,8 @@ GameObject* FigureCard(GameObject* grid, const std::string& name, const Figure& 
 GameObject* ServiceTab(GameObject* content, const std::string& name, const char* icon,
                        InterfaceTextId title, VanityScreen* screen) {
     GameObject* tab = K::Object(content, name, true);
-    GameObject* card = K::Card(tab, name + "_Card", {980.0f, 760.0f}, 44.0f);
-    card->rect.anchorMin = card->rect.anchorMax = {0.5f, 1.0f};
-    card->rect.anchoredPosition = {0.0f, -480.0f};
+    GameObject* card =
+        K::At(K::Card(tab, name + "_Card", {980.0f, 760.0f}, 44.0f), {0.5f, 1.0f}, {0.0f, -480.0f});
     GameObject* i = K::Icon(card, name + "_Icon", icon, 120.0f, K::kGold);
     i->rect.Place({0.5f, 1.0f}, {160.0f, 160.0f}, {0.0f, -120.0f});
     GameObject* t = K::Label(card, name + "_Title", title, 54.0f, K::kText, "bold");

@@ -33,10 +33,7 @@ constexpr Good kSolutions{BuyingType::Solutions, "auto_fix_high", K::kPrimary,
                           InterfaceTextId::Solutions};
 
 GameObject* Card(GameObject* parent, const std::string& name, Vec2 size, float y) {
-    GameObject* card = K::Box(parent, name, kTop, size, {0.0f, y}, K::kSurface, 36.0f);
-    card->image->raycastTarget = false;
-    K::Theme(card, ThemeColorType::DialogBckgColor);
-    return card;
+    return K::At(K::Card(parent, name, size, 36.0f), kTop, {0.0f, y});
 }
 
 // A round badge with the good's icon.

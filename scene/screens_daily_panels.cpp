@@ -54,8 +54,7 @@ GameObject* Text(GameObject* parent, const std::string& name, InterfaceTextId te
 }
 
 GameObject* Card(GameObject* parent, const std::string& name, Vec2 size, float y) {
-    return K::Theme(K::Box(parent, name, kTop, size, {0.0f, y}, K::kSurface, 56.0f),
-                    ThemeColorType::DialogBckgColor);
+    return K::At(K::Card(parent, name, size, 56.0f), kTop, {0.0f, y});
 }
 
 }  // namespace

@@ -297,7 +297,7 @@ GameObject* UiKit::Card(GameObject* parent, std::string name, Vec2 size, float r
     image.color = UiKit::kSurface;
     image.cornerRadius = radius;
     image.raycastTarget = false;
-    return card;
+    return Theme(card, ThemeColorType::DialogBckgColor);
 }
 
 GameObject* UiKit::Section(GameObject* list, std::string name, InterfaceTextId entry) {

@@ -111,7 +111,7 @@ public:
 
     // Adds the press-and-release scale animation to `object` unless it has one; returns it.
     static platform::GameObject* PressFeedback(platform::GameObject* object);
-    // A card of the surface colour with rounded corners that does not take taps.
+    // A card in the dialogs' background colour with rounded corners that does not take taps.
     static platform::GameObject* Card(platform::GameObject* parent, std::string name,
                                       platform::Vec2 size, float radius = 36.0f);
     // A heading line in a list.
