@@ -22,10 +22,10 @@ SdlApp* theApp = nullptr;
 namespace {
 
 EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, void*) {
-    // The frame callback stops with the tab hidden, so the pause cannot wait for SDL's window
-    // event; the event that follows on return resumes the game.
-    if (event->hidden && theApp != nullptr) {
-        theApp->SetPaused(true);
+    // The frame callback stops with the tab hidden, so the pause cannot wait for a frame to
+    // read SDL's window event (this callback takes the place of SDL's own).
+    if (theApp != nullptr) {
+        theApp->SetPaused(event->hidden != 0);
     }
     return EM_FALSE;
 }

@@ -21,7 +21,19 @@ NEW_GAME = "FullScreen_0_MainMenu_Content_NewGameActiveButton"
 CONTINUE = "FullScreen_0_MainMenu_Content_ContinueButton"
 EASY = "Dialog_5_NewGame_Content_EasyButton"
 SKIP_TUTORIAL = "HUD_SkipTutorialButton"
+RESUME = "FullScreen_3_Pause_Content_ResumeButton"
 DIGIT = 5
+KEYED_DIGIT = 7
+
+# The tab hidden as a phone hides the browser when another app comes up (headless Chromium keeps
+# every tab visible), and shown again.
+HIDE = """
+const hidden = arguments[0];
+Object.defineProperty(document, 'visibilityState', {configurable: true,
+                      get: () => hidden ? 'hidden' : 'visible'});
+Object.defineProperty(document, 'hidden', {configurable: true, get: () => hidden});
+document.dispatchEvent(new Event('visibilitychange'));
+"""
 
 passed = []
 failed = []
@@ -104,9 +116,33 @@ def main():
         board_ready(browser)
         check("an Easy game starts", bool(browser.js(b.WHERE, "Field_40")))
 
-        empty = next((i for i in range(81) if cell_digit(browser, i) == ""), None)
-        if not check("the board has an empty cell", empty is not None):
+        # Hiding the tab is going to the background: the game saves at once; shown again, it
+        # plays on.
+        syncs = browser.js("return Module.sudokuSyncs")
+        browser.js(HIDE, True)
+        time.sleep(1.0)
+        after = browser.js("return Module.sudokuSyncs")
+        browser.js(HIDE, False)
+        check("a hidden tab saves the game to IndexedDB", after > syncs,
+              "IndexedDB writes %s -> %s" % (syncs, after))
+        time.sleep(0.5)
+        check("the game plays on when the tab shows again",
+              bool(browser.js(b.WHERE, "Field_40")) and not browser.js(b.WHERE, RESUME))
+        # The browser's back gesture is the game's back key: on the board it pauses.
+        browser.js("history.back()")
+        resume = where(browser, RESUME, 5)
+        check("the browser's back pauses the game", bool(resume))
+        browser.tap(*resume)
+        where(browser, "Field_40")
+        time.sleep(0.5)
+
+        empties = [i for i in range(81) if cell_digit(browser, i) == ""]
+        if not check("the board has empty cells", len(empties) >= 2):
             return 1
+        empty, keyed = empties[0], empties[-1]
+        browser.tap(*where(browser, "Field_%d" % keyed))
+        time.sleep(0.3)
+        browser.key(str(KEYED_DIGIT))
         browser.tap(*where(browser, "Field_%d" % empty))
         time.sleep(0.3)
         browser.tap(*where(browser, "NumberButton_%d" % DIGIT))
@@ -114,7 +150,9 @@ def main():
         shown = cell_digit(browser, empty)
         check("a tap on the cell and on the pad puts the digit in", shown == str(DIGIT),
               "cell %d shows %r" % (empty, shown))
-        time.sleep(0.5)
+        shown = cell_digit(browser, keyed)
+        check("a key puts the digit in", shown == str(KEYED_DIGIT),
+              "cell %d shows %r" % (keyed, shown))
         browser.screenshot(os.path.join(shots, "web-board.png"))
 
         # A second after the move the browser dies without warning; the move is on disk.
@@ -133,6 +171,19 @@ def main():
         check("after a reload, the same game continues", got == str(DIGIT),
               "cell %d shows %r" % (empty, got))
         browser.screenshot(os.path.join(shots, "web-board-continued.png"))
+
+        # On the main menu the back gesture leaves the game's page.
+        browser.reload()
+        browser.wait_for("return !!(window.Module && Module.sudokuReady)", 30, "the game to start")
+        where(browser, CONTINUE, 30)
+        browser.js("history.back()")
+        left = browser.wait_for("return location.href", 10, "the page")
+        deadline = time.time() + 10
+        while left.startswith(page.url) and time.time() < deadline:
+            time.sleep(0.25)
+            left = browser.js("return location.href")
+        check("back on the main menu leaves the page", not left.startswith(page.url),
+              "now at " + left)
     except Exception as e:  # a timeout or the driver failing is a failed test, with the log
         check("the browser test ran to its end", False, "%s: %s" % (type(e).__name__, e))
         if browser is not None:
