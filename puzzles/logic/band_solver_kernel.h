@@ -259,13 +259,16 @@ template <int n>
     return x | (x << 1) | (x << 2);
 }
 
+// The rows with one cell left, all three at once: every row of a live word has a cell, so
+// w - 0x40201 takes one from each row without borrowing across them, and a row with one cell
+// is the one whose cell goes with it. (A word with an empty row is a dead end that Support
+// reports next round; what this makes of it does not matter.)
 [[gnu::always_inline]] inline Vec RowSingles(Vec w) {
-    Vec placed = Vec{} & 0u;
-    for (int r = 0; r < 3; ++r) {
-        const Vec row = (w >> (9 * r)) & kRow;
-        placed |= (row & Mask((row & (row - 1)) == 0)) << (9 * r);
-    }
-    return placed;
+    const Vec rest = w & (w - 0x40201u);
+    // A carry out of a row marks a row with more than one cell; the carries become row masks.
+    const Vec carries = (((rest & 0x7FC01FFu) + 0x7FC01FFu) & 0x8000200u) |
+                        (((rest & 0x3FE00u) + 0x3FE00u) & 0x40000u);
+    return w & ~(carries - (carries >> 9));
 }
 
 // Lanes where some row of the band has two cells of `n`: a dead end seen early (two in a
@@ -293,6 +296,7 @@ template <int n>
 [[gnu::always_inline]] inline bool Propagate(State& s, std::uint64_t) {
     const Vec digits = Vec{1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0} * ~0u;
     Vec w[3] = {Load(s.words), Load(s.words + kLanes), Load(s.words + 2 * kLanes)};
+    Vec open[3];
     for (;;) {
         for (;;) {
             const Vec before0 = w[0], before1 = w[1], before2 = w[2];
@@ -319,7 +323,8 @@ template <int n>
             for (int b = 0; b < 3; ++b) {
                 w[b] &= ~AllRows(taken[kOtherBand1[b]] | taken[kOtherBand2[b]]);
             }
-            for (Vec& x : w) {
+            for (int b = 0; b < 3; ++b) {
+                Vec& x = w[b];
                 // A row with one cell left places the digit there: no other digit keeps it.
                 // Cells with one candidate left: that digit leaves their row, column and box;
                 // cells with none are a dead end. Both are read off the same words, so that
@@ -329,6 +334,7 @@ template <int n>
                 OneTwoAll(placed, placedOne, placedTwo);
                 OneTwoAll(x, one, two);
                 bad |= placedTwo | (~one & kBand);
+                open[b] = two;
                 const Vec single = x & one & ~two;
                 bad |= Crowded(single);
                 x &= (~Peers(single) | single) & ~(placedOne & ~placed);
@@ -340,11 +346,11 @@ template <int n>
                 break;
             }
         }
+        // The round that changed nothing summed the final words: the cells with two or more
+        // candidates are the open ones.
         for (int b = 0; b < 3; ++b) {
             Store(s.words + kLanes * b, w[b]);
-            Vec one, two;
-            OneTwoAll(w[b], one, two);
-            s.unsolved[b] = two[0];
+            s.unsolved[b] = open[b][0];
         }
         bool failed = false;
         std::uint64_t changed = 0;
