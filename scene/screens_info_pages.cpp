@@ -7,16 +7,13 @@
 #include "navigation/ui_screen_flow.h"
 #include "platform/application.h"
 #include "platform/game_object.h"
+#include "scene/menu_link.h"
 #include "scene/ui_kit.h"
 
 using platform::GameObject;
 using K = UiKit;
 
 namespace {
-
-UIScreenFlow* Flow() {
-    return UIScreenFlow::Find();
-}
 
 // A white card in a list: an icon and a heading, then the paragraph under them.
 GameObject* Section(GameObject* list, const std::string& name, std::string_view icon,
@@ -84,11 +81,8 @@ void ScreensInfoPages::About(GameObject* content) {
                                   InterfaceTextId::PrivacyText, 380.0f);
     privacy->rect.sizeDelta.y += 150.0f;  // room for the button under the text
     GameObject* more = K::Button(privacy, "About_PrivacyButton", InterfaceTextId::PrivacyTitle,
-                                 "policy", K::ButtonStyle::Secondary, {600.0f, 120.0f}, [] {
-                                     if (UIScreenFlow* flow = Flow()) {
-                                         flow->ActivateDialog(DialogNumber::PrivacyNotice);
-                                     }
-                                 });
+                                 "policy", K::ButtonStyle::Secondary, {600.0f, 120.0f},
+                                 K::DialogCall(DialogNumber::PrivacyNotice));
     more->rect.Place({0.5f, 0.0f}, {600.0f, 120.0f}, {0.0f, 90.0f});
 
     GameObject* links = K::Object(list, "About_Links");
@@ -99,26 +93,20 @@ void ScreensInfoPages::About(GameObject* content) {
     grid.gridSpacing = {30.0f, 30.0f};
     grid.constraintCount = 2;
     grid.childAlignment = {0.5f, 1.0f};
-    K::Button(links, "About_RateButton", InterfaceTextId::RateButton, "star",
-              K::ButtonStyle::Secondary, {480.0f, 130.0f}, [] {
-                  if (UIScreenFlow* flow = Flow())
-                      flow->RateUsButtonClick();
-              });
-    K::Button(links, "About_ShareButton", InterfaceTextId::Share, "share",
-              K::ButtonStyle::Secondary, {480.0f, 130.0f}, [] {
-                  if (UIScreenFlow* flow = Flow())
-                      flow->ShareTheGame();
-              });
-    K::Button(links, "About_ContactButton", InterfaceTextId::AboutContact, "mail",
-              K::ButtonStyle::Secondary, {480.0f, 130.0f}, [] {
-                  if (UIScreenFlow* flow = Flow())
-                      flow->ContactUsButtonClick();
-              });
-    K::Button(links, "About_MoreGamesButton", InterfaceTextId::MoreGames, "apps",
-              K::ButtonStyle::Secondary, {480.0f, 130.0f}, [] {
-                  if (UIScreenFlow* flow = Flow())
-                      flow->MoreGamesButtonClick();
-              });
+    const MenuLink buttons[] = {
+        {"Rate", "star", InterfaceTextId::RateButton,
+         K::FlowCall([](UIScreenFlow& f) { f.RateUsButtonClick(); })},
+        {"Share", "share", InterfaceTextId::Share,
+         K::FlowCall([](UIScreenFlow& f) { f.ShareTheGame(); })},
+        {"Contact", "mail", InterfaceTextId::AboutContact,
+         K::FlowCall([](UIScreenFlow& f) { f.ContactUsButtonClick(); })},
+        {"MoreGames", "apps", InterfaceTextId::MoreGames,
+         K::FlowCall([](UIScreenFlow& f) { f.MoreGamesButtonClick(); })},
+    };
+    for (const MenuLink& b : buttons) {
+        K::Button(links, std::string("About_") + b.id + "Button", b.label, b.icon,
+                  K::ButtonStyle::Secondary, {480.0f, 130.0f}, b.onClick);
+    }
 
     Section(list, "About_Licences", "description", InterfaceTextId::AboutLicences,
             InterfaceTextId::AboutLicencesText, 640.0f);
