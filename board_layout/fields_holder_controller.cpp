@@ -19,8 +19,7 @@ using platform::Vec2;
 
 namespace {
 
-// The following cell's square covers the inner half of a piece centred on the edge between
-// them, so lines between cells show half of these.
+// Line widths; each line lies inside the cell whose edge it draws.
 constexpr float kThinPiece = 2.0f;
 constexpr float kThickPiece = 6.0f;
 constexpr float kRegionMark = 4.0f;

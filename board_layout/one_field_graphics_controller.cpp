@@ -41,30 +41,33 @@ void OneFieldGraphicsController::SetScale(float scale) {
     if (gameObject() != nullptr) {
         gameObject()->rect.sizeDelta = {s, s};
     }
-    // The thin lines lie just inside the cell's right and lower edges: centred on the edge,
-    // their outer half would be covered by the next cell's square, drawn after this one.
+    // Every line lies just inside the cell's edge: centred on the edge, its outer half would
+    // be covered by the next cell's square, drawn after this one (or lie over the board's
+    // frame), and a box line would be no wider than a cell line in a small window.
+    const float ti = t / 2.0f;
+    const float Ti = T / 2.0f;
     Size(rightBorder, t, s);
-    At(rightBorder, h - t / 2.0f, 0);
+    At(rightBorder, h - ti, 0);
     Size(rightBorderThick, T, s);
-    At(rightBorderThick, h, 0);
+    At(rightBorderThick, h - Ti, 0);
     Size(leftBorderThick, T, s);
-    At(leftBorderThick, -h, 0);
+    At(leftBorderThick, -h + Ti, 0);
     Size(downBorder, s, t);
-    At(downBorder, 0, -h + t / 2.0f);
+    At(downBorder, 0, -h + ti);
     Size(downBorderThick, s, T);
-    At(downBorderThick, 0, -h);
+    At(downBorderThick, 0, -h + Ti);
     Size(upBorderThick, s, T);
-    At(upBorderThick, 0, h);
+    At(upBorderThick, 0, h - Ti);
     Size(boxBorder, t, t);
-    At(boxBorder, h - t / 2.0f, -h + t / 2.0f);
+    At(boxBorder, h - ti, -h + ti);
     Size(rBottomBoxBorderThick, T, T);
-    At(rBottomBoxBorderThick, h, -h);
+    At(rBottomBoxBorderThick, h - Ti, -h + Ti);
     Size(lBottomBoxBorderThick, T, T);
-    At(lBottomBoxBorderThick, -h, -h);
+    At(lBottomBoxBorderThick, -h + Ti, -h + Ti);
     Size(rTopBoxBorderThick, T, T);
-    At(rTopBoxBorderThick, h, h);
+    At(rTopBoxBorderThick, h - Ti, h - Ti);
     Size(lTopBoxBorderThick, T, T);
-    At(lTopBoxBorderThick, -h, h);
+    At(lTopBoxBorderThick, -h + Ti, h - Ti);
 }
 
 void OneFieldGraphicsController::Show(platform::GameObject* piece) {

@@ -149,18 +149,18 @@ TEST_F(BoardLayout, CellsArePlacedRowByRowFromTheTopLeftAndSized) {
     const float h = s / 2;
     const Piece pieces[] = {
         {g->mainField, {s, s}, {0, 0}},
-        // Thin lines just inside the edge, so the next cell's square cannot cover half of them.
+        // Lines just inside the edge, so the next cell's square cannot cover half of them.
         {g->rightBorder, {t, s}, {h - t / 2, 0}},
-        {g->rightBorderThick, {T, s}, {h, 0}},
-        {g->leftBorderThick, {T, s}, {-h, 0}},
+        {g->rightBorderThick, {T, s}, {h - T / 2, 0}},
+        {g->leftBorderThick, {T, s}, {-h + T / 2, 0}},
         {g->downBorder, {s, t}, {0, -h + t / 2}},
-        {g->downBorderThick, {s, T}, {0, -h}},
-        {g->upBorderThick, {s, T}, {0, h}},
+        {g->downBorderThick, {s, T}, {0, -h + T / 2}},
+        {g->upBorderThick, {s, T}, {0, h - T / 2}},
         {g->boxBorder, {t, t}, {h - t / 2, -h + t / 2}},
-        {g->rBottomBoxBorderThick, {T, T}, {h, -h}},
-        {g->lBottomBoxBorderThick, {T, T}, {-h, -h}},
-        {g->rTopBoxBorderThick, {T, T}, {h, h}},
-        {g->lTopBoxBorderThick, {T, T}, {-h, h}},
+        {g->rBottomBoxBorderThick, {T, T}, {h - T / 2, -h + T / 2}},
+        {g->lBottomBoxBorderThick, {T, T}, {-h + T / 2, -h + T / 2}},
+        {g->rTopBoxBorderThick, {T, T}, {h - T / 2, h - T / 2}},
+        {g->lTopBoxBorderThick, {T, T}, {-h + T / 2, h - T / 2}},
     };
     for (const Piece& p : pieces) {
         EXPECT_NEAR(p.piece->Size().x, p.size.x, 1e-3) << p.piece->name;

@@ -495,6 +495,93 @@ TEST_F(GameRun, TheHeaderUnderTheNewGameSheetIsDimmedAsAWhole) {
                                 << " header pixels not dimmed as the rest";
 }
 
+// The board's grid in the window's own pixels at a small, the usual and a wide window: across a
+// row of cells (one that passes no digit), every cell line is at least one pixel, and the box
+// lines at least two and wider than any cell line.
+TEST_F(GameRun, GridLinesHoldInTheWindowsPixelsAtEverySize) {
+    for (auto [w, h] : {std::pair{360, 640}, {540, 960}, {1920, 1080}}) {
+        SCOPED_TRACE(testing::Message() << w << " x " << h);
+        const fs::path shotPath = dir / ("grid-" + std::to_string(w) + ".png");
+        std::ostringstream script;
+        script << "window " << w << " " << h << "\nwait " << kSplashSeconds << "\ntap "
+               << kNewGameButton << "\nwait " << kDialogSeconds << "\ntap " << kEasyButton
+               << "\nwait " << kBoardSeconds << "\ntap " << kSkipTutorialButton
+               << "\nwait 1\nwindowshot " << shotPath.string() << "\nquit\n";
+        fs::remove_all(dir / "data");
+        Result r = Run({"--script", Script("grid.txt", script.str()).string()},
+                       {"SDL_RENDER_DRIVER=software"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        Shot shot;
+        ASSERT_TRUE(shot.Load(shotPath));
+        ASSERT_EQ(shot.width, w);
+        // Rows that cross the board between its dark frame's two sides without meeting a digit
+        // (digits are as dark as the frame), and the runs of line pixels between the sides.
+        int rows = 0;
+        int thinnest = 1 << 20;
+        int thinnestBox = 1 << 20;
+        int boxNoWider = 0;
+        for (int y = 0; y < shot.height; ++y) {
+            auto dark = [&](int x) { return shot.At(x, y).Luma() < 100; };
+            int left = 0;  // the frame's sides: the first and the last dark run of the row
+            while (left < w && !dark(left)) {
+                ++left;
+            }
+            while (left + 1 < w && dark(left + 1)) {
+                ++left;
+            }
+            int frameRight = w - 1;
+            while (frameRight > left && !dark(frameRight)) {
+                --frameRight;
+            }
+            while (frameRight - 1 > left && dark(frameRight - 1)) {
+                --frameRight;
+            }
+            if (left >= w || frameRight - left < w / 4) {
+                continue;
+            }
+            std::vector<int> runs;
+            int run = 0;
+            bool blocked = false;
+            for (int x = left + 1; x < frameRight; ++x) {
+                const int luma = shot.At(x, y).Luma();
+                blocked = blocked || luma < 150;
+                if (luma < 250) {
+                    ++run;
+                } else if (run > 0) {
+                    runs.push_back(run);
+                    run = 0;
+                }
+            }
+            if (run > 0) {
+                runs.push_back(run);
+            }
+            // Frame side and first box line touch: ten runs are the two sides with their box
+            // lines and the eight lines inside.
+            if (blocked || runs.size() != 10) {
+                continue;
+            }
+            ++rows;
+            int thinMax = 0;
+            int thinMin = 1 << 20;
+            for (std::size_t i = 1; i < 9; ++i) {
+                if (i != 3 && i != 6) {
+                    thinMax = std::max(thinMax, runs[i]);
+                    thinMin = std::min(thinMin, runs[i]);
+                }
+            }
+            const int boxMin = std::min(runs[3], runs[6]);
+            thinnest = std::min(thinnest, thinMin);
+            thinnestBox = std::min(thinnestBox, boxMin);
+            boxNoWider += boxMin <= thinMax;
+        }
+        EXPECT_GT(rows, 9) << "rows of cells that pass no digit were found";
+        EXPECT_GE(thinnest, 1);
+        EXPECT_GE(thinnestBox, 2);
+        EXPECT_EQ(boxNoWider, 0) << "rows where a box line is no wider than a cell line, of "
+                                 << rows;
+    }
+}
+
 TEST_F(GameRun, AGameThatKeepsItsProgressShowsNoWarning) {
     fs::path shot = dir / "plain.png";
     Result r =
