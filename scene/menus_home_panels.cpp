@@ -351,13 +351,11 @@ PauseScreen* MenusHomePanels::Pause(GameObject* content, SudokuUserSettingsSO& u
         y -= primary ? 175.0f : 160.0f;
     }
 
-    MenusSwitch music =
-        K::SwitchRow(content, n + "_Music", "music_note", InterfaceTextId::Music, std::nullopt,
-                     [&settings] { settings.ToggleMusic_PauseMenu(); });
+    KitSwitch music = K::SwitchRow(content, n + "_Music", "music_note", InterfaceTextId::Music,
+                                   std::nullopt, [&settings] { settings.ToggleMusic_PauseMenu(); });
     K::At(music.row, {0.5f, 1.0f}, {0.0f, y - 50.0f});
-    MenusSwitch sound =
-        K::SwitchRow(content, n + "_Sound", "volume_up", InterfaceTextId::Sound, std::nullopt,
-                     [&settings] { settings.ToggleSound_PauseMenu(); });
+    KitSwitch sound = K::SwitchRow(content, n + "_Sound", "volume_up", InterfaceTextId::Sound,
+                                   std::nullopt, [&settings] { settings.ToggleSound_PauseMenu(); });
     K::At(sound.row, {0.5f, 1.0f}, {0.0f, y - 190.0f});
     settings.pause_musicToggleActive = music.active;
     settings.pause_musicTogglePasive = music.passive;

@@ -157,8 +157,8 @@ SettingsScreen* MenusSettingsPanel::Build(GameObject* content, SudokuSettingsCon
                 break;
             case SettingsRow::Kind::Switch: {
                 auto toggle = row.toggle;
-                MenusSwitch s = K::SwitchRow(list, name, row.entry.icon, row.entry.label, row.hint,
-                                             [controller, toggle] { (controller->*toggle)(); });
+                KitSwitch s = K::SwitchRow(list, name, row.entry.icon, row.entry.label, row.hint,
+                                           [controller, toggle] { (controller->*toggle)(); });
                 if (row.onText != nullptr) {
                     c.*row.onText = s.onText;
                     c.*row.offText = s.offText;

@@ -18,6 +18,7 @@
 using platform::Color;
 using platform::GameObject;
 using platform::Vec2;
+using K = UiKit;
 
 GameObject* UiKit::Theme(GameObject* object, ThemeColorType role, float alpha) {
     Color c = BoardTheme::Active().GetColor(role);
@@ -291,19 +292,19 @@ GameObject* UiKit::PressFeedback(GameObject* object) {
 }
 
 GameObject* UiKit::Card(GameObject* parent, std::string name, Vec2 size, float radius) {
-    GameObject* card = UiKit::Object(parent, std::move(name));
+    GameObject* card = K::Object(parent, std::move(name));
     card->rect.sizeDelta = size;
     platform::Image& image = card->AddImage();
-    image.color = UiKit::kSurface;
+    image.color = K::kSurface;
     image.cornerRadius = radius;
     image.raycastTarget = false;
     return Theme(card, ThemeColorType::DialogBckgColor);
 }
 
 GameObject* UiKit::Section(GameObject* list, std::string name, InterfaceTextId entry) {
-    GameObject* row = UiKit::Object(list, name);
+    GameObject* row = K::Object(list, name);
     row->rect.sizeDelta = {980.0f, 90.0f};
-    GameObject* label = Label(row, name + "_Label", entry, 36.0f, UiKit::kMuted, "semibold",
+    GameObject* label = Label(row, name + "_Label", entry, 36.0f, K::kMuted, "semibold",
                               platform::TextAlign::LowerLeft);
     label->rect.Stretch(30.0f, 30.0f, 10.0f, 0.0f);
     return row;
@@ -321,20 +322,20 @@ GameObject* RowBase(GameObject* list, const std::string& name, std::string_view 
                     InterfaceTextId label, std::optional<InterfaceTextId> hint,
                     float textWidth = 620.0f) {
     const float height = hint.has_value() ? 150.0f : 124.0f;
-    GameObject* row = UiKit::Object(list, name);
+    GameObject* row = K::Object(list, name);
     row->rect.sizeDelta = {980.0f, height};
     platform::Image& image = row->AddImage();
-    image.color = UiKit::kSurface;
+    image.color = K::kSurface;
     image.cornerRadius = 30.0f;
-    GameObject* i = UiKit::Icon(row, name + "_Icon", icon, 54.0f, UiKit::kPrimary);
+    GameObject* i = K::Icon(row, name + "_Icon", icon, 54.0f, K::kPrimary);
     i->rect.Place({0.0f, 0.5f}, {80.0f, 80.0f}, {70.0f, 0.0f});
-    GameObject* l = UiKit::Label(row, name + "_Label", label, 40.0f, UiKit::kText, "semibold",
-                                 platform::TextAlign::MiddleLeft);
+    GameObject* l = K::Label(row, name + "_Label", label, 40.0f, K::kText, "semibold",
+                             platform::TextAlign::MiddleLeft);
     const float textX = 130.0f + textWidth * 0.5f;
     l->rect.Place({0.0f, 0.5f}, {textWidth, 60.0f}, {textX, hint.has_value() ? 22.0f : 0.0f});
     if (hint.has_value()) {
-        GameObject* h = UiKit::Label(row, name + "_Hint", *hint, 30.0f, UiKit::kMuted, "regular",
-                                     platform::TextAlign::MiddleLeft);
+        GameObject* h = K::Label(row, name + "_Hint", *hint, 30.0f, K::kMuted, "regular",
+                                 platform::TextAlign::MiddleLeft);
         h->rect.Place({0.0f, 0.5f}, {textWidth, 44.0f}, {textX, -30.0f});
     }
     return row;
@@ -343,28 +344,27 @@ GameObject* RowBase(GameObject* list, const std::string& name, std::string_view 
 // The two looks of a switch: a filled track with the knob right and "On" beside it, a grey
 // one with the knob left and "Off" beside it.
 GameObject* SwitchLook(GameObject* row, const std::string& name, bool on) {
-    GameObject* track = UiKit::Box(row, name, {1.0f, 0.5f}, {140.0f, 76.0f}, {-110.0f, 0.0f},
-                                   on ? UiKit::kPrimary : UiKit::kDivider, 38.0f);
-    UiKit::Theme(track,
-                 on ? ThemeColorType::SettingsBarOnColor : ThemeColorType::SettingsBarOffColor);
-    GameObject* knob = UiKit::Box(track, name + "_Knob", {on ? 1.0f : 0.0f, 0.5f}, {60.0f, 60.0f},
-                                  {on ? -38.0f : 38.0f, 0.0f}, Color::White(), 30.0f);
+    GameObject* track = K::Box(row, name, {1.0f, 0.5f}, {140.0f, 76.0f}, {-110.0f, 0.0f},
+                               on ? K::kPrimary : K::kDivider, 38.0f);
+    K::Theme(track, on ? ThemeColorType::SettingsBarOnColor : ThemeColorType::SettingsBarOffColor);
+    GameObject* knob = K::Box(track, name + "_Knob", {on ? 1.0f : 0.0f, 0.5f}, {60.0f, 60.0f},
+                              {on ? -38.0f : 38.0f, 0.0f}, Color::White(), 30.0f);
     knob->image->sprite = "circle";
-    UiKit::Theme(knob, ThemeColorType::SettingsBarCircle);
-    GameObject* word = UiKit::Label(track, row->name + (on ? "_OnText" : "_OffText"),
-                                    on ? InterfaceTextId::On : InterfaceTextId::Off, 34.0f,
-                                    on ? UiKit::kPrimary : UiKit::kMuted, "semibold",
-                                    platform::TextAlign::MiddleRight);
+    K::Theme(knob, ThemeColorType::SettingsBarCircle);
+    GameObject* word =
+        K::Label(track, row->name + (on ? "_OnText" : "_OffText"),
+                 on ? InterfaceTextId::On : InterfaceTextId::Off, 34.0f,
+                 on ? K::kPrimary : K::kMuted, "semibold", platform::TextAlign::MiddleRight);
     word->rect.Place({0.5f, 0.5f}, {kSwitchWordWidth, 60.0f}, {-160.0f, 0.0f});
     return track;
 }
 
 }  // namespace
 
-MenusSwitch UiKit::SwitchRow(GameObject* list, std::string name, std::string_view icon,
-                             InterfaceTextId label, std::optional<InterfaceTextId> hint,
-                             std::function<void()> onToggle) {
-    MenusSwitch s;
+KitSwitch UiKit::SwitchRow(GameObject* list, std::string name, std::string_view icon,
+                           InterfaceTextId label, std::optional<InterfaceTextId> hint,
+                           std::function<void()> onToggle) {
+    KitSwitch s;
     s.row = RowBase(list, name, icon, label, hint, kSwitchTextWidth);
     s.active = SwitchLook(s.row, name + "_On", true);
     s.passive = SwitchLook(s.row, name + "_Off", false);
@@ -378,8 +378,7 @@ MenusSwitch UiKit::SwitchRow(GameObject* list, std::string name, std::string_vie
 GameObject* UiKit::LinkRow(GameObject* list, std::string name, std::string_view icon,
                            InterfaceTextId label, std::function<void()> onClick) {
     GameObject* row = RowBase(list, name, icon, label, std::nullopt);
-    GameObject* chevron =
-        UiKit::Icon(row, name + "_Chevron", "chevron_right", 56.0f, UiKit::kMuted);
+    GameObject* chevron = K::Icon(row, name + "_Chevron", "chevron_right", 56.0f, K::kMuted);
     chevron->rect.Place({1.0f, 0.5f}, {80.0f, 80.0f}, {-70.0f, 0.0f});
     OnClick(row, std::move(onClick));
     row->AddComponent<SimpleButtonAnimation>()->scaleRatio = 0.02f;
@@ -417,32 +416,32 @@ std::function<void()> UiKit::DialogCall(int dialog) {
 namespace {
 
 std::optional<ThemeColorType> ImageRole(const Color& c) {
-    if (c == UiKit::kSurface) {
+    if (c == K::kSurface) {
         return ThemeColorType::DialogBckgColor;
     }
-    if (c == UiKit::kBackground) {
+    if (c == K::kBackground) {
         return ThemeColorType::MainBackgroundColor;
     }
-    if (c == UiKit::kPrimary) {
+    if (c == K::kPrimary) {
         return ThemeColorType::PrimaryButtonColor;
     }
-    if (c == UiKit::kPrimarySoft) {
+    if (c == K::kPrimarySoft) {
         return ThemeColorType::SecondaryButtonColor;
     }
-    if (c == UiKit::kDivider) {
+    if (c == K::kDivider) {
         return ThemeColorType::LinesAndPasiveButtons;
     }
     return std::nullopt;
 }
 
 std::optional<ThemeColorType> TextRole(const Color& c) {
-    if (c == UiKit::kText) {
+    if (c == K::kText) {
         return ThemeColorType::TermsAndConditionsTitle;
     }
-    if (c == UiKit::kMuted) {
+    if (c == K::kMuted) {
         return ThemeColorType::TermsAndConditionsText;
     }
-    if (c == UiKit::kPrimary) {
+    if (c == K::kPrimary) {
         return ThemeColorType::GameModeIcons;
     }
     return std::nullopt;
@@ -465,7 +464,7 @@ void UiKit::ThemeSubtree(GameObject* root) {
             role = TextRole(root->text->color);
         }
         if (role) {
-            UiKit::Theme(root, *role);
+            K::Theme(root, *role);
         }
     }
     for (const auto& child : root->children()) {

@@ -9,7 +9,7 @@
 #include "platform/color.h"
 #include "platform/geometry.h"
 #include "platform/text.h"
-#include "scene/menus_switch.h"
+#include "scene/kit_switch.h"
 #include "themes/theme_color_type.h"
 
 class UIScreenFlow;
@@ -118,10 +118,9 @@ public:
     static platform::GameObject* Section(platform::GameObject* list, std::string name,
                                          InterfaceTextId entry);
     // A list row (980 wide): icon, label, optional hint under it, the switch on the right.
-    static MenusSwitch SwitchRow(platform::GameObject* list, std::string name,
-                                 std::string_view icon, InterfaceTextId label,
-                                 std::optional<InterfaceTextId> hint,
-                                 std::function<void()> onToggle);
+    static KitSwitch SwitchRow(platform::GameObject* list, std::string name, std::string_view icon,
+                               InterfaceTextId label, std::optional<InterfaceTextId> hint,
+                               std::function<void()> onToggle);
     // A list row that opens something: icon, label, a chevron.
     static platform::GameObject* LinkRow(platform::GameObject* list, std::string name,
                                          std::string_view icon, InterfaceTextId label,
