@@ -136,8 +136,9 @@ void SolveLists() {
     SolveList(top, "top1465", "", CountBand, GuessesBand);
     for (const BandSolver::Kernel k : BandSolver::Kernels()) {
         const std::string kernel = std::string("_") + BandSolver::KernelName(k);
-        const CountFn fn = k == BandSolver::Kernel::Avx512
-                               ? CountKernel<BandSolver::Kernel::Avx512>
+        const CountFn fn = k == BandSolver::Kernel::Avx512 ? CountKernel<BandSolver::Kernel::Avx512>
+                           : k == BandSolver::Kernel::Avx2
+                               ? CountKernel<BandSolver::Kernel::Avx2>
                                : CountKernel<BandSolver::Kernel::Portable>;
         SolveList(seventeen, "17clue", kernel, fn, GuessesBand);
         SolveList(top, "top1465", kernel, fn, GuessesBand);

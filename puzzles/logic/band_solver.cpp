@@ -151,31 +151,39 @@ struct Frame {
 using CountFn = int (*)(const Grid&, int, Grid*, Grid*, long&);
 
 // Each kernel's search in a namespace of its own. The target pragma makes the compiler use
-// the instruction set; SUDOKU_KERNEL_AVX512 lets the kernel's code ask for it by name (the
-// pragma does not set the compiler's own macros in C++).
-#define SUDOKU_KERNEL_AVX512 0
+// the instruction set; SUDOKU_KERNEL lets the kernel's code ask for it by name (the pragma
+// does not set the compiler's own macros in C++): 0 portable, 2 AVX2, 3 AVX-512.
+#define SUDOKU_KERNEL 0
 namespace portable {
 #include "puzzles/logic/band_solver_kernel.h"
 }  // namespace portable
-#undef SUDOKU_KERNEL_AVX512
+#undef SUDOKU_KERNEL
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define SUDOKU_X86_KERNELS 1
 // The 64-byte vectors never cross a call that is not inlined, so their calling convention
 // does not matter (the compiler reports it at the end of the file, hence no pop).
 #pragma GCC diagnostic ignored "-Wpsabi"
-#define SUDOKU_KERNEL_AVX512 1
+#define SUDOKU_KERNEL 2
+#pragma GCC push_options
+#pragma GCC target("popcnt,lzcnt,bmi,bmi2,avx,avx2")
+namespace avx2 {
+#include "puzzles/logic/band_solver_kernel.h"
+}  // namespace avx2
+#pragma GCC pop_options
+#undef SUDOKU_KERNEL
+#define SUDOKU_KERNEL 3
 #pragma GCC push_options
 #pragma GCC target("popcnt,lzcnt,bmi,bmi2,avx,avx2,avx512f,avx512vl,avx512bw")
 namespace avx512 {
 #include "puzzles/logic/band_solver_kernel.h"
 }  // namespace avx512
 #pragma GCC pop_options
-#undef SUDOKU_KERNEL_AVX512
+#undef SUDOKU_KERNEL
 #endif
 
 struct KernelSet {
-    BandSolver::Kernel kernels[2];
+    BandSolver::Kernel kernels[3];
     int count;
 };
 
@@ -183,10 +191,14 @@ KernelSet FindKernels() {
     KernelSet set{{BandSolver::Kernel::Portable}, 1};
 #ifdef SUDOKU_X86_KERNELS
     __builtin_cpu_init();
-    if (__builtin_cpu_supports("popcnt") && __builtin_cpu_supports("abm") &&
-        __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") &&
-        __builtin_cpu_supports("avx2") && __builtin_cpu_supports("avx512f") &&
-        __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512bw")) {
+    const bool avx2 = __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("abm") &&
+                      __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") &&
+                      __builtin_cpu_supports("avx2");
+    if (avx2) {
+        set.kernels[set.count++] = BandSolver::Kernel::Avx2;
+    }
+    if (avx2 && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
+        __builtin_cpu_supports("avx512bw")) {
         set.kernels[set.count++] = BandSolver::Kernel::Avx512;
     }
 #endif
@@ -201,6 +213,8 @@ const KernelSet& Available() {
 CountFn FunctionOf(BandSolver::Kernel kernel) {
     switch (kernel) {
 #ifdef SUDOKU_X86_KERNELS
+        case BandSolver::Kernel::Avx2:
+            return avx2::CountWith;
         case BandSolver::Kernel::Avx512:
             return avx512::CountWith;
 #endif
@@ -246,6 +260,8 @@ BandSolver::Kernel BandSolver::ActiveKernel() {
 
 const char* BandSolver::KernelName(Kernel kernel) {
     switch (kernel) {
+        case Kernel::Avx2:
+            return "avx2";
         case Kernel::Avx512:
             return "avx512";
         default:

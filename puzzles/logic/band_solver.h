@@ -16,12 +16,12 @@ namespace sudoku::logic {
 // of a unique puzzle; of a puzzle with several, which come first may differ.
 class BandSolver {
 public:
-    // Portable: any CPU, one digit-band word at a time. Avx512: x86-64 with AVX-512 (the
-    // foundation, vector-length and byte-word sets), AVX2 and the bit-manipulation sets; it
-    // works all nine digits of a band at once, in rounds, and its rounds also catch a column
-    // that only one band can still give a digit as soon as another band loses it, so it
-    // guesses a little less.
-    enum class Kernel { Portable, Avx512 };
+    // Portable: any CPU, one digit-band word at a time. Avx2: x86-64 with AVX2 and the
+    // bit-manipulation sets (popcnt, lzcnt, bmi, bmi2). Avx512: those and AVX-512 (the
+    // foundation, vector-length and byte-word sets). The vector kernels work all nine digits
+    // of a band at once, in rounds; their rounds also catch a column that only one band can
+    // still give a digit as soon as another band loses it, so they guess a little less.
+    enum class Kernel { Portable, Avx2, Avx512 };
 
     // Number of solutions, counting stops at `limit` (uniqueness: limit 2, result 1).
     // `solution` and `second` (when given) receive the first and second solution found. A

@@ -2,7 +2,7 @@
 // file inside a namespace of its own for each instruction set, after the tables and the
 // state it works on. No include guard, on purpose.
 
-constexpr int kLanes = SUDOKU_KERNEL_AVX512 ? 16 : 9;
+constexpr int kLanes = SUDOKU_KERNEL == 3 ? 16 : 9;
 constexpr std::uint64_t kAllWords = 0x1FFull | (0x1FFull << kLanes) | (0x1FFull << (2 * kLanes));
 
 struct alignas(64) State {
@@ -11,7 +11,7 @@ struct alignas(64) State {
 };
 
 inline std::uint32_t ReachOf(std::uint32_t w) {
-#if SUDOKU_KERNEL_AVX512
+#if SUDOKU_KERNEL >= 2
     return _pext_u32(w | (w >> 1) | (w >> 2), 0x1249249u);
 #else
     return kTables.boxesOfRow[w & kRow] | (kTables.boxesOfRow[(w >> 9) & kRow] << 3) |
@@ -54,7 +54,7 @@ inline std::uint32_t Pairs(const std::uint32_t* w) {
 // Clears `cells` from every digit of band b; returns the words that changed (64-bit word set).
 inline std::uint64_t ClearFromBand(State& s, int b, std::uint32_t cells) {
     std::uint32_t* words = s.words + kLanes * b;
-#if SUDOKU_KERNEL_AVX512
+#if SUDOKU_KERNEL == 3
     const __m512i before = _mm512_mask_loadu_epi32(_mm512_setzero_si512(), 0x1FF, words);
     const __m512i after = _mm512_and_si512(_mm512_set1_epi32(static_cast<int>(~cells)), before);
     _mm512_mask_storeu_epi32(words, 0x1FF, after);
@@ -172,14 +172,18 @@ inline std::uint64_t ColumnTriads(State& s, bool& failed) {
     return changed;
 }
 
-#if SUDOKU_KERNEL_AVX512
-// The vector kernel settles the whole board in rounds instead: each round works every digit
+#if SUDOKU_KERNEL >= 2
+// The vector kernels settle the whole board in rounds instead: each round works every digit
 // of a band at once (a band is one 16-lane vector, lane d holding digit d) with the rules of
 // the word-by-word propagation below, until a round changes nothing. That one can stop a
 // little early (a band that loses a column does not send the digit's other bands round
 // again), this one cannot, so it sometimes guesses less; a unique puzzle gets the same
 // solution either way.
+#if SUDOKU_KERNEL == 3
 using Vec = std::uint32_t __attribute__((vector_size(64)));
+#else
+using Vec = std::uint32_t __attribute__((vector_size(32)));
+#endif
 
 constexpr std::uint32_t kSpread = 0x1249249u;  // the first cell of every minirow
 
@@ -200,15 +204,24 @@ template <class Condition>
 }
 
 [[gnu::always_inline]] inline bool Any(Vec v) {
+#if SUDOKU_KERNEL == 3
     const __m512i x = reinterpret_cast<__m512i>(v);
     return _mm512_test_epi32_mask(x, x) != 0;
+#else
+    const __m256i x = reinterpret_cast<__m256i>(v);
+    return !_mm256_testz_si256(x, x);
+#endif
 }
 
 // Lane i swapped with lane i ^ n.
 template <int n>
 [[gnu::always_inline]] inline Vec Swap(Vec v) {
+#if SUDOKU_KERNEL == 3
     return __builtin_shuffle(v, Vec{0 ^ n, 1 ^ n, 2 ^ n, 3 ^ n, 4 ^ n, 5 ^ n, 6 ^ n, 7 ^ n, 8 ^ n,
                                     9 ^ n, 10 ^ n, 11 ^ n, 12 ^ n, 13 ^ n, 14 ^ n, 15 ^ n});
+#else
+    return __builtin_shuffle(v, Vec{0 ^ n, 1 ^ n, 2 ^ n, 3 ^ n, 4 ^ n, 5 ^ n, 6 ^ n, 7 ^ n});
+#endif
 }
 
 // Cells that at least one / at least two lanes hold, in every lane.
@@ -222,7 +235,9 @@ template <int n>
 [[gnu::always_inline]] inline void OneTwoAll(Vec w, Vec& one, Vec& two) {
     one = w;
     two = Vec{} & 0u;
+#if SUDOKU_KERNEL == 3
     Merge<8>(one, two);
+#endif
     Merge<4>(one, two);
     Merge<2>(one, two);
     Merge<1>(one, two);
@@ -293,6 +308,7 @@ template <int n>
     return peers;
 }
 
+#if SUDOKU_KERNEL == 3
 [[gnu::always_inline]] inline bool Propagate(State& s, std::uint64_t) {
     const Vec digits = Vec{1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0} * ~0u;
     Vec w[3] = {Load(s.words), Load(s.words + kLanes), Load(s.words + 2 * kLanes)};
@@ -370,6 +386,115 @@ template <int n>
         }
     }
 }
+#else
+// Eight lanes to a register here: lane d of lo[b] is digit d (0..7) of band b, and lane b of
+// `ninth` is the ninth digit in band b, so the sums over a band's digits take that lane in last.
+[[gnu::always_inline]] inline bool Propagate(State& s, std::uint64_t) {
+    const Vec bandLanes = Vec{1, 1, 1, 0, 0, 0, 0, 0} * ~0u;
+    Vec lo[3], ninth, open[3];
+    for (;;) {
+        for (int b = 0; b < 3; ++b) {
+            lo[b] = Load(s.words + kLanes * b);
+        }
+        ninth = Vec{s.words[8], s.words[kLanes + 8], s.words[2 * kLanes + 8], 0, 0, 0, 0, 0};
+        for (;;) {
+            const Vec before0 = lo[0], before1 = lo[1], before2 = lo[2], before9 = ninth;
+            Vec bad = Vec{} & 0u;
+            for (Vec& x : lo) {
+                x = Support(x);
+                bad |= Mask(x == 0);
+            }
+            ninth = Support(ninth);
+            bad |= Mask(ninth == 0) & bandLanes;
+            // Columns, as in the other kernel; for the ninth digit the other bands are other
+            // lanes of the same register.
+            const Vec c[3] = {Columns(lo[0]), Columns(lo[1]), Columns(lo[2])};
+            bad |= (c[0] | c[1] | c[2]) ^ kRow;
+            Vec taken[3];
+            for (int b = 0; b < 3; ++b) {
+                const Vec only = c[b] & ~(c[kOtherBand1[b]] | c[kOtherBand2[b]]);
+                Vec any, multi;
+                Groups(only, any, multi);
+                lo[b] &= AllRows(Fill3(~any & 0x49u) | (only & Fill3(any & ~multi)));
+                Groups(c[b], any, multi);
+                taken[b] = c[b] & Fill3(any & ~multi);
+            }
+            for (int b = 0; b < 3; ++b) {
+                lo[b] &= ~AllRows(taken[kOtherBand1[b]] | taken[kOtherBand2[b]]);
+            }
+            {
+                const Vec other1{1, 0, 0, 3, 4, 5, 6, 7}, other2{2, 2, 1, 3, 4, 5, 6, 7};
+                const Vec c9 = Columns(ninth);
+                const Vec c91 = __builtin_shuffle(c9, other1), c92 = __builtin_shuffle(c9, other2);
+                bad |= ((c9 | c91 | c92) ^ kRow) & bandLanes;
+                const Vec only = c9 & ~(c91 | c92);
+                Vec any, multi;
+                Groups(only, any, multi);
+                ninth &= AllRows(Fill3(~any & 0x49u) | (only & Fill3(any & ~multi)));
+                Groups(c9, any, multi);
+                const Vec taken9 = c9 & Fill3(any & ~multi);
+                ninth &=
+                    ~AllRows(__builtin_shuffle(taken9, other1) | __builtin_shuffle(taken9, other2));
+            }
+            // The sums for each band, spread back over the ninth digit's lanes as they go.
+            const Vec placed9 = RowSingles(ninth);
+            Vec placedOne9 = Vec{} & 0u, one9 = Vec{} & 0u, two9 = Vec{} & 0u;
+            for (int b = 0; b < 3; ++b) {
+                Vec& x = lo[b];
+                const Vec lane = Vec{} + static_cast<std::uint32_t>(b);
+                const Vec here = Mask(Vec{0, 1, 2, 3, 4, 5, 6, 7} == lane);
+                const Vec e = __builtin_shuffle(ninth, lane), p9 = __builtin_shuffle(placed9, lane);
+                // Rows with one cell and cells with one candidate, as in the other kernel.
+                const Vec placed = RowSingles(x);
+                Vec placedOne, placedTwo, one, two;
+                OneTwoAll(placed, placedOne, placedTwo);
+                OneTwoAll(x, one, two);
+                placedTwo |= placedOne & p9;
+                placedOne |= p9;
+                two |= one & e;
+                one |= e;
+                bad |= placedTwo | (~one & kBand);
+                open[b] = two;
+                const Vec single = x & one & ~two;
+                bad |= Crowded(single);
+                x &= (~Peers(single) | single) & ~(placedOne & ~placed);
+                placedOne9 |= placedOne & here;
+                one9 |= one & here;
+                two9 |= two & here;
+            }
+            const Vec single9 = ninth & one9 & ~two9;
+            bad |= Crowded(single9);
+            ninth &= (~Peers(single9) | single9) & ~(placedOne9 & ~placed9);
+            if (Any(bad)) {
+                return false;
+            }
+            if (!Any((lo[0] ^ before0) | (lo[1] ^ before1) | (lo[2] ^ before2) |
+                     (ninth ^ before9))) {
+                break;
+            }
+        }
+        // Eight words to a band from the registers, then the ninth digit's three.
+        for (int b = 0; b < 3; ++b) {
+            Store(s.words + kLanes * b, lo[b]);
+            s.words[kLanes * b + 8] = ninth[b];
+            s.unsolved[b] = open[b][0];
+        }
+        bool failed = false;
+        std::uint64_t changed = 0;
+        for (int b = 0; b < 3; ++b) {
+            if (s.unsolved[b]) {
+                changed |= Triads(s, b, failed);
+            }
+        }
+        if (failed) {
+            return false;
+        }
+        if (!changed) {
+            return true;
+        }
+    }
+}
+#endif
 #else
 // Runs the propagation to a fixed point. `dirty` has one bit per word to revisit. Returns
 // false on a contradiction.

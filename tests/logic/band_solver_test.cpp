@@ -154,6 +154,33 @@ INSTANTIATE_TEST_SUITE_P(EveryKernelOfThisCpu, BandSolverKernel,
                                              BandSolver::Kernels().end()),
                          KernelTestName);
 
+// The two vector kernels lay the board out differently (eight lanes and a ninth digit apart,
+// or sixteen lanes) but apply the same rules to the end, so they must reach the same boards:
+// the same guesses on every puzzle, and the same first solution even where there are many.
+TEST(BandSolver, VectorKernelsSearchAlike) {
+    std::vector<BandSolver::Kernel> vector;
+    for (const auto k : BandSolver::Kernels()) {
+        if (k != BandSolver::Kernel::Portable) {
+            vector.push_back(k);
+        }
+    }
+    if (vector.size() < 2) {
+        GTEST_SKIP() << "this CPU runs fewer than two vector kernels";
+    }
+    for (const char* name : {"puzzles_with_counts.txt", "puzzles_hard_with_solutions.txt"}) {
+        for (const auto& c : LoadTable(name)) {
+            Grid first{}, again{};
+            BandSolver::CountSolutionsWith(vector[0], c.puzzle, 2, &first);
+            const long guesses = BandSolver::LastGuessCount();
+            for (std::size_t i = 1; i < vector.size(); ++i) {
+                BandSolver::CountSolutionsWith(vector[i], c.puzzle, 2, &again);
+                EXPECT_EQ(BandSolver::LastGuessCount(), guesses) << c.line;
+                EXPECT_EQ(again, first) << c.line;
+            }
+        }
+    }
+}
+
 TEST(BandSolver, PortableKernelAlwaysThereAndTheLastOneIsInUse) {
     const auto kernels = BandSolver::Kernels();
     ASSERT_FALSE(kernels.empty());
