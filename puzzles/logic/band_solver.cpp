@@ -1,5 +1,6 @@
 #include "puzzles/logic/band_solver.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #if defined(__x86_64__)
@@ -18,7 +19,7 @@ namespace {
 //         row 2 of band | row 1 of band | row 0 of band
 //   inside a row: bit 0 = column 0 ... bit 8 = column 8; columns 0-2 box 0, 3-5 box 1, 6-8 box 2
 //
-// words[kLanes * b + d] is digit d (0..8) in band b (0..2); the vector kernels give a band
+// words[kLanes * b + d] is digit d (0..8) in band b (0..2); the AVX-512 kernel gives a band
 // sixteen lanes (7 of them always zero) so that one band is one vector. A "minirow" is the
 // three cells a row shares with a box; the 9-bit "reach" of a digit-band word has bit 3r + k
 // set while row r of the band can still hold the digit inside box k.
@@ -239,6 +240,11 @@ int BandSolver::CountSolutions(const Grid& puzzle, int limit, Grid* solution, Gr
 
 int BandSolver::CountSolutionsWith(Kernel kernel, const Grid& puzzle, int limit, Grid* solution,
                                    Grid* second) {
+    // A kernel this CPU cannot run would stop the program: the portable one stands in.
+    const auto kernels = Kernels();
+    if (std::find(kernels.begin(), kernels.end(), kernel) == kernels.end()) {
+        kernel = Kernel::Portable;
+    }
     long guesses = 0;
     const int count = FunctionOf(kernel)(puzzle, limit, solution, second, guesses);
     lastGuesses = guesses;

@@ -28,7 +28,7 @@ public:
     // puzzle whose givens already clash has no solution.
     static int CountSolutions(const Grid& puzzle, int limit, Grid* solution = nullptr,
                               Grid* second = nullptr);
-    // As above, with the given kernel (which this CPU must be able to run).
+    // As above, with the given kernel; one this CPU cannot run falls back to the portable one.
     static int CountSolutionsWith(Kernel kernel, const Grid& puzzle, int limit,
                                   Grid* solution = nullptr, Grid* second = nullptr);
 

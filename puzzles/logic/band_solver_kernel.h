@@ -1,6 +1,7 @@
 // The search of the band solver, compiled once per kernel: band_solver.cpp includes this
-// file inside a namespace of its own for each instruction set, after the tables and the
-// state it works on. No include guard, on purpose.
+// file inside a namespace of its own for each instruction set, after the tables, with
+// SUDOKU_KERNEL naming the kernel (0 portable, 2 AVX2, 3 AVX-512). No include guard, on
+// purpose.
 
 constexpr int kLanes = SUDOKU_KERNEL == 3 ? 16 : 9;
 constexpr std::uint64_t kAllWords = 0x1FFull | (0x1FFull << kLanes) | (0x1FFull << (2 * kLanes));
