@@ -865,6 +865,11 @@ void SceneRenderer::DrawLabel(const GameObject& object, const Label& label, cons
             slot.entry = nullptr;
             return;
         }
+        // Right-to-left lines stand against the right, but a single line keeps its place: the
+        // screens around it are laid out left to right.
+        if (slot.entry->lines <= 1) {
+            slot.hAlign = column;
+        }
     }
     const TextCache::Entry* entry = slot.entry;
     const int hAlign = slot.hAlign;

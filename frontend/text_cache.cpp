@@ -48,6 +48,7 @@ TextCache::Entry* TextCache::Get(const TextRequest& request) {
             entry.width = bitmap.width;
             entry.height = bitmap.height;
             entry.marginX = bitmap.marginX;
+            entry.lines = bitmap.lines;
             entry.bytes = pixels.size() * 4;
             bytes_ += entry.bytes;
         }

@@ -22,6 +22,7 @@ public:
         int width = 0;
         int height = 0;
         int marginX = 0;
+        int lines = 0;
         std::uint64_t lastFrame = 0;
         std::size_t bytes = 0;
     };

@@ -81,9 +81,13 @@ void TextToLocalize::RefreshMe() {
     }
     std::string text = textContainer->textData;
     LanguageControlScript* language = LanguageControlScript::_instance;
-    if (language != nullptr && language->IsArabianLanguage() && !KeepsStoredText(object->name)) {
+    const bool shaped =
+        language != nullptr && language->IsArabianLanguage() && !KeepsStoredText(object->name);
+    if (shaped) {
         text = platform::Services::textShaper().ShapeRightToLeft(text);
     }
+    // Shaped text is in display order: its wrapped lines are filled from the end.
+    object->text->rightToLeft = shaped;
     // Without the language owner (a scene of its own) the standard faces are shown.
     std::string font(LanguageControlScript::kStandardFont);
     if (textIsBold) {

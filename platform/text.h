@@ -33,7 +33,9 @@ struct Text {
     bool bestFit = false;
     float minFontSize = 10.0f;
     float lineSpacing = 1.0f;
-    bool rightToLeft = false;  // already in presentation order; align as RTL
+    // Already in display order (shaped Arabic): wrapped lines are filled from the end and, when
+    // there are several, stand against the right (a left alignment) or the left.
+    bool rightToLeft = false;
     bool raycastTarget = false;
 };
 

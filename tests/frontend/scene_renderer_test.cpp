@@ -176,6 +176,46 @@ TEST_P(RendererTest, TurnedTextDrawsAlongItsTurn) {
     EXPECT_NEAR((minY + maxY) * 0.5, 100.0, 6.0);
 }
 
+// Shaped right-to-left text comes in display order: wrapped, its first line is the end of the
+// string and the lines stand against the right; a single line stays where its alignment puts it.
+TEST_P(RendererTest, RightToLeftLinesFillFromTheEndAndStandRight) {
+    GameObject* label = scene->CreateObject("Label");
+    label->rect.Place({0, 0}, {180, 100}, {100, 100});  // x 10..190, y 50..150
+    auto& text = label->AddText();
+    text.fontSize = 30;
+    text.color = Color::White();
+    text.alignment = platform::TextAlign::UpperLeft;
+    // Ink in a band of rows, left or right of the middle.
+    auto ink = [&](int fromY, int toY, bool right) {
+        int n = 0;
+        for (int y = fromY; y < toY; ++y) {
+            for (int x = right ? 100 : 10; x < (right ? 190 : 100); ++x) {
+                n += At(static_cast<float>(x), static_cast<float>(y)).r > 128;
+            }
+        }
+        return n;
+    };
+    struct Case {
+        const char* text;
+        bool rightToLeft;
+        bool topLeft, topRight, bottomLeft;  // whether each part has ink
+    };
+    const Case cases[] = {
+        {"WWWWWW ii", false, true, true, true},  // "WWWWWW" over "ii", from the left
+        {"WWWWWW ii", true, false, true, true},  // "ii" over "WWWWWW", from the right
+        {"ii", true, true, false, false},        // one line: where its alignment says
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + (c.rightToLeft ? " right to left" : ""));
+        text.text = c.text;
+        text.rightToLeft = c.rightToLeft;
+        Draw();
+        EXPECT_EQ(ink(118, 150, false) > 0, c.topLeft);
+        EXPECT_EQ(ink(118, 150, true) > 0, c.topRight);
+        EXPECT_EQ(ink(55, 105, false) > 0, c.bottomLeft);
+    }
+}
+
 TEST_P(RendererTest, RotationRingsAndText) {
     GameObject* diamond = Rect("Diamond", {50, 150}, {60, 60}, Color{1, 1, 0, 1});
     diamond->rect.rotation = 45;

@@ -245,6 +245,11 @@ TEST_F(TextRecordsTest, ArabicIsShapedExceptTheNamedTexts) {
     script->LocalizeAllTexts("Arapski");
     EXPECT_EQ(easy->text->text, "<sahl>");
     EXPECT_EQ(kept->text->text, "mutawassit");
+    // Shaped text is in display order, so its wrapped lines are laid out from the end.
+    EXPECT_TRUE(easy->text->rightToLeft);
+    EXPECT_FALSE(kept->text->rightToLeft);
+    script->LocalizeAllTexts("Engleski");
+    EXPECT_FALSE(easy->text->rightToLeft);
 }
 
 TEST_F(TextRecordsTest, MissingOrBrokenFilesLeaveEnglishAndLog) {
