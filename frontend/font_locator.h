@@ -33,9 +33,13 @@ public:
     std::optional<FontFile> Find(std::string_view family, int weight) const;
     // Some installed face that has the character, preferring `weight`.
     std::optional<FontFile> ForCodePoint(char32_t codePoint, int weight) const;
+    // True once Find has asked for a face that is still on its way (the browser fetches the
+    // CJK faces only when a text needs them); never on the desktop.
+    bool arriving() const { return arriving_; }
 
 private:
     bool ok_ = false;
+    mutable bool arriving_ = false;
 };
 
 }  // namespace frontend

@@ -137,6 +137,10 @@ bool FontSet::Resolve(Face& face) {
         }
     }
     if (!face.file) {
+        if (locator_.arriving()) {
+            Log::Debug("Font \"" + face.label + "\" is on its way");
+            return false;
+        }
         Log::Error("Font \"" + face.label + "\" not found; install the Debian package " +
                    face.package);
         return false;
@@ -257,7 +261,7 @@ void FontSet::AddFallbacksFor(std::string_view text, const std::vector<int>& cha
         if (covered) {
             continue;
         }
-        if (FontRuns::IsCjk(cp) && !faces_[kCjk].file) {
+        if (FontRuns::IsCjk(cp) && !faces_[kCjk].file && !locator_.arriving()) {
             Log::Error("No CJK font for this text; install the Debian package fonts-noto-cjk");
         }
         std::optional<FontFile> file = locator_.ForCodePoint(cp, FontLocator::kRegular);

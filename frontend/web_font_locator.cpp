@@ -107,6 +107,7 @@ std::optional<FontFile> FontLocator::Find(std::string_view family, int weight) c
     if (!std::filesystem::exists(best->path, ec)) {
         if (!best->url.empty()) {
             Fetch(*best);
+            arriving_ = true;
         }
         return std::nullopt;
     }

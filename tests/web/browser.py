@@ -176,6 +176,21 @@ class Browser:
         self.call("POST", "/actions", {"actions": [pointer]})
         self.call("DELETE", "/actions")
 
+    def drag(self, x0, y0, x1, y1, ms=400, kind="touch"):
+        """A finger pressed at (x0, y0), moved to (x1, y1) over `ms`, then lifted."""
+        steps = 8
+        moves = [{"type": "pointerMove", "duration": ms // steps, "origin": "viewport",
+                  "x": int(x0 + (x1 - x0) * k / steps), "y": int(y0 + (y1 - y0) * k / steps)}
+                 for k in range(1, steps + 1)]
+        pointer = {"type": "pointer", "id": "finger", "parameters": {"pointerType": kind},
+                   "actions": [{"type": "pointerMove", "duration": 0, "x": int(x0),
+                                "y": int(y0), "origin": "viewport"},
+                               {"type": "pointerDown", "button": 0}] + moves +
+                              [{"type": "pause", "duration": 100},
+                               {"type": "pointerUp", "button": 0}]}
+        self.call("POST", "/actions", {"actions": [pointer]})
+        self.call("DELETE", "/actions")
+
     def key(self, text):
         keys = {"type": "key", "id": "keyboard", "actions": []}
         for ch in text:

@@ -22,6 +22,9 @@ CONTINUE = "FullScreen_0_MainMenu_Content_ContinueButton"
 EASY = "Dialog_5_NewGame_Content_EasyButton"
 SKIP_TUTORIAL = "HUD_SkipTutorialButton"
 RESUME = "FullScreen_3_Pause_Content_ResumeButton"
+SETTINGS = "HeaderSettingsButton"
+LANGUAGE_ROW = "FullScreen_16_Settings_Content_Language"
+LANGUAGES = "Dialog_7_Language_Content_Language%d"
 DIGIT = 5
 KEYED_DIGIT = 7
 
@@ -76,6 +79,34 @@ def board_ready(browser, seconds=20):
         time.sleep(1.0)
 
 
+def scroll_to(browser, name, top, bottom, x=195):
+    """Drags the list under the object until the object is between `top` and `bottom`."""
+    for _ in range(10):
+        at = browser.js(b.WHERE, name)
+        if at and top < at[1] < bottom:
+            return where(browser, name)
+        browser.drag(x, bottom - 10, x, top + 30)
+        time.sleep(0.8)
+    raise AssertionError("%s does not scroll into view" % name)
+
+
+def choose_cjk(browser):
+    """Settings, Language, the first entry written in CJK characters."""
+    browser.tap(*where(browser, SETTINGS))
+    time.sleep(1.0)
+    browser.tap(*scroll_to(browser, LANGUAGE_ROW, 120, 780))
+    time.sleep(1.0)
+    for i in range(60):
+        text = browser.js(b.TEXT, (LANGUAGES % i) + "_PasiveTXT")
+        if text is None or text == "":
+            break
+        if any(0x4E00 <= ord(c) <= 0x9FFF for c in text):
+            first = where(browser, LANGUAGES % 0)
+            browser.tap(*scroll_to(browser, LANGUAGES % i, first[1], first[1] + 240))
+            return text
+    raise AssertionError("no CJK language in the list")
+
+
 def continue_game(browser, shots, label):
     browser.wait_for("return !!(window.Module && Module.sudokuReady)", 30, "the game to start")
     at = where(browser, CONTINUE, 30)
@@ -100,6 +131,7 @@ def main():
     profile = os.path.join(work, "profile")
     log = open(os.path.join(work, "browser.log"), "w")
     page = b.Page(args.folder)
+    url = page.url
     browser = None
     try:
         browser = b.Browser(profile, scale=args.scale, log=log)
@@ -184,6 +216,31 @@ def main():
             left = browser.js("return location.href")
         check("back on the main menu leaves the page", not left.startswith(page.url),
               "now at " + left)
+
+        # The CJK faces come only when a CJK language is chosen.
+        browser.go(url)
+        browser.wait_for("return !!(window.Module && Module.sudokuReady)", 30, "the game to start")
+        where(browser, CONTINUE, 30)
+        fetched = [p for p in page.sent if p.startswith("/fonts/")]
+        check("an English page fetches no CJK face", not fetched, "fetched %s" % fetched)
+        language = choose_cjk(browser)
+        arrived = browser.wait_for("return Module.sudokuFontsArrived", 60, "the CJK faces")
+        fetched = [p for p in page.sent if p.startswith("/fonts/")]
+        time.sleep(1.0)
+        browser.screenshot(os.path.join(shots, "web-cjk.png"))
+        check("choosing %s fetches the CJK faces" % language, arrived > 0 and bool(fetched),
+              "%s arrived, fetched %s" % (arrived, fetched))
+
+        # Offline: with the server gone, the service worker's copy starts the game.
+        page.close()
+        page = None
+        browser.go(url)
+        browser.wait_for("return !!(window.Module && Module.sudokuReady)", 30,
+                         "the game to start offline")
+        check("the game starts offline from the service worker's copy",
+              bool(where(browser, CONTINUE, 30)))
+        arrived = browser.wait_for("return Module.sudokuFontsArrived", 30, "the CJK faces")
+        check("offline, the CJK faces come from the service worker's copy", arrived > 0)
     except Exception as e:  # a timeout or the driver failing is a failed test, with the log
         check("the browser test ran to its end", False, "%s: %s" % (type(e).__name__, e))
         if browser is not None:
@@ -192,7 +249,8 @@ def main():
     finally:
         if browser is not None:
             browser.close()
-        page.close()
+        if page is not None:
+            page.close()
         log.close()
         if failed:
             print("browser_test: the browser's log and screenshots are in " + work, file=sys.stderr)
