@@ -15,12 +15,10 @@ float RoundedBoxDistance(float px, float py, float halfW, float halfH, float rad
     return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - radius;
 }
 
-// A pixel whose centre is d pixels inside an edge (negative: outside) is about this much
-// covered: exact for an edge through the pixel along an axis, within a few percent at any
-// other angle.
-float Cover(float inside) {
-    return std::clamp(inside + 0.5f, 0.0f, 1.0f);
-}
+// Pixels the outline passes within this distance of the centre get 4 x 4 samples (exact to a
+// sixteenth also at a sharp corner); the rest are wholly in or out.
+constexpr float kNear = 0.75f;
+constexpr int kSamples = 4;
 
 }  // namespace
 
@@ -72,16 +70,60 @@ bool TurnedShapeRaster::Rasterize(const Shape& shape, const platform::Affine2D& 
     const float stepYx = back.c * sx, stepYy = back.d * sy;
     float rowX = (origin.x - centre.x) * sx;
     float rowY = (origin.y - centre.y) * sy;
+    // The outline in order around, for each row's span: a long thin shape turned across its
+    // box (a divider of the spinning wheel) touches only a little of each row.
+    const platform::Vec2 around[4] = {corners[0], corners[1], corners[3], corners[2]};
     for (int y = 0; y < box->h; ++y) {
-        float qx = rowX;
-        float qy = rowY;
-        std::uint8_t* out = coverage->data() + static_cast<std::size_t>(y) * box->w;
-        for (int x = 0; x < box->w; ++x) {
-            float cover = Cover(-RoundedBoxDistance(qx, qy, halfW, halfH, radius));
-            if (ring && cover > 0.0f) {
-                cover *= Cover(RoundedBoxDistance(qx, qy, innerW, innerH, innerR));
+        // Where the outline crosses the band of rows that can reach this row's pixel centres
+        // (a pixel and a half either side), and its corners inside that band.
+        const float lo = static_cast<float>(top + y) - 1.0f;
+        const float hi = static_cast<float>(top + y) + 2.0f;
+        float spanL = 1e30f;
+        float spanR = -1e30f;
+        for (int e = 0; e < 4; ++e) {
+            const platform::Vec2 a = around[e];
+            const platform::Vec2 b = around[(e + 1) % 4];
+            if (a.y >= lo && a.y <= hi) {
+                spanL = std::min(spanL, a.x);
+                spanR = std::max(spanR, a.x);
             }
-            out[x] = static_cast<std::uint8_t>(std::lround(cover * 255.0f));
+            for (const float at : {lo, hi}) {
+                if ((a.y - at) * (b.y - at) < 0.0f) {
+                    const float x = a.x + (b.x - a.x) * (at - a.y) / (b.y - a.y);
+                    spanL = std::min(spanL, x);
+                    spanR = std::max(spanR, x);
+                }
+            }
+        }
+        // None of the outline in the band: the band is above or below the shape.
+        const int from =
+            spanL > spanR ? box->w : std::max(0, static_cast<int>(std::floor(spanL)) - 2 - left);
+        const int to = std::min(box->w, static_cast<int>(std::ceil(spanR)) + 2 - left);
+        float qx = rowX + stepXx * static_cast<float>(from);
+        float qy = rowY + stepXy * static_cast<float>(from);
+        std::uint8_t* out = coverage->data() + static_cast<std::size_t>(y) * box->w;
+        for (int x = from; x < to; ++x) {
+            const float outer = RoundedBoxDistance(qx, qy, halfW, halfH, radius);
+            const float inner =
+                ring ? RoundedBoxDistance(qx, qy, innerW, innerH, innerR) : -kNear - 1.0f;
+            int cover = 0;
+            if (std::fabs(outer) > kNear && (!ring || std::fabs(inner) > kNear)) {
+                cover = outer <= 0.0f && !(ring && inner <= 0.0f) ? 255 : 0;
+            } else {
+                int in = 0;
+                for (int sy = 0; sy < kSamples; ++sy) {
+                    for (int sx = 0; sx < kSamples; ++sx) {
+                        const float ox = (sx + 0.5f) / kSamples - 0.5f;
+                        const float oy = (sy + 0.5f) / kSamples - 0.5f;
+                        const float px = qx + stepXx * ox + stepYx * oy;
+                        const float py = qy + stepXy * ox + stepYy * oy;
+                        in += RoundedBoxDistance(px, py, halfW, halfH, radius) <= 0.0f &&
+                              !(ring && RoundedBoxDistance(px, py, innerW, innerH, innerR) <= 0.0f);
+                    }
+                }
+                cover = (in * 255 + kSamples * kSamples / 2) / (kSamples * kSamples);
+            }
+            out[x] = static_cast<std::uint8_t>(cover);
             qx += stepXx;
             qy += stepXy;
         }

@@ -273,29 +273,39 @@ TEST_P(RendererTest, TurnedShapesKeepSoftEdgesAtEveryAngle) {
     if (!GetParam()) {
         GTEST_SKIP() << "the GPU's renderers filter the corner textures themselves";
     }
-    GameObject* tile = Rect("Tile", {100, 100}, {110, 64}, Color::White());
-    tile->image->cornerRadius = 14;
-    for (float degrees : {4.0f, 17.0f, 33.0f, 45.0f, 128.0f}) {
-        tile->rect.rotation = degrees;
-        Draw();
-        double worst = 0.0;
-        double sum = 0.0;
-        int edge = 0;
-        for (int py = 30; py < 170; ++py) {
-            for (int px = 30; px < 170; ++px) {
-                const double want = ExactCover(px, py, 100.0, 100.0, 55.0, 32.0, 14.0, degrees);
-                const int got = pixels[(static_cast<std::size_t>(py) * kSize + px) * 4];
-                const double error = std::fabs(got / 255.0 - want);
-                worst = std::max(worst, error);
-                if (want > 0.0 && want < 1.0) {
-                    sum += error;
-                    ++edge;
+    // A rounded tile (the mascot's parts) and a long thin line (a divider of the wheel).
+    struct Shape {
+        float w, h, radius;
+    };
+    GameObject* tile = Rect("Tile", {100, 100}, {10, 10}, Color::White());
+    for (const Shape shape : {Shape{110, 64, 14}, Shape{150, 5, 0}}) {
+        tile->rect.sizeDelta = {shape.w, shape.h};
+        tile->image->cornerRadius = shape.radius;
+        for (float degrees : {4.0f, 17.0f, 33.0f, 45.0f, 128.0f}) {
+            SCOPED_TRACE(testing::Message()
+                         << shape.w << " x " << shape.h << " turned by " << degrees);
+            tile->rect.rotation = degrees;
+            Draw();
+            double worst = 0.0;
+            double sum = 0.0;
+            int edge = 0;
+            for (int py = 10; py < 190; ++py) {
+                for (int px = 10; px < 190; ++px) {
+                    const double want = ExactCover(px, py, 100.0, 100.0, shape.w / 2, shape.h / 2,
+                                                   shape.radius, degrees);
+                    const int got = pixels[(static_cast<std::size_t>(py) * kSize + px) * 4];
+                    const double error = std::fabs(got / 255.0 - want);
+                    worst = std::max(worst, error);
+                    if (want > 0.0 && want < 1.0) {
+                        sum += error;
+                        ++edge;
+                    }
                 }
             }
+            ASSERT_GT(edge, 100);
+            EXPECT_LT(worst, 0.2);
+            EXPECT_LT(sum / edge, 0.05);
         }
-        ASSERT_GT(edge, 100) << degrees;
-        EXPECT_LT(worst, 0.2) << "turned by " << degrees;
-        EXPECT_LT(sum / edge, 0.05) << "turned by " << degrees;
     }
     // A turned ring, in a clipping parent: hollow, soft and cut at the parent's edge.
     tile->SetActive(false);
