@@ -2,6 +2,7 @@
 
 #include "audio/audio_scene_builder.h"
 #include "localization/language_control_script.h"
+#include "localization/xml_parser.h"
 #include "navigation/dialog_number.h"
 #include "navigation/screen_number.h"
 #include "persistence/save_load_controller.h"
@@ -90,6 +91,7 @@ void GameSceneBuilder::Build(platform::Scene& scene) {
     if (LanguageControlScript::_instance == nullptr) {
         services->AddComponent<LanguageControlScript>();
     }
+    services->AddComponent<XmlParser>();
     services->AddComponent<SaveManager>();
     auto* statistics = services->AddComponent<StatisticsController>();
     auto* saveLoad = services->AddComponent<SaveLoadController>();

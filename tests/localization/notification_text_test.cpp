@@ -1,20 +1,25 @@
-// Notification texts by position: the English file holds every named position, the lookup
-// follows the stored language and falls back to English.
+// Notification texts by position: the English file holds every named position, the lookups
+// follow the stored language and fall back to English; XmlParser gives the texts as written.
 #include <gtest/gtest.h>
 
 #include "support/process_state.h"
 
 #include <pugixml.hpp>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "localization/language_control_script.h"
+#include "localization/localized_text_file.h"
 #include "localization/notification_text_id.h"
+#include "localization/xml_parser.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/services.h"
+#include "platform/text_shaper.h"
 #include "prefs/player_prefs.h"
 #include "records/constants.h"
 
@@ -61,6 +66,55 @@ TEST_F(NotificationTextTest, UnknownLanguageOrPositionFallsBackSafely) {
               "Your puzzle is waiting");
     EXPECT_TRUE(Log::Contains("notification text 4 of Klingonski: file missing", LogLevel::Error));
     EXPECT_EQ(script->ReturnLocalizedNotificationText(100000), "");
+}
+
+class MarkingShaper final : public platform::TextShaper {
+public:
+    std::string ShapeRightToLeft(const std::string& logical) const override {
+        return "<" + logical + ">";
+    }
+};
+
+TEST_F(NotificationTextTest, XmlParserGivesTheStoredLanguagesTextsAsWritten) {
+    namespace fs = std::filesystem;
+    const fs::path original = platform::Resources::Root();
+    const fs::path root = fs::temp_directory_path() / ("xml_parser_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "Localization/Notifications");
+    fs::create_directories(root / "Bodies");
+    for (const char* key : {"Engleski", "Arapski"}) {
+        fs::copy_file(original / "Localization/Notifications" / (std::string(key) + ".xml"),
+                      root / "Localization/Notifications" / (std::string(key) + ".xml"));
+    }
+    std::ofstream(root / "Localization/Notifications/Francuski.xml")
+        << "<r><t>Tour\ngratuit</t></r>";
+    std::ofstream(root / "Bodies/Francuski.xml") << "<r><t>Corps</t></r>";
+    platform::Resources::SetRoot(root);
+    LocalizedTextFile::ClearCache();
+    platform::Services::SetTextShaper(std::make_unique<MarkingShaper>());
+    auto* parser = scene->CreateObject("Parser")->AddComponent<XmlParser>();
+    EXPECT_EQ(XmlParser::_instance, parser);
+
+    PlayerPrefs::SetString("Language", "Francuski");
+    EXPECT_EQ(parser->LocalizedNotificationTitle(0), "Tour\ngratuit") << "line feed kept";
+    EXPECT_EQ(script->ReturnLocalizedNotificationText(0), "Tour gratuit");
+    parser->localizationPath_notificationBodyTexts = "Bodies/";
+    EXPECT_EQ(parser->LocalizedNotificationBody(0), "Corps") << "each prefix its own";
+    // A position the translation lacks: English, logged once; one found nowhere: empty.
+    EXPECT_EQ(parser->LocalizedNotificationTitle(4), "Your puzzle is waiting");
+    EXPECT_EQ(parser->LocalizedNotificationTitle(100000), "");
+    EXPECT_EQ(parser->LocalizedNotificationTitle(100000), "");
+    EXPECT_EQ(Log::Count(LogLevel::Error), 3u) << "French 4, French and English 100000";
+
+    PlayerPrefs::SetString("Language", "Arapski");
+    const std::string arabic = parser->LocalizedNotificationTitle(0);
+    EXPECT_FALSE(arabic.empty());
+    EXPECT_NE(arabic.front(), '<') << "not shaped";
+    EXPECT_EQ(script->ReturnLocalizedNotificationText(0), "<" + arabic + ">");
+
+    platform::Resources::SetRoot(original);
+    LocalizedTextFile::ClearCache();
+    fs::remove_all(root);
 }
 
 }  // namespace
