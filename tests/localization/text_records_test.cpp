@@ -15,6 +15,7 @@
 
 #include <unistd.h>
 
+#include "gameplay/gameplay_hud.h"
 #include "localization/interface_text_id.h"
 #include "localization/interface_texts.h"
 #include "localization/language_control_script.h"
@@ -33,6 +34,7 @@
 #include "prefs/player_prefs.h"
 #include "records/constants.h"
 #include "scene/game_scene_builder.h"
+#include "screens/localization_and_language_controller.h"
 
 using platform::GameObject;
 using platform::Log;
@@ -426,6 +428,28 @@ TEST_F(GameSceneTexts, ASwitchReachesEveryShownLabelAndHiddenOnesWhenShown) {
         o->SetActive(true);
     }
     EXPECT_EQ(easy->text->text, "#1");
+}
+
+// The HUD's difficulty name is put together in code, not shown through a record: a switch
+// retexts it only once a game has started in this launch.
+TEST_F(GameSceneTexts, TheDifficultyLabelFollowsASwitchInAStartedGame) {
+    LocalizationAndLanguageController* languages = LocalizationAndLanguageController::_instance;
+    ASSERT_NE(languages, nullptr);
+    ASSERT_NE(languages->gamePlayHUD, nullptr);
+    GameObject* label = languages->gamePlayHUD->difficultyText;
+    ASSERT_TRUE(label != nullptr && label->text);
+    Constants::selectedDifficulty = "Hard";
+    label->text->text = "Hard";
+    Constants::gameStarted = false;
+    languages->SetActiveLanguage(5);  // German
+    EXPECT_EQ(label->text->text, "Hard") << "no game yet";
+    Constants::gameStarted = true;
+    languages->SetActiveLanguage(5);
+    EXPECT_EQ(label->text->text, "Schwer");
+    languages->SetActiveLanguage(24);  // Japanese
+    EXPECT_EQ(label->text->text, "むずかしい");
+    languages->SetActiveLanguage(0);
+    EXPECT_EQ(label->text->text, "Hard");
 }
 
 }  // namespace
