@@ -1,8 +1,11 @@
 #include "frontend/desktop_system_language.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <utility>
+
+#include "localization/language_catalogue.h"
 
 namespace frontend {
 
@@ -48,7 +51,7 @@ std::string DesktopSystemLanguage::Language() const {
         }
     }
     // As gettext does: LANGUAGE, a list of preferences ("de_AT:de:en"), wins unless the locale
-    // is C; its first language the game can name decides.
+    // is C; its first language the game is translated into decides ("bg:de" is German).
     const char* preferences = std::getenv("LANGUAGE");
     const bool cLocale =
         locale.empty() || locale == "C" || locale == "POSIX" || locale.rfind("C.", 0) == 0;
@@ -57,7 +60,10 @@ std::string DesktopSystemLanguage::Language() const {
         while (!list.empty()) {
             const size_t colon = list.find(':');
             const std::string name = FromLocale(list.substr(0, colon));
-            if (name != "Unknown" && !list.substr(0, colon).empty()) {
+            const bool offered =
+                std::any_of(LanguageCatalogue::kEntries.begin(), LanguageCatalogue::kEntries.end(),
+                            [&](const LanguageCatalogueEntry& e) { return e.systemName == name; });
+            if (offered && !list.substr(0, colon).empty()) {
                 return name;
             }
             list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);

@@ -137,6 +137,8 @@ TEST(DesktopSystemLanguage, PreferenceListWinsUnlessTheLocaleIsC) {
     const Case cases[] = {
         {"en_US.UTF-8", "de_AT:de:en", "German"},
         {"en_US.UTF-8", "xx:ja", "Japanese"},
+        {"en_US.UTF-8", "bg:de", "German"},  // the first the game is translated into
+        {"de_DE.UTF-8", "bg", "German"},
         {"fr_FR.UTF-8", "", "French"},
         {"C", "de", "English"},
         {"en_GB.UTF-8", "xx", "English"},
