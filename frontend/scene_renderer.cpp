@@ -661,6 +661,25 @@ bool SceneRenderer::CopyRectangle(SDL_Texture* texture, int tw, int th, const Po
     src.y = std::clamp(src.y, 0, th - 1);
     src.w = std::min(src.w, tw - src.x);
     src.h = std::min(src.h, th - src.y);
+    // A source one texel across, stretched (the straight sides of a card), is cut to the clip
+    // here: SDL scales the source with a clipped copy, and one texel rounds to none, so the
+    // part inside the clip would not be drawn at all. Every row of it samples the same texel.
+    if (!clips_.empty()) {
+        const SDL_Rect& clip = clips_.back();
+        if (src.h == 1) {
+            const int top = std::max(dst.y, clip.y);
+            dst.h = std::min(dst.y + dst.h, clip.y + clip.h) - top;
+            dst.y = top;
+        }
+        if (src.w == 1) {
+            const int left = std::max(dst.x, clip.x);
+            dst.w = std::min(dst.x + dst.w, clip.x + clip.w) - left;
+            dst.x = left;
+        }
+        if (dst.w <= 0 || dst.h <= 0) {
+            return true;
+        }
+    }
     Flush();
     ClearIfPending();
     if (centreCoverage >= 0 && src.w == 1 && src.h == 1 && u0 == u1 && v0 == v1) {

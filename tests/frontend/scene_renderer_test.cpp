@@ -67,10 +67,11 @@ protected:
         o->AddImage().color = color;
         return o;
     }
-    void Draw() {
+    // `region`: only that part of the canvas is drawn again, as after a small change.
+    void Draw(const platform::RectF* region = nullptr) {
         scene->RunFrame(0.016f);
         Letterbox view({kSize, kSize}, kSize, kSize, kSize, kSize);
-        renderer->Draw(*scene, view);
+        renderer->Draw(*scene, view, region);
         pixels.assign(kSize * kSize * 4, 0);
         ASSERT_EQ(
             SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), kSize * 4),
@@ -455,6 +456,36 @@ TEST_P(RendererTest, RememberedLabelsFollowEveryChange) {
         EXPECT_EQ(differences(fresh()), 0) << "change " << c << ", settled";
     }
     EXPECT_GT(differences(steady), 100) << "the changes show";
+}
+
+// A small change draws only its box again, the rest of the window keeps its pixels. Where
+// the box cuts across a rounded card, the card's straight edges inside the box are drawn
+// like the rest of it (a ticking countdown on a card left notches in the card's sides).
+TEST_P(RendererTest, ARedrawnBoxDrawsTheEdgesOfCardsItCrosses) {
+    GameObject* card = Rect("Card", {100, 100}, {120, 160}, Color::White());
+    card->image->cornerRadius = 30;
+    Draw();
+    ASSERT_EQ(At(42, 100).r, 255) << "the whole frame draws the left edge";
+    // Stale pixels under the box, to see what the partial frame draws.
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 0, 0, 255));
+    const struct {
+        const char* what;
+        platform::RectF box;
+    } cases[] = {
+        {"box inside the card's height", {20, 80, 160, 40}},
+        {"box over the card's top corners", {20, 150, 160, 40}},
+        {"box over one side only", {30, 60, 30, 20}},
+    };
+    for (const auto& c : cases) {
+        Draw(&c.box);
+        const float y = c.box.y + c.box.height * 0.5f;
+        const float yIn = std::min(y, 150.0f);
+        EXPECT_EQ(At(42, yIn).g, 255) << c.what << ": left edge";
+        if (c.box.x + c.box.width > 158) {
+            EXPECT_EQ(At(157, yIn).g, 255) << c.what << ": right edge";
+        }
+        EXPECT_EQ(At(c.box.x + 2, yIn).g, 0) << c.what << ": outside the card, the background";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, RendererTest, ::testing::Values(false, true),
