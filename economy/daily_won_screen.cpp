@@ -28,17 +28,21 @@ void DailyWonScreen::OnEnable() {
     SetText(rewardTXT, RewardText::Plus(reward));
     pendingReward.Offer(reward, "the daily reward");
     SetText(timerTXT, HelperClass::FormatTime(Constants::currentTime_Daily));
-    // Today's puzzle already marked: this win was the bonus puzzle.
-    if (FlowCalls::IsDailySudokuCompleted()) {
-        FlowCalls::BonusDailySudokuCompleted();
-    } else {
-        FlowCalls::DailySudokuCompleted();
-    }
+    MarkTodaysWin();
     if (collectButton != nullptr) {
         collectButton->SetActive(true);
     }
     if (continueButton != nullptr) {
         continueButton->SetActive(false);
+    }
+}
+
+void DailyWonScreen::MarkTodaysWin() {
+    // Today's puzzle already marked: this win was the bonus puzzle.
+    if (FlowCalls::IsDailySudokuCompleted()) {
+        FlowCalls::BonusDailySudokuCompleted();
+    } else {
+        FlowCalls::DailySudokuCompleted();
     }
 }
 

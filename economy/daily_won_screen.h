@@ -17,6 +17,9 @@ public:
     platform::GameObject* collectButton = nullptr;
     platform::GameObject* continueButton = nullptr;
 
+    // Marks today's puzzle solved, or the bonus puzzle when today's already is.
+    static void MarkTodaysWin();
+
     void CollectRewardOnBoardSolved();
     void RewardCollected();
 

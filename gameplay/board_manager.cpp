@@ -83,6 +83,8 @@ void BoardManager::StartMainGame() {
     CancelInvoke("RemoveNotesOnStart");
     scoreTimer = -1;
     usedSolution = false;
+    winRecorded_ = false;
+    wonScreenPending_ = false;
     alreadyAnimatedFields.clear();
     animatingSolvedBoard = false;
 
@@ -469,8 +471,8 @@ void BoardManager::CheckGameOver(const std::vector<int>& counts) {
     }
     if (BoardIsSolved()) {
         gameFinished = true;
-        AddBonusPointsOnBoardSolved();
-        UpdateStaticstics();
+        wonScreenPending_ = true;
+        RecordWin();
         StartCoroutine(AnimateSolvedBoard());
     } else if (!MistakesLimitEnabled() && notAllFieldsAreGoodScreen != nullptr) {
         notAllFieldsAreGoodScreen->SetActive(true);
@@ -489,6 +491,30 @@ bool BoardManager::BoardIsSolved() {
         }
     }
     return solved;
+}
+
+void BoardManager::RecordWin() {
+    if (winRecorded_) {
+        return;
+    }
+    winRecorded_ = true;
+    AddBonusPointsOnBoardSolved();
+    UpdateStaticstics();
+    // The record goes with the win, before the animation: a game closed while it plays must
+    // not find a finished game to continue.
+    if (!IsDailySudoku()) {
+        BoardCalls::DeleteSaveData();
+    }
+}
+
+void BoardManager::FinishWinOnQuit() {
+    if (!wonScreenPending_) {
+        return;
+    }
+    wonScreenPending_ = false;
+    CancelInvoke("DelayWhenUsingSolution");
+    StopAllCoroutines();
+    RecordWin();
 }
 
 void BoardManager::UpdateStaticstics() {
@@ -607,6 +633,7 @@ void BoardManager::SolutionUsed() {
         return;
     }
     gameFinished = true;
+    wonScreenPending_ = true;
     usedSolution = true;
     platform::Log::Debug("Used Solution - Sudoku solved!");
     RefreshSelectionCount();
@@ -619,13 +646,9 @@ void BoardManager::SolutionUsed() {
 
 void BoardManager::DelayWhenUsingSolution() {
     // The solution's 1000-point deduction falls on this game, the one it finished.
-    AddBonusPointsOnBoardSolved();
-    UpdateStaticstics();
+    RecordWin();
     BoardCalls::PlaySound(static_cast<int>(SoundNumber::SolutionReveal));
     StartCoroutine(AnimateSolvedBoardWithSolution());
-    if (!IsDailySudoku()) {
-        BoardCalls::DeleteSaveData();
-    }
 }
 
 void BoardManager::DisableSolution() {

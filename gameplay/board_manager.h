@@ -123,6 +123,7 @@ public:
     bool UnderlineIsOn() const;
     bool IsDailySudoku() const;
     bool IsContinue() const override;
+    bool IsSolved() const override { return gameFinished; }
     int GetNumberOfDiffValues() const override { return activeBoard.numberOfDiffValues; }
 
     // The board as the save layer and the puzzle loaders see it.
@@ -165,6 +166,11 @@ public:
     void CheckGameOver(const std::vector<int>& counts);
     bool BoardIsSolved();
     void UpdateStaticstics();
+    // Solved, and its won screen not shown yet (the board's closing animation is running).
+    bool WonScreenPending() const { return wonScreenPending_; }
+    // The game is closing before the won screen: the win is recorded now if it was not yet
+    // (score, statistics, the ordinary record removed), and the animation stops.
+    void FinishWinOnQuit();
 
     // Board animations (step sequences) and the two per-cell effects they start.
     platform::Task AnimateBoardOnStart();
@@ -181,7 +187,12 @@ private:
     void LayOutCells();
     void MarkText(FieldController* field);
     bool RestoredSavedRecord() const;
+    // Once per solved game: the solve bonus (or the solution's penalty), the statistics, and
+    // the ordinary record removed with its board number.
+    void RecordWin();
     int StepIndex(int x, int y) const;
     bool InSameUnit(int x1, int y1, int x2, int y2) const;
     bool selectingNumber_ = false;
+    bool winRecorded_ = false;
+    bool wonScreenPending_ = false;
 };

@@ -197,10 +197,8 @@ platform::Task BoardManager::AnimateSolvedBoard() {
             co_await platform::WaitForSeconds{kWaveStep};
         }
     }
-    if (!IsDailySudoku()) {
-        BoardCalls::DeleteSaveData();
-    }
     co_await platform::WaitForSeconds{kWonWait};
+    wonScreenPending_ = false;
     BoardCalls::FinishGameplay(true);
     Constants::gameStarted = false;
     BoardCalls::PlaySound(static_cast<int>(SoundNumber::BoardSolved));
@@ -230,6 +228,7 @@ platform::Task BoardManager::AnimateSolvedBoardWithSolution() {
         }
     }
     co_await platform::WaitForSeconds{kWonWait};
+    wonScreenPending_ = false;
     BoardCalls::FinishGameplay(true);
     Constants::gameStarted = false;
     BoardCalls::PlaySound(static_cast<int>(SoundNumber::BoardSolved));

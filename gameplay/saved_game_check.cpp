@@ -25,6 +25,12 @@ std::optional<std::string> SavedGameCheck::WhyNotContinuable() {
     if (!DifficultyFromName(difficulty)) {
         return "the saved game names no difficulty (\"" + difficulty + "\")";
     }
+    // Without its board number the record names no puzzle: board 0 is not a guess to make.
+    if (!PlayerPrefs::HasKey(LoadBoardManager::kLastSavedBoardNumberKey)) {
+        return "the saved game has no \"" +
+               std::string(LoadBoardManager::kLastSavedBoardNumberKey) +
+               "\", so its puzzle is unknown";
+    }
     const int number = PlayerPrefs::GetInt(LoadBoardManager::kLastSavedBoardNumberKey, 0);
     const std::optional<BoardSO> board =
         BoardLibrary::Find(LoadBoardManager::BoardPath(difficulty, number),

@@ -4,8 +4,9 @@
 #include <string>
 
 // Whether the stored ordinary game can be continued: its record reads, it names a difficulty,
-// and "LastSavedBoardNumber" names a puzzle of that difficulty in the library. The menu offers
-// Continue (and a reminder may point at the game) only then; the record itself is left alone.
+// and "LastSavedBoardNumber" is stored and names a puzzle of that difficulty in the library. The
+// menu offers Continue (and a reminder may point at the game) only then; the record itself is left
+// alone.
 class SavedGameCheck {
 public:
     // Nothing when there is no stored game or it can be continued; otherwise why not.

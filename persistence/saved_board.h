@@ -19,6 +19,8 @@ public:
     virtual int GetNumberOfDiffValues() const = 0;
     virtual bool IsDailyGame() const = 0;
     virtual bool IsContinue() const = 0;
+    // The puzzle is solved: the game is over and nothing more of it is saved.
+    virtual bool IsSolved() const = 0;
     // Each cell's given value in the order of the board's cells, kNotGiven for the others.
     virtual std::vector<int> GivenValues() const = 0;
     // The cells as they are now.

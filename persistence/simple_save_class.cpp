@@ -203,6 +203,11 @@ void SimpleSaveClass::SaveState() {
         Log::Warning("Saved game: no board, nothing to save");
         return;
     }
+    // The win removed the ordinary record (a daily one goes when its win is marked); a save
+    // after it, the last digit's or the one on closing, must not bring it back.
+    if (board->IsSolved()) {
+        return;
+    }
     SaveSnapshot(board->ReadSaveState());
 }
 

@@ -89,6 +89,11 @@ bool LoadBoardManager::ContinueSavedBoard() {
     const SavedGames* saves = SavedGames::Current();
     libraryVersion =
         saves != nullptr ? saves->SavedLibraryVersion() : sudoku::logic::kLibraryVersion;
+    if (!PlayerPrefs::HasKey(kLastSavedBoardNumberKey)) {
+        platform::Log::Error("Continue: no \"" + std::string(kLastSavedBoardNumberKey) +
+                             "\" is stored, so the saved game's puzzle is unknown");
+        return false;
+    }
     return LoadBoard(PlayerPrefs::GetInt(kLastSavedBoardNumberKey, 0));
 }
 

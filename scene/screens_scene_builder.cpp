@@ -4,6 +4,7 @@
 #include <string>
 
 #include "economy/ballance_controller.h"
+#include "economy/win_reward_on_quit.h"
 #include "host/external_applications.h"
 #include "localization/interface_text_id.h"
 #include "navigation/dialog_controller.h"
@@ -235,6 +236,7 @@ ScreensScene ScreensSceneBuilder::Build(platform::Scene& scene,
     GameObject* flowObject = K::Object(root, std::string(UIScreenFlow::kObjectName), true);
     out.screenFlowObject = flowObject;
     out.ballanceController = flowObject->AddComponent<BallanceController>();
+    flowObject->AddComponent<WinRewardOnQuit>();
     auto* fsc = flowObject->AddComponent<FullScreenController>();
     auto* dc = flowObject->AddComponent<DialogController>();
     auto* flow = flowObject->AddComponent<UIScreenFlow>();

@@ -167,12 +167,12 @@ TEST_F(BoostersTest, TheLastCorrectEntryWinsOnceWithBonusStatisticsAndTheWonWave
     EXPECT_EQ(PlayerPrefs::GetInt("WinsWithoutMistake_Easy"), 1);
     EXPECT_TRUE(board().animatingSolvedBoard);
 
-    // The wave: every cell flashes, one after another; the save goes once it has passed.
-    driver().Seconds(0.7f);
-    EXPECT_TRUE(PlayerPrefs::HasKey("allSavedStates"));
-
-    driver().Seconds(2.3f);  // the wave has reached the last cell
+    // The record goes with the win, before the wave: a finished game is never continued.
     EXPECT_FALSE(PlayerPrefs::HasKey("allSavedStates"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("LastSavedBoardNumber"));
+
+    // The wave: every cell flashes, one after another.
+    driver().Seconds(3.0f);  // the wave has reached the last cell
     EXPECT_EQ(Played(SoundNumber::BoardSolved), 0);
     EXPECT_TRUE(Constants::gameStarted);
 

@@ -125,13 +125,14 @@ TEST_F(LoadBoardTest, AMissingRecordLogsBoardErrorAndStartsNothing) {
     platform::Resources::SetRoot(SUDOKU_RESOURCE_DIR);
 }
 
-TEST_F(LoadBoardTest, ContinuingWithoutAStoredNumberLoadsBoardZeroOfTheSavedDifficulty) {
+// Without its number the saved game's puzzle is unknown: board 0 is not a guess to open.
+TEST_F(LoadBoardTest, ContinuingWithoutAStoredNumberOpensNoBoard) {
     Constants::selectedDifficulty = "Medium";
     Provide("9x9/Medium/board_0");
-    loader_->ContinueGame();
-    EXPECT_TRUE(platform::Log::Contains("9x9/Medium/board_0"));
-    EXPECT_EQ(settings_.difficultySelected, DifficultySelected::Medium);
-    EXPECT_TRUE(Constants::gameStarted);
+    EXPECT_FALSE(loader_->ContinueSavedBoard());
+    EXPECT_FALSE(platform::Log::Contains("9x9/Medium/board_0"));
+    EXPECT_TRUE(platform::Log::Contains("no \"LastSavedBoardNumber\" is stored"));
+    EXPECT_FALSE(Constants::gameStarted);
 }
 
 TEST_F(LoadBoardTest, TheFirstLaunchMarksItsOneTimeEvent) {

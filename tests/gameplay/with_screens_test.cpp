@@ -1,8 +1,12 @@
+#include <ostream>
+
 #include "economy/ballance_controller.h"
+#include "gameplay/saved_game_check.h"
 #include "gameplay_fixture.h"
 #include "navigation/dialog_number.h"
 #include "navigation/screen_number.h"
 #include "navigation/ui_screen_flow.h"
+#include "persistence/simple_save_class.h"
 #include "scene/screens_scene_builder.h"
 
 namespace gameplay_test {
@@ -118,6 +122,66 @@ TEST_F(WithScreensTest, ACollectedWinIsNotGrantedAgainAtQuit) {
     scene_->ApplicationQuit();
     EXPECT_EQ(StoredBallance(), before + 30);
 }
+
+// Closing while the solved board still animates, before the won screen: the win is finished
+// as the screen would have finished it. Nothing of the game is left to continue, the reward is
+// granted once and the win is counted once.
+struct ClosedEarly {
+    const char* name;
+    bool solution;    // solved by the Solution booster, else by the last digit
+    float secondsOn;  // from the solve to the close
+};
+
+void PrintTo(const ClosedEarly& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WinClosedBeforeItsScreenTest : public WithScreensTest,
+                                     public ::testing::WithParamInterface<ClosedEarly> {};
+
+TEST_P(WinClosedBeforeItsScreenTest, RemovesTheRecordAndGrantsTheRewardOnce) {
+    const ClosedEarly c = GetParam();
+    driver().Seconds(1.0f);  // the balance has loaded
+    const int before = Constants::ballance;
+    ASSERT_TRUE(PlayerPrefs::HasKey(LoadBoardManager::kLastSavedBoardNumberKey));
+    if (c.solution) {
+        PlayerPrefs::SetBool(BoardManager::kSolutionDialogShownKey, true);
+        EnterRight(EmptyCells().front().first, EmptyCells().front().second);
+        boosters().Solution();
+    } else {
+        for (auto [r, col] : EmptyCells()) {
+            EnterRight(r, col);
+        }
+    }
+    ASSERT_TRUE(board().gameFinished);
+    driver().Seconds(c.secondsOn);
+    ASSERT_EQ(flow().currentScreen, ScreenNumber::Gameplay);
+
+    // As the window closes: the quit, then the pause that saves a running game.
+    scene_->ApplicationQuit();
+    scene_->SetApplicationPause(true);
+    EXPECT_FALSE(PlayerPrefs::HasKey(SimpleSaveClass::kSaveKey));
+    EXPECT_FALSE(PlayerPrefs::HasKey(LoadBoardManager::kLastSavedBoardNumberKey));
+    EXPECT_FALSE(SavedGameCheck::HasSavedGame());
+    EXPECT_EQ(StoredBallance(), before + 30);
+    EXPECT_EQ(PlayerPrefs::GetInt("GamesWon_Easy"), 1);
+    EXPECT_TRUE(platform::Log::Contains("Closing before collect: the win reward +30 added"));
+
+    // Frames still to come on the way out add nothing.
+    driver().Seconds(8.0f);
+    EXPECT_EQ(StoredBallance(), before + 30);
+    EXPECT_EQ(PlayerPrefs::GetInt("GamesWon_Easy"), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey(SimpleSaveClass::kSaveKey));
+}
+
+INSTANTIATE_TEST_SUITE_P(Closes, WinClosedBeforeItsScreenTest,
+                         ::testing::Values(ClosedEarly{"LastDigitDuringTheWave", false, 0.7f},
+                                           ClosedEarly{"LastDigitAfterTheWave", false, 3.5f},
+                                           ClosedEarly{"SolutionBeforeItsReveal", true, 0.3f},
+                                           ClosedEarly{"SolutionDuringTheFadeIn", true, 3.0f}),
+                         [](const ::testing::TestParamInfo<ClosedEarly>& info) {
+                             return info.param.name;
+                         });
 
 TEST_F(WithScreensTest, DigitKeysWorkInANewGameStartedFromTheLostScreen) {
     Enter(0, 0, 5);

@@ -133,6 +133,12 @@ TEST_F(MainMenuTest, AStoredGameThatCannotBeContinuedIsNotOfferedAndIsKept) {
         {"board number below the library", [] { return StoreGame("Medium", -1); }},
         {"board number past the library", [] { return StoreGame("Medium", 2000000000); }},
         {"no difficulty", [] { return StoreGame("", 3); }},
+        {"no board number (Easy board 0 exists)",
+         [] {
+             const std::string text = StoreGame("Easy", 0);
+             PlayerPrefs::DeleteKey(LoadBoardManager::kLastSavedBoardNumberKey);
+             return text;
+         }},
         {"a record of another size", [] { return StoreGame("Easy", 3, 16); }},
         {"a record that does not read",
          [] {
