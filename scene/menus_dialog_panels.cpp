@@ -51,9 +51,8 @@ SelectThemeScreen* MenusDialogPanels::Theme(GameObject* content) {
         const std::string rn = n + "_Theme" + std::to_string(i);
         GameObject* row = K::Object(column, rn);
         row->rect.sizeDelta = {900.0f, 140.0f};
-        platform::Image& bg = row->AddImage();
-        bg.color = K::kBackground;
-        bg.cornerRadius = 32.0f;
+        row->AddImage().cornerRadius = 32.0f;
+        K::Theme(row, K::kBackgroundRole);
         K::OnClick(row, [screen, i] { screen->ToggleThemeOnButtonClick(i); });
         GameObject* swatch =
             K::Box(row, rn + "_Swatch", {0.0f, 0.5f}, {92.0f, 92.0f}, {80.0f, 0.0f},
@@ -64,10 +63,12 @@ SelectThemeScreen* MenusDialogPanels::Theme(GameObject* content) {
         GameObject* dot = K::Box(swatch, rn + "_Accent", {0.5f, 0.5f}, {40.0f, 40.0f}, {},
                                  swatches[static_cast<size_t>(i)].accent, 20.0f);
         dot->image->sprite = "circle";
-        GameObject* label = K::Label(row, rn + "_Label", swatches[static_cast<size_t>(i)].name,
-                                     42.0f, K::kText, "semibold", platform::TextAlign::MiddleLeft);
+        GameObject* label =
+            K::Label(row, rn + "_Label", swatches[static_cast<size_t>(i)].name, 42.0f, K::kTextRole,
+                     "semibold", platform::TextAlign::MiddleLeft);
         label->rect.Place({0.0f, 0.5f}, {560.0f, 70.0f}, {430.0f, 0.0f});
-        GameObject* check = K::Icon(row, rn + "_Checkmark", "check_circle", 64.0f, K::kPrimary);
+        GameObject* check =
+            K::Icon(row, rn + "_Checkmark", "check_circle", 64.0f, K::kAccentTextRole);
         check->rect.Place({1.0f, 0.5f}, {90.0f, 90.0f}, {-80.0f, 0.0f});
         check->SetActive(false);
         screen->checkmarks.push_back(check);
@@ -79,7 +80,7 @@ SocialNetworksScreen* MenusDialogPanels::SocialFollow(GameObject* content) {
     const std::string n = content->name;
     auto* screen = content->AddComponent<SocialNetworksScreen>();
     GameObject* intro =
-        K::Label(content, n + "_Text", InterfaceTextId::FollowText, 36.0f, K::kMuted);
+        K::Label(content, n + "_Text", InterfaceTextId::FollowText, 36.0f, K::kMutedRole);
     intro->rect.Place({0.5f, 1.0f}, {880.0f, 60.0f}, {0.0f, -30.0f});
     struct Network {
         const char* name;
@@ -111,19 +112,18 @@ SocialNetworksScreen* MenusDialogPanels::SocialFollow(GameObject* content) {
         const std::string rn = n + "_" + net.name;
         GameObject* row = K::Object(column, rn);
         row->rect.sizeDelta = {900.0f, 80.0f};
-        platform::Image& bg = row->AddImage();
-        bg.color = K::kBackground;
-        bg.cornerRadius = 40.0f;
+        row->AddImage().cornerRadius = 40.0f;
+        K::Theme(row, K::kBackgroundRole);
         K::OnClick(row, [screen, f = net.follow] { (screen->*f)(); });
         GameObject* badge = K::Box(row, rn + "_Badge", {0.0f, 0.5f}, {62.0f, 62.0f}, {50.0f, 0.0f},
                                    net.color, 31.0f);
         badge->image->sprite = "circle";
         K::Label(badge, rn + "_Letter", net.letter, 30.0f, Color::White(), "bold")
             ->rect.Place({0.5f, 0.5f}, {62.0f, 62.0f});
-        GameObject* label = K::Label(row, rn + "_Label", net.name, 38.0f, K::kText, "semibold",
+        GameObject* label = K::Label(row, rn + "_Label", net.name, 38.0f, K::kTextRole, "semibold",
                                      platform::TextAlign::MiddleLeft);
         label->rect.Place({0.0f, 0.5f}, {560.0f, 60.0f}, {390.0f, 0.0f});
-        GameObject* open = K::Icon(row, rn + "_Open", "open_in_new", 44.0f, K::kPrimary);
+        GameObject* open = K::Icon(row, rn + "_Open", "open_in_new", 44.0f, K::kAccentTextRole);
         open->rect.Place({1.0f, 0.5f}, {70.0f, 70.0f}, {-60.0f, 0.0f});
         screen->followOptions.push_back({net.name, row, net.app});
     }
@@ -146,13 +146,14 @@ RateScreen* MenusDialogPanels::Rate(GameObject* content, int step) {
                              {-300.0f + 150.0f * static_cast<float>(s), -110.0f});
         }
     } else {
-        GameObject* icon = K::Icon(content, n + "_Icon", step == 0 ? "favorite" : "mail", 130.0f,
-                                   step == 0 ? K::kDanger : K::kPrimary);
+        const KitPaint paint = step == 0 ? KitPaint(K::kDanger) : KitPaint(K::kAccentTextRole);
+        GameObject* icon =
+            K::Icon(content, n + "_Icon", step == 0 ? "favorite" : "mail", 130.0f, paint);
         icon->rect.Place({0.5f, 1.0f}, {160.0f, 160.0f}, {0.0f, -110.0f});
     }
     // The question has the room between the picture and the buttons, and shrinks rather than
     // run under them in a longer language.
-    GameObject* body = K::Label(content, n + "_Text", text, 42.0f, K::kText);
+    GameObject* body = K::Label(content, n + "_Text", text, 42.0f, K::kTextRole);
     body->rect.Place({0.5f, 1.0f}, {860.0f, 230.0f}, {0.0f, -325.0f});
     body->text->bestFit = true;
     body->text->minFontSize = 30.0f;

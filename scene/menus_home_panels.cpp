@@ -47,8 +47,8 @@ void AddAvatar(SpineAnimationController& avatars, GameObject* object, CharacterL
 }
 
 GameObject* Circle(GameObject* parent, std::string name, Vec2 anchor, float diameter, Vec2 position,
-                   Color color) {
-    GameObject* c = K::Box(parent, std::move(name), anchor, {diameter, diameter}, position, color,
+                   KitPaint paint) {
+    GameObject* c = K::Box(parent, std::move(name), anchor, {diameter, diameter}, position, paint,
                            diameter * 0.5f);
     c->image->sprite = "circle";
     return c;
@@ -76,9 +76,8 @@ SplashScreen* MenusHomePanels::Splash(GameObject* content, SpineAnimationControl
     const std::string n = content->name;
     const Color white = Color::White();
     GameObject* bg = K::Object(content, n + "_Background", true);
-    platform::Image& bgImage = bg->AddImage();
-    bgImage.color = K::kPrimary;
-    bgImage.raycastTarget = false;
+    bg->AddImage().raycastTarget = false;
+    K::Theme(bg, K::kPrimaryRole);
 
     Circle(content, n + "_Halo", {0.5f, 0.0f}, 660.0f, {0.0f, 1220.0f}, white.WithAlpha(0.12f));
     Circle(content, n + "_HaloInner", {0.5f, 0.0f}, 500.0f, {0.0f, 1220.0f},
@@ -140,8 +139,8 @@ SplashScreen* MenusHomePanels::Splash(GameObject* content, SpineAnimationControl
 
     GameObject* bar = K::Box(continueObj, n + "_LoadingBar", {0.5f, 0.0f}, {560.0f, 18.0f},
                              {0.0f, 350.0f}, white.WithAlpha(0.25f), 9.0f);
-    GameObject* barFill =
-        K::Box(bar, n + "_LoadingBarFill", {0.5f, 0.5f}, {560.0f, 18.0f}, {}, white, 9.0f);
+    GameObject* barFill = K::Box(bar, n + "_LoadingBarFill", {0.5f, 0.5f}, {560.0f, 18.0f}, {},
+                                 K::kSurfaceRole, 9.0f);
     barFill->rect.Stretch();
     barFill->image->fillMethod = platform::FillMethod::Horizontal;
     barFill->image->fillAmount = 0.0f;
@@ -217,7 +216,7 @@ LightsAnimator* Lights(GameObject* content, const std::string& n, Vec2 centreFro
 MainMenuScreen* MenusHomePanels::MainMenu(GameObject* content, SpineAnimationController& avatars,
                                           MenusScene& out) {
     const std::string n = content->name;
-    Circle(content, n + "_Halo", {0.5f, 1.0f}, 560.0f, {0.0f, -380.0f}, K::kPrimarySoft);
+    Circle(content, n + "_Halo", {0.5f, 1.0f}, 560.0f, {0.0f, -380.0f}, K::kPrimarySoftRole);
     out.mainMenuLights = Lights(content, n, {0.0f, -380.0f}, 310.0f, 20);
     SkeletonGraphic* mascot = MascotBuilder::Build(content, n + "_Avatar");
     mascot->gameObject()->rect.Place({0.5f, 1.0f}, {360.0f, 440.0f}, {0.0f, -370.0f});
@@ -231,19 +230,20 @@ MainMenuScreen* MenusHomePanels::MainMenu(GameObject* content, SpineAnimationCon
     K::At(daily, {0.5f, 0.0f}, {0.0f, 800.0f});
     daily->image->raycastTarget = true;
     K::OnClick(daily, K::ScreenCall(ScreenNumber::DailyPuzzle));
-    GameObject* dailyIconBg =
-        Circle(daily, n + "_DailyIconBg", {0.0f, 0.5f}, 130.0f, {110.0f, 0.0f}, K::kPrimarySoft);
+    GameObject* dailyIconBg = Circle(daily, n + "_DailyIconBg", {0.0f, 0.5f}, 130.0f,
+                                     {110.0f, 0.0f}, K::kPrimarySoftRole);
     GameObject* dailyIcon =
-        K::Icon(dailyIconBg, n + "_DailyIcon", "calendar_today", 64.0f, K::kPrimary);
+        K::Icon(dailyIconBg, n + "_DailyIcon", "calendar_today", 64.0f, K::kAccentTextRole);
     dailyIcon->rect.Place({0.5f, 0.5f}, {90.0f, 90.0f});
     GameObject* marker =
         Circle(dailyIconBg, n + "_DailyNotif", {1.0f, 1.0f}, 34.0f, {-14.0f, -14.0f}, K::kDanger);
     marker->SetActive(false);
     GameObject* dailyTitle = K::Label(daily, n + "_DailyTitle", InterfaceTextId::DailyChallenge,
-                                      46.0f, K::kText, "bold", platform::TextAlign::MiddleLeft);
+                                      46.0f, K::kTextRole, "bold", platform::TextAlign::MiddleLeft);
     dailyTitle->rect.Place({0.0f, 0.5f}, {480.0f, 64.0f}, {440.0f, 28.0f});
-    GameObject* dailySub = K::Label(daily, n + "_DailySubtitle", InterfaceTextId::DailySubtitle,
-                                    32.0f, K::kMuted, "regular", platform::TextAlign::MiddleLeft);
+    GameObject* dailySub =
+        K::Label(daily, n + "_DailySubtitle", InterfaceTextId::DailySubtitle, 32.0f, K::kMutedRole,
+                 "regular", platform::TextAlign::MiddleLeft);
     dailySub->rect.Place({0.0f, 0.5f}, {480.0f, 50.0f}, {440.0f, -30.0f});
     GameObject* dailyPlay = K::Button(daily, n + "_DailyPlay", InterfaceTextId::Play, "play_arrow",
                                       K::ButtonStyle::Primary, {240.0f, 100.0f},
@@ -297,11 +297,11 @@ MainMenuScreen* MenusHomePanels::MainMenu(GameObject* content, SpineAnimationCon
     float x = -360.0f;
     for (const MenuLink& link : links) {
         const std::string ln = n + "_" + link.id + "Button";
-        GameObject* b =
-            K::PressFeedback(K::IconButton(content, ln, link.icon, K::kPrimary, link.onClick));
+        GameObject* b = K::PressFeedback(
+            K::IconButton(content, ln, link.icon, K::kAccentTextRole, link.onClick));
         b->rect.Place({0.5f, 0.0f}, {130.0f, 130.0f}, {x, 190.0f});
-        b->image->color = K::kSurface;
-        GameObject* caption = K::Label(content, ln + "_Caption", link.label, 30.0f, K::kMuted);
+        K::Theme(b, K::kSurfaceRole);
+        GameObject* caption = K::Label(content, ln + "_Caption", link.label, 30.0f, K::kMutedRole);
         caption->rect.Place({0.5f, 0.0f}, {240.0f, 50.0f}, {x, 90.0f});
         x += 240.0f;
     }
@@ -316,12 +316,12 @@ PauseScreen* MenusHomePanels::Pause(GameObject* content, SudokuUserSettingsSO& u
 
     GameObject* card = K::Card(content, n + "_TimeCard", {980.0f, 300.0f}, 44.0f);
     K::At(card, {0.5f, 1.0f}, {0.0f, -200.0f});
-    GameObject* icon = K::Icon(card, n + "_TimeIcon", "timer", 60.0f, K::kPrimary);
+    GameObject* icon = K::Icon(card, n + "_TimeIcon", "timer", 60.0f, K::kAccentTextRole);
     icon->rect.Place({0.5f, 1.0f}, {90.0f, 90.0f}, {-90.0f, -65.0f});
-    GameObject* caption = K::Label(card, n + "_TimeLabel", InterfaceTextId::Time, 40.0f, K::kMuted,
-                                   "semibold", platform::TextAlign::MiddleLeft);
+    GameObject* caption = K::Label(card, n + "_TimeLabel", InterfaceTextId::Time, 40.0f,
+                                   K::kMutedRole, "semibold", platform::TextAlign::MiddleLeft);
     caption->rect.Place({0.5f, 1.0f}, {200.0f, 70.0f}, {50.0f, -65.0f});
-    GameObject* time = K::Label(card, n + "_Timer", "00:00", 110.0f, K::kText, "bold");
+    GameObject* time = K::Label(card, n + "_Timer", "00:00", 110.0f, K::kTextRole, "bold");
     time->rect.Place({0.5f, 0.0f}, {700.0f, 150.0f}, {0.0f, 90.0f});
     pause->pauseTimerTXT = time->text.get();
 

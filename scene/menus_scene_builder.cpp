@@ -101,15 +101,6 @@ MenusScene MenusSceneBuilder::Build(ScreensScene& s, SudokuUserSettingsSO& userS
             platform::Log::Warning(std::string("MenusSceneBuilder: no avatar place ") + holder);
         }
     }
-    for (int n : {ScreenNumber::Splash, ScreenNumber::MainMenu, ScreenNumber::Pause,
-                  ScreenNumber::Settings, ScreenNumber::Statistics, ScreenNumber::Shop,
-                  ScreenNumber::Leaderboards, ScreenNumber::ProgressSync}) {
-        UiKit::ThemeSubtree(screen(n));
-    }
-    for (int n : {DialogNumber::ThemeChoice, DialogNumber::SocialFollow, DialogNumber::Rate1,
-                  DialogNumber::Rate2, DialogNumber::Rate3}) {
-        UiKit::ThemeSubtree(dialog(n));
-    }
     // The splash is on screen from the first frame: its avatar starts at once.
     out.avatars->DelayAnimationWhileScreenLoads(CharacterLocations::SplashScreen);
     return out;

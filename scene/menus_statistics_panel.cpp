@@ -19,19 +19,23 @@ struct Figure {
     const char* id;
     const char* icon;
     InterfaceTextId label;
-    Color color;
+    Color tint;      // of the badge behind the icon, faintly
+    KitPaint paint;  // of the icon
     const char* initial;
 };
 
+// Games started is in the theme's accent; the other figures keep their own colours.
 const std::array<Figure, 7> kFigures = {{
-    {"GamesStarted", "grid_view", InterfaceTextId::GamesStarted, K::kPrimary, "0"},
-    {"GamesWon", "emoji_events", InterfaceTextId::GamesWon, K::kGold, "0"},
-    {"WinRate", "show_chart", InterfaceTextId::WinRate, K::kSuccess, "0%"},
-    {"WinRateThisWeek", "date_range", InterfaceTextId::WinRateThisWeek, K::kSuccess, "0%"},
-    {"WinStreak", "local_fire_department", InterfaceTextId::WinStreak, K::kDanger, "0"},
-    {"BestWinStreak", "military_tech", InterfaceTextId::BestWinStreak, K::kGold, "0"},
-    {"WinsWithoutMistakes", "workspace_premium", InterfaceTextId::WinsWithoutMistakes, K::kDiamond,
+    {"GamesStarted", "grid_view", InterfaceTextId::GamesStarted, K::kPrimary, K::kAccentTextRole,
      "0"},
+    {"GamesWon", "emoji_events", InterfaceTextId::GamesWon, K::kGold, K::kGold, "0"},
+    {"WinRate", "show_chart", InterfaceTextId::WinRate, K::kSuccess, K::kSuccess, "0%"},
+    {"WinRateThisWeek", "date_range", InterfaceTextId::WinRateThisWeek, K::kSuccess, K::kSuccess,
+     "0%"},
+    {"WinStreak", "local_fire_department", InterfaceTextId::WinStreak, K::kDanger, K::kDanger, "0"},
+    {"BestWinStreak", "military_tech", InterfaceTextId::BestWinStreak, K::kGold, K::kGold, "0"},
+    {"WinsWithoutMistakes", "workspace_premium", InterfaceTextId::WinsWithoutMistakes, K::kDiamond,
+     K::kDiamond, "0"},
 }};
 
 const std::array<InterfaceTextId, 4> kPages = {InterfaceTextId::Easy, InterfaceTextId::Medium,
@@ -62,14 +66,14 @@ std::array<platform::Text**, 7> Targets(StatisticsController& s, int p) {
 GameObject* FigureCard(GameObject* grid, const std::string& name, const Figure& f) {
     GameObject* card = K::Card(grid, name, {470.0f, 200.0f}, 36.0f);
     GameObject* badge = K::Box(card, name + "_Badge", {0.0f, 1.0f}, {76.0f, 76.0f}, {66.0f, -62.0f},
-                               f.color.WithAlpha(0.15f), 38.0f);
+                               f.tint.WithAlpha(0.15f), 38.0f);
     badge->image->sprite = "circle";
-    GameObject* icon = K::Icon(badge, name + "_Icon", f.icon, 44.0f, f.color);
+    GameObject* icon = K::Icon(badge, name + "_Icon", f.icon, 44.0f, f.paint);
     icon->rect.Place({0.5f, 0.5f}, {60.0f, 60.0f});
-    GameObject* value = K::Label(card, name + "_Value", f.initial, 60.0f, K::kText, "bold",
+    GameObject* value = K::Label(card, name + "_Value", f.initial, 60.0f, K::kTextRole, "bold",
                                  platform::TextAlign::MiddleRight);
     value->rect.Place({1.0f, 1.0f}, {300.0f, 80.0f}, {-180.0f, -62.0f});
-    GameObject* label = K::Label(card, name + "_Label", f.label, 32.0f, K::kMuted, "regular",
+    GameObject* label = K::Label(card, name + "_Label", f.label, 32.0f, K::kMutedRole, "regular",
                                  platform::TextAlign::MiddleLeft);
     label->rect.Place({0.0f, 0.0f}, {420.0f, 60.0f}, {240.0f, 50.0f});
     return card;
@@ -82,10 +86,10 @@ GameObject* ServiceTab(GameObject* content, const std::string& name, const char*
         K::At(K::Card(tab, name + "_Card", {980.0f, 760.0f}, 44.0f), {0.5f, 1.0f}, {0.0f, -480.0f});
     GameObject* i = K::Icon(card, name + "_Icon", icon, 120.0f, K::kGold);
     i->rect.Place({0.5f, 1.0f}, {160.0f, 160.0f}, {0.0f, -120.0f});
-    GameObject* t = K::Label(card, name + "_Title", title, 54.0f, K::kText, "bold");
+    GameObject* t = K::Label(card, name + "_Title", title, 54.0f, K::kTextRole, "bold");
     t->rect.Place({0.5f, 1.0f}, {860.0f, 80.0f}, {0.0f, -250.0f});
     GameObject* text =
-        K::Label(card, name + "_Text", InterfaceTextId::ServiceText, 36.0f, K::kMuted);
+        K::Label(card, name + "_Text", InterfaceTextId::ServiceText, 36.0f, K::kMutedRole);
     text->rect.Place({0.5f, 1.0f}, {860.0f, 200.0f}, {0.0f, -400.0f});
     text->text->bestFit = false;
     GameObject* back =
@@ -104,7 +108,7 @@ VanityScreen* MenusStatisticsPanel::Build(GameObject* content, StatisticsControl
 
     GameObject* statsTab = K::Object(content, n + "_StatisticsTab", true);
     GameObject* nav = K::Box(statsTab, n + "_Nav", {0.5f, 1.0f}, {980.0f, 116.0f}, {0.0f, -100.0f},
-                             K::kPrimarySoft, 58.0f);
+                             K::kPrimarySoftRole, 58.0f);
     GameObject* grid = K::Object(statsTab, n + "_Figures");
     grid->rect.Place({0.5f, 1.0f}, {980.0f, 880.0f}, {0.0f, -630.0f});
     platform::LayoutGroup& layout = grid->AddLayoutGroup();
@@ -125,13 +129,13 @@ VanityScreen* MenusStatisticsPanel::Build(GameObject* content, StatisticsControl
         hit.color = Color::Clear();
         K::OnClick(button, [screen, p] { screen->ToggleVanityPage(p); });
         GameObject* active = K::Box(button, pn + "_TabActive", {0.5f, 0.5f}, {235.0f, 96.0f}, {},
-                                    K::kPrimary, 48.0f);
+                                    K::kPrimaryRole, 48.0f);
         K::Label(active, pn + "_TabActiveLabel", kPages[static_cast<size_t>(p)], 38.0f,
                  Color::White(), "semibold")
             ->rect.Place({0.5f, 0.5f}, {220.0f, 80.0f});
         GameObject* passive = K::Object(button, pn + "_TabPassive", true);
         K::Label(passive, pn + "_TabPassiveLabel", kPages[static_cast<size_t>(p)], 38.0f,
-                 K::kPrimary, "semibold")
+                 K::kAccentTextRole, "semibold")
             ->rect.Place({0.5f, 0.5f}, {220.0f, 80.0f});
         page.navButton_activeState = active;
         page.navButton_pasiveState = passive;

@@ -18,7 +18,7 @@ LeaderboardsScreen* MenusStorePanels::Leaderboards(GameObject* content) {
     GameObject* icon = K::Icon(content, n + "_Icon", "leaderboard", 140.0f, K::kGold);
     icon->rect.Place({0.5f, 1.0f}, {180.0f, 180.0f}, {0.0f, -150.0f});
     GameObject* text =
-        K::Label(content, n + "_Text", InterfaceTextId::LeaderboardsText, 38.0f, K::kMuted);
+        K::Label(content, n + "_Text", InterfaceTextId::LeaderboardsText, 38.0f, K::kMutedRole);
     text->rect.Place({0.5f, 1.0f}, {900.0f, 120.0f}, {0.0f, -310.0f});
     text->text->bestFit = false;
     GameObject* list = K::Column(content, n + "_List", 18.0f, 0.0f);
@@ -39,7 +39,7 @@ LeaderboardsScreen* MenusStorePanels::Leaderboards(GameObject* content) {
                    [screen, click = b.click] { (screen->*click)(); });
     }
     GameObject* note =
-        K::Label(content, n + "_Note", InterfaceTextId::ServiceText, 32.0f, K::kMuted);
+        K::Label(content, n + "_Note", InterfaceTextId::ServiceText, 32.0f, K::kMutedRole);
     note->rect.Place({0.5f, 0.0f}, {900.0f, 140.0f}, {0.0f, 120.0f});
     note->text->bestFit = false;
     return screen;
@@ -48,13 +48,14 @@ LeaderboardsScreen* MenusStorePanels::Leaderboards(GameObject* content) {
 ProgressSyncScreen* MenusStorePanels::ProgressSync(GameObject* content) {
     const std::string n = content->name;
     auto* screen = content->AddComponent<ProgressSyncScreen>();
-    GameObject* icon = K::Icon(content, n + "_Icon", "sync", 140.0f, K::kPrimary);
+    GameObject* icon = K::Icon(content, n + "_Icon", "sync", 140.0f, K::kAccentTextRole);
     icon->rect.Place({0.5f, 1.0f}, {180.0f, 180.0f}, {0.0f, -150.0f});
-    GameObject* text = K::Label(content, n + "_Text", InterfaceTextId::SyncText, 40.0f, K::kText);
+    GameObject* text =
+        K::Label(content, n + "_Text", InterfaceTextId::SyncText, 40.0f, K::kTextRole);
     text->rect.Place({0.5f, 1.0f}, {900.0f, 140.0f}, {0.0f, -320.0f});
     text->text->bestFit = false;
     GameObject* note =
-        K::Label(content, n + "_NoCloud", InterfaceTextId::NoCloud, 34.0f, K::kMuted);
+        K::Label(content, n + "_NoCloud", InterfaceTextId::NoCloud, 34.0f, K::kMutedRole);
     note->rect.Place({0.5f, 1.0f}, {900.0f, 70.0f}, {0.0f, -430.0f});
 
     // No cloud service here: the buttons are the file connector's.
@@ -78,7 +79,7 @@ ProgressSyncScreen* MenusStorePanels::ProgressSync(GameObject* content) {
     }};
     // What there is to restore, or what the last button did; above the buttons, so the undo
     // button can come and go below them.
-    GameObject* status = K::Label(content, n + "_BackupStatus", "", 34.0f, K::kText);
+    GameObject* status = K::Label(content, n + "_BackupStatus", "", 34.0f, K::kTextRole);
     status->rect.Place({0.5f, 1.0f}, {900.0f, 110.0f}, {0.0f, -530.0f});
     connector->statusText = status;
     std::array<GameObject*, 4> buttons{};
@@ -99,7 +100,7 @@ ProgressSyncScreen* MenusStorePanels::ProgressSync(GameObject* content) {
     shade->rect.Stretch(0.0f, 0.0f, 0.0f, 0.0f);
     GameObject* card = K::Card(shade, n + "_ConfirmCard", {900.0f, 560.0f}, 40.0f);
     K::At(card, {0.5f, 0.5f}, {0.0f, 0.0f});
-    GameObject* question = K::Label(card, n + "_ConfirmText", "", 40.0f, K::kText);
+    GameObject* question = K::Label(card, n + "_ConfirmText", "", 40.0f, K::kTextRole);
     question->rect.Place({0.5f, 1.0f}, {800.0f, 300.0f}, {0.0f, -190.0f});
     K::At(K::Button(card, n + "_ConfirmCancel", InterfaceTextId::Cancel, "",
                     K::ButtonStyle::Secondary, {360.0f, 130.0f},

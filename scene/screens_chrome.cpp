@@ -25,7 +25,8 @@ GameObject* HeaderTitle(GameObject* header, const char* name, InterfaceTextId te
 
 GameObject* HeaderButton(GameObject* header, const char* name, std::string_view icon, float x,
                          std::function<void()> onClick) {
-    GameObject* button = K::IconButton(header, name, icon, K::kText, std::move(onClick));
+    GameObject* button = K::IconButton(header, name, icon, ThemeColorType::BackSettingsColorIcons,
+                                       std::move(onClick));
     K::Place(button, {x < 0.5f ? 0.0f : 1.0f, 0.5f}, {120.0f, 120.0f},
              {x < 0.5f ? 85.0f : -85.0f, 0.0f});
     button->SetActive(false);

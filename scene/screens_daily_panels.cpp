@@ -91,8 +91,9 @@ void ScreensDailyPanels::DailyPuzzle(GameObject* panel, GameObject* content) {
                                  [screen] { screen->PlayDailyButtonClick(); });
     K::Place(play, kTop, {800.0f, 160.0f}, {0.0f, -1110.0f});
 
-    GameObject* info = K::IconButton(content, name + "_InfoButton", "help", K::kMuted,
-                                     K::DialogCall(DialogNumber::DailyInfo));
+    GameObject* info =
+        K::IconButton(content, name + "_InfoButton", "help", ThemeColorType::IconXDialog,
+                      K::DialogCall(DialogNumber::DailyInfo));
     K::Place(info, {1.0f, 1.0f}, {120.0f, 120.0f}, {-110.0f, -110.0f});
 }
 

@@ -196,7 +196,7 @@ Dialogs BuildDialog(GameObject* holder, const DialogSpec& s, int n, GameObject**
     GameObject* title = K::Label(card, name + "_Title", s.title, 56.0f, K::kText, "bold");
     title->rect.Place({0.5f, 1.0f}, {760.0f, 100.0f}, {0.0f, -90.0f});
     K::Theme(title, ThemeColorType::DialogTitleText);
-    GameObject* close = K::IconButton(card, name + "_Close", "close", K::kMuted,
+    GameObject* close = K::IconButton(card, name + "_Close", "close", ThemeColorType::IconXDialog,
                                       K::FlowCall([](UIScreenFlow& f) { f.DeactivateDialog(); }));
     close->rect.Place({1.0f, 1.0f}, {110.0f, 110.0f}, {-80.0f, -90.0f});
 

@@ -13,7 +13,6 @@
 #include "themes/theme_color_object.h"
 #include "themes/themes_so.h"
 #include "widgets/simple_button_animation.h"
-#include "widgets/skeleton_graphic.h"
 
 using platform::Color;
 using platform::GameObject;
@@ -32,6 +31,19 @@ GameObject* UiKit::Theme(GameObject* object, ThemeColorType role, float alpha) {
     auto* themed = object->AddComponent<ThemeColorObject>();
     themed->colorType = role;
     themed->alpha = alpha;
+    return object;
+}
+
+GameObject* UiKit::Paint(GameObject* object, KitPaint paint) {
+    if (paint.role()) {
+        return Theme(object, *paint.role());
+    }
+    if (object->image) {
+        object->image->color = paint.own();
+    }
+    if (object->text) {
+        object->text->color = paint.own();
+    }
     return object;
 }
 
@@ -54,36 +66,34 @@ GameObject* UiKit::At(GameObject* object, Vec2 anchor, Vec2 position) {
 }
 
 GameObject* UiKit::Box(GameObject* parent, std::string name, Vec2 anchor, Vec2 size, Vec2 position,
-                       Color color, float cornerRadius) {
+                       KitPaint paint, float cornerRadius) {
     GameObject* box = Object(parent, std::move(name));
     box->rect.Place(anchor, size, position);
     platform::Image& image = box->AddImage();
-    image.color = color;
     image.cornerRadius = cornerRadius;
     image.raycastTarget = false;
-    return box;
+    return Paint(box, paint);
 }
 
 GameObject* UiKit::Label(GameObject* parent, std::string name, std::string_view text,
-                         float fontSize, Color color, std::string_view font,
+                         float fontSize, KitPaint paint, std::string_view font,
                          platform::TextAlign align) {
     GameObject* label = Object(parent, std::move(name));
     label->rect.sizeDelta = {900.0f, fontSize * 1.6f};
     platform::Text& t = label->AddText();
     t.text = std::string(text);
     t.fontSize = fontSize;
-    t.color = color;
     t.font = std::string(font);
     t.alignment = align;
     t.bestFit = true;
     t.minFontSize = fontSize * 0.6f;
-    return label;
+    return Paint(label, paint);
 }
 
 GameObject* UiKit::Label(GameObject* parent, std::string name, InterfaceTextId id, float fontSize,
-                         Color color, std::string_view font, platform::TextAlign align) {
+                         KitPaint paint, std::string_view font, platform::TextAlign align) {
     GameObject* label =
-        Label(parent, std::move(name), InterfaceTexts::Text(id), fontSize, color, font, align);
+        Label(parent, std::move(name), InterfaceTexts::Text(id), fontSize, paint, font, align);
     Localize(label, id);
     return label;
 }
@@ -93,16 +103,15 @@ void UiKit::Localize(GameObject* label, InterfaceTextId id) {
 }
 
 GameObject* UiKit::Icon(GameObject* parent, std::string name, std::string_view icon, float size,
-                        Color color) {
+                        KitPaint paint) {
     GameObject* object = Object(parent, std::move(name));
     object->rect.sizeDelta = {size * 1.2f, size * 1.2f};
     platform::Text& t = object->AddText();
     t.text = std::string(icon);
     t.font = "icons";
     t.fontSize = size;
-    t.color = color;
     t.wrap = false;
-    return object;
+    return Paint(object, paint);
 }
 
 GameObject* UiKit::Button(GameObject* parent, std::string name, std::string_view label,
@@ -190,18 +199,13 @@ GameObject* UiKit::Button(GameObject* parent, std::string name, InterfaceTextId 
 }
 
 GameObject* UiKit::IconButton(GameObject* parent, std::string name, std::string_view icon,
-                              Color color, std::function<void()> onClick) {
+                              KitPaint paint, std::function<void()> onClick) {
     GameObject* button = Object(parent, name);
     button->rect.sizeDelta = {120.0f, 120.0f};
     platform::Image& image = button->AddImage();
     image.color = Color::Clear();
     image.sprite = "circle";
-    GameObject* glyph = Icon(button, name + "_Icon", icon, 64.0f, color);
-    if (color == kText) {
-        Theme(glyph, ThemeColorType::BackSettingsColorIcons);
-    } else if (color == kMuted) {
-        Theme(glyph, ThemeColorType::IconXDialog);
-    }
+    Icon(button, name + "_Icon", icon, 64.0f, paint);
     platform::PointerHandlers& pointer = button->AddPointerHandlers();
     if (onClick) {
         pointer.onClick.Subscribe(
@@ -265,9 +269,9 @@ GameObject* UiKit::ScrollColumn(GameObject* parent, std::string name, float spac
 }
 
 GameObject* UiKit::Paragraph(GameObject* parent, std::string name, std::string_view text,
-                             float fontSize, float height, Color color, std::string_view font) {
+                             float fontSize, float height, KitPaint paint, std::string_view font) {
     GameObject* p =
-        Label(parent, std::move(name), text, fontSize, color, font, platform::TextAlign::UpperLeft);
+        Label(parent, std::move(name), text, fontSize, paint, font, platform::TextAlign::UpperLeft);
     p->rect.sizeDelta = {900.0f, height};
     // Longer translations shrink a little rather than spill out of the box.
     p->text->bestFit = true;
@@ -277,9 +281,9 @@ GameObject* UiKit::Paragraph(GameObject* parent, std::string name, std::string_v
 }
 
 GameObject* UiKit::Paragraph(GameObject* parent, std::string name, InterfaceTextId id,
-                             float fontSize, float height, Color color, std::string_view font) {
+                             float fontSize, float height, KitPaint paint, std::string_view font) {
     GameObject* p =
-        Paragraph(parent, std::move(name), InterfaceTexts::Text(id), fontSize, height, color, font);
+        Paragraph(parent, std::move(name), InterfaceTexts::Text(id), fontSize, height, paint, font);
     Localize(p, id);
     return p;
 }
@@ -304,7 +308,7 @@ GameObject* UiKit::Card(GameObject* parent, std::string name, Vec2 size, float r
 GameObject* UiKit::Section(GameObject* list, std::string name, InterfaceTextId entry) {
     GameObject* row = K::Object(list, name);
     row->rect.sizeDelta = {980.0f, 90.0f};
-    GameObject* label = Label(row, name + "_Label", entry, 36.0f, K::kMuted, "semibold",
+    GameObject* label = Label(row, name + "_Label", entry, 36.0f, K::kMutedRole, "semibold",
                               platform::TextAlign::LowerLeft);
     label->rect.Stretch(30.0f, 30.0f, 10.0f, 0.0f);
     return row;
@@ -324,17 +328,16 @@ GameObject* RowBase(GameObject* list, const std::string& name, std::string_view 
     const float height = hint.has_value() ? 150.0f : 124.0f;
     GameObject* row = K::Object(list, name);
     row->rect.sizeDelta = {980.0f, height};
-    platform::Image& image = row->AddImage();
-    image.color = K::kSurface;
-    image.cornerRadius = 30.0f;
-    GameObject* i = K::Icon(row, name + "_Icon", icon, 54.0f, K::kPrimary);
+    row->AddImage().cornerRadius = 30.0f;
+    K::Theme(row, K::kSurfaceRole);
+    GameObject* i = K::Icon(row, name + "_Icon", icon, 54.0f, K::kAccentTextRole);
     i->rect.Place({0.0f, 0.5f}, {80.0f, 80.0f}, {70.0f, 0.0f});
-    GameObject* l = K::Label(row, name + "_Label", label, 40.0f, K::kText, "semibold",
+    GameObject* l = K::Label(row, name + "_Label", label, 40.0f, K::kTextRole, "semibold",
                              platform::TextAlign::MiddleLeft);
     const float textX = 130.0f + textWidth * 0.5f;
     l->rect.Place({0.0f, 0.5f}, {textWidth, 60.0f}, {textX, hint.has_value() ? 22.0f : 0.0f});
     if (hint.has_value()) {
-        GameObject* h = K::Label(row, name + "_Hint", *hint, 30.0f, K::kMuted, "regular",
+        GameObject* h = K::Label(row, name + "_Hint", *hint, 30.0f, K::kMutedRole, "regular",
                                  platform::TextAlign::MiddleLeft);
         h->rect.Place({0.0f, 0.5f}, {textWidth, 44.0f}, {textX, -30.0f});
     }
@@ -351,10 +354,10 @@ GameObject* SwitchLook(GameObject* row, const std::string& name, bool on) {
                               {on ? -38.0f : 38.0f, 0.0f}, Color::White(), 30.0f);
     knob->image->sprite = "circle";
     K::Theme(knob, ThemeColorType::SettingsBarCircle);
-    GameObject* word =
-        K::Label(track, row->name + (on ? "_OnText" : "_OffText"),
-                 on ? InterfaceTextId::On : InterfaceTextId::Off, 34.0f,
-                 on ? K::kPrimary : K::kMuted, "semibold", platform::TextAlign::MiddleRight);
+    GameObject* word = K::Label(track, row->name + (on ? "_OnText" : "_OffText"),
+                                on ? InterfaceTextId::On : InterfaceTextId::Off, 34.0f,
+                                on ? K::kAccentTextRole : K::kMutedRole, "semibold",
+                                platform::TextAlign::MiddleRight);
     word->rect.Place({0.5f, 0.5f}, {kSwitchWordWidth, 60.0f}, {-160.0f, 0.0f});
     return track;
 }
@@ -378,7 +381,7 @@ KitSwitch UiKit::SwitchRow(GameObject* list, std::string name, std::string_view 
 GameObject* UiKit::LinkRow(GameObject* list, std::string name, std::string_view icon,
                            InterfaceTextId label, std::function<void()> onClick) {
     GameObject* row = RowBase(list, name, icon, label, std::nullopt);
-    GameObject* chevron = K::Icon(row, name + "_Chevron", "chevron_right", 56.0f, K::kMuted);
+    GameObject* chevron = K::Icon(row, name + "_Chevron", "chevron_right", 56.0f, K::kMutedRole);
     chevron->rect.Place({1.0f, 0.5f}, {80.0f, 80.0f}, {-70.0f, 0.0f});
     OnClick(row, std::move(onClick));
     row->AddComponent<SimpleButtonAnimation>()->scaleRatio = 0.02f;
@@ -411,63 +414,4 @@ std::function<void()> UiKit::ScreenCall(int screen) {
 
 std::function<void()> UiKit::DialogCall(int dialog) {
     return FlowCall([dialog](UIScreenFlow& f) { f.ActivateDialog(dialog); });
-}
-
-namespace {
-
-std::optional<ThemeColorType> ImageRole(const Color& c) {
-    if (c == K::kSurface) {
-        return ThemeColorType::DialogBckgColor;
-    }
-    if (c == K::kBackground) {
-        return ThemeColorType::MainBackgroundColor;
-    }
-    if (c == K::kPrimary) {
-        return ThemeColorType::PrimaryButtonColor;
-    }
-    if (c == K::kPrimarySoft) {
-        return ThemeColorType::SecondaryButtonColor;
-    }
-    if (c == K::kDivider) {
-        return ThemeColorType::LinesAndPasiveButtons;
-    }
-    return std::nullopt;
-}
-
-std::optional<ThemeColorType> TextRole(const Color& c) {
-    if (c == K::kText) {
-        return ThemeColorType::TermsAndConditionsTitle;
-    }
-    if (c == K::kMuted) {
-        return ThemeColorType::TermsAndConditionsText;
-    }
-    if (c == K::kPrimary) {
-        return ThemeColorType::GameModeIcons;
-    }
-    return std::nullopt;
-}
-
-}  // namespace
-
-void UiKit::ThemeSubtree(GameObject* root) {
-    // The mascot keeps its own colours (white eyes are not a surface), and so do the theme
-    // choice's swatches, which show the themes themselves.
-    if (root == nullptr || root->GetComponent<SkeletonGraphic>() != nullptr ||
-        root->name.ends_with(kFixedColours)) {
-        return;
-    }
-    if (root->GetComponent<ThemeColorObject>() == nullptr) {
-        std::optional<ThemeColorType> role;
-        if (root->image && !root->text) {
-            role = ImageRole(root->image->color);
-        } else if (root->text && !root->image) {
-            role = TextRole(root->text->color);
-        }
-        if (role) {
-            K::Theme(root, *role);
-        }
-    }
-    for (const auto& child : root->children()) {
-        ThemeSubtree(child.get());
-    }
 }

@@ -9,6 +9,7 @@
 #include "platform/color.h"
 #include "platform/geometry.h"
 #include "platform/text.h"
+#include "scene/kit_paint.h"
 #include "scene/kit_switch.h"
 #include "themes/theme_color_type.h"
 
@@ -21,10 +22,11 @@ class GameObject;
 // The building blocks of every panel on the 1080 x 1920 canvas: labels, icons (Material Design
 // names drawn with the "icons" font), rounded buttons, cards, the balance pill, list rows with a
 // switch or a chevron, and the click handlers that reach the screen flow.
-// Colours are the light theme's; objects carry their colour role so the theme repaints them.
+// Each part is painted in what its builder names: a theme role, which the part keeps so every
+// theme switch repaints it, or a colour of its own.
 class UiKit {
 public:
-    // Light theme.
+    // The light theme's colours, for parts that keep them in every theme.
     static constexpr platform::Color kBackground = platform::Color::FromHex(0xF3F5FA);
     static constexpr platform::Color kSurface = platform::Color::FromHex(0xFFFFFF);
     static constexpr platform::Color kPrimary = platform::Color::FromHex(0x3B6FE0);
@@ -38,6 +40,17 @@ public:
     static constexpr platform::Color kDanger = platform::Color::FromHex(0xE5484D);
     static constexpr platform::Color kSuccess = platform::Color::FromHex(0x2FB36B);
 
+    // The roles of the menus' own parts: the page, cards and rows, the accent's fill and its soft
+    // shade, lines, text, muted text, and text and icons in the accent.
+    static constexpr ThemeColorType kBackgroundRole = ThemeColorType::MainBackgroundColor;
+    static constexpr ThemeColorType kSurfaceRole = ThemeColorType::DialogBckgColor;
+    static constexpr ThemeColorType kPrimaryRole = ThemeColorType::PrimaryButtonColor;
+    static constexpr ThemeColorType kPrimarySoftRole = ThemeColorType::SecondaryButtonColor;
+    static constexpr ThemeColorType kDividerRole = ThemeColorType::LinesAndPasiveButtons;
+    static constexpr ThemeColorType kTextRole = ThemeColorType::TermsAndConditionsTitle;
+    static constexpr ThemeColorType kMutedRole = ThemeColorType::TermsAndConditionsText;
+    static constexpr ThemeColorType kAccentTextRole = ThemeColorType::GameModeIcons;
+
     static constexpr float kHeaderHeight = 170.0f;
     static constexpr float kFooterHeight = 190.0f;
 
@@ -47,6 +60,8 @@ public:
     // theme switch.
     static platform::GameObject* Theme(platform::GameObject* object, ThemeColorType role,
                                        float alpha = 1.0f);
+    // Paints the object's image and text in `paint`: its role (as Theme) or its own colour.
+    static platform::GameObject* Paint(platform::GameObject* object, KitPaint paint);
 
     // An empty object; with `stretch`, it covers its parent.
     static platform::GameObject* Object(platform::GameObject* parent, std::string name,
@@ -54,22 +69,22 @@ public:
     // A filled rounded rectangle.
     static platform::GameObject* Box(platform::GameObject* parent, std::string name,
                                      platform::Vec2 anchor, platform::Vec2 size,
-                                     platform::Vec2 position, platform::Color color,
+                                     platform::Vec2 position, KitPaint paint,
                                      float cornerRadius = 0.0f);
     static platform::GameObject* Label(
         platform::GameObject* parent, std::string name, std::string_view text, float fontSize,
-        platform::Color color, std::string_view font = "regular",
+        KitPaint paint, std::string_view font = "regular",
         platform::TextAlign align = platform::TextAlign::MiddleCenter);
     // A label that shows interface text `id` through its text record.
     static platform::GameObject* Label(
         platform::GameObject* parent, std::string name, InterfaceTextId id, float fontSize,
-        platform::Color color = kText, std::string_view font = "regular",
+        KitPaint paint = kText, std::string_view font = "regular",
         platform::TextAlign align = platform::TextAlign::MiddleCenter);
     // Puts a TextToLocalize for `id` on the label: it shows the record's text in the face
     // its font asks for (bold, semi-bold or regular) and follows language switches.
     static void Localize(platform::GameObject* label, InterfaceTextId id);
     static platform::GameObject* Icon(platform::GameObject* parent, std::string name,
-                                      std::string_view icon, float size, platform::Color color);
+                                      std::string_view icon, float size, KitPaint paint);
     // A button with an optional icon before its label; `onClick` runs on a click.
     static platform::GameObject* Button(platform::GameObject* parent, std::string name,
                                         std::string_view label, std::string_view icon,
@@ -79,9 +94,9 @@ public:
                                         InterfaceTextId label, std::string_view icon,
                                         ButtonStyle style, platform::Vec2 size,
                                         std::function<void()> onClick);
-    // A round icon-only button.
+    // A round icon-only button; `paint` is its icon's.
     static platform::GameObject* IconButton(platform::GameObject* parent, std::string name,
-                                            std::string_view icon, platform::Color color,
+                                            std::string_view icon, KitPaint paint,
                                             std::function<void()> onClick);
     // Diamond icon and a BallanceListener label ("<name>_Label").
     static platform::GameObject* BallancePill(platform::GameObject* parent, std::string name,
@@ -101,12 +116,12 @@ public:
     // A paragraph of wrapped text of a given height inside a column.
     static platform::GameObject* Paragraph(platform::GameObject* parent, std::string name,
                                            std::string_view text, float fontSize, float height,
-                                           platform::Color color = kText,
+                                           KitPaint paint = kText,
                                            std::string_view font = "regular");
 
     static platform::GameObject* Paragraph(platform::GameObject* parent, std::string name,
                                            InterfaceTextId id, float fontSize, float height,
-                                           platform::Color color = kText,
+                                           KitPaint paint = kText,
                                            std::string_view font = "regular");
 
     // Adds the press-and-release scale animation to `object` unless it has one; returns it.
@@ -134,14 +149,6 @@ public:
     // Click handlers that open full screen `screen` or dialog `dialog` through the flow.
     static std::function<void()> ScreenCall(int screen);
     static std::function<void()> DialogCall(int dialog);
-
-    // Objects whose name ends with this keep their colours, their subtree included.
-    static constexpr std::string_view kFixedColours = "_Swatch";
-
-    // Gives every image and label under `root` that has no colour role yet the role of its
-    // light-theme colour (surfaces, background, accent, soft accent, lines, text, muted
-    // text), so the theme repaints it; other colours (gold, hearts) and the mascot stay.
-    static void ThemeSubtree(platform::GameObject* root);
 
     UiKit() = delete;
 };
