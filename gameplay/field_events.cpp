@@ -9,23 +9,13 @@ void FieldEvents::OnEnable() {
     if (parent != nullptr && parent->parent() != nullptr) {
         selectedField = parent->parent()->GetComponent<FieldController>();
     }
-    if (!self->pointer) {
-        self->AddPointerHandlers();
-    }
-    downId_ = self->pointer->onDown.Subscribe(
-        [this](const platform::PointerEventData&) { OnPointerDown(); });
-    upId_ =
-        self->pointer->onUp.Subscribe([this](const platform::PointerEventData&) { OnPointerUp(); });
+    hooks_.Attach(
+        self, [this](const platform::PointerEventData&) { OnPointerDown(); },
+        [this](const platform::PointerEventData&) { OnPointerUp(); });
 }
 
 void FieldEvents::OnDisable() {
-    platform::GameObject* self = gameObject();
-    if (self->pointer) {
-        self->pointer->onDown.Unsubscribe(downId_);
-        self->pointer->onUp.Unsubscribe(upId_);
-    }
-    downId_ = 0;
-    upId_ = 0;
+    hooks_.Detach(gameObject());
     pointerDown = false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/component.h"
+#include "platform/press_hooks.h"
 
 class FieldController;
 
@@ -18,6 +19,5 @@ public:
     void OnPointerUp();
 
 private:
-    int downId_ = 0;
-    int upId_ = 0;
+    platform::PressHooks hooks_;
 };

@@ -25,14 +25,8 @@ bool LongClickButton::NumberFirstMode() {
 }
 
 void LongClickButton::OnEnable() {
-    platform::GameObject* self = gameObject();
-    Unregister();
-    if (!self->pointer) {
-        self->AddPointerHandlers();
-    }
-    downId_ = self->pointer->onDown.Subscribe(
-        [this](const platform::PointerEventData& e) { OnPointerDown(e); });
-    upId_ = self->pointer->onUp.Subscribe(
+    hooks_.Attach(
+        gameObject(), [this](const platform::PointerEventData& e) { OnPointerDown(e); },
         [this](const platform::PointerEventData& e) { OnPointerUp(e); });
 }
 
@@ -41,21 +35,7 @@ void LongClickButton::OnDisable() {
     if (pointerDown || enableFocus) {
         Reset();
     }
-    Unregister();
-}
-
-void LongClickButton::Unregister() {
-    platform::GameObject* self = gameObject();
-    if (self != nullptr && self->pointer) {
-        if (downId_ != 0) {
-            self->pointer->onDown.Unsubscribe(downId_);
-        }
-        if (upId_ != 0) {
-            self->pointer->onUp.Unsubscribe(upId_);
-        }
-    }
-    downId_ = 0;
-    upId_ = 0;
+    hooks_.Detach(gameObject());
 }
 
 void LongClickButton::OnPointerDown(const platform::PointerEventData& /*eventData*/) {

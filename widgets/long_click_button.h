@@ -3,6 +3,7 @@
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/pointer_handlers.h"
+#include "platform/press_hooks.h"
 
 namespace platform {
 class GameObject;
@@ -37,8 +38,6 @@ private:
     void Reset();
     void SetFaceScale(float scale);
     void SetFill(float amount, bool shown);
-    void Unregister();
 
-    platform::Event<const platform::PointerEventData&>::Id downId_ = 0;
-    platform::Event<const platform::PointerEventData&>::Id upId_ = 0;
+    platform::PressHooks hooks_;
 };

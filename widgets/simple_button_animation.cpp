@@ -16,15 +16,9 @@ void SimpleButtonAnimation::OnEnable() {
     platform::GameObject* self = gameObject();
     initButtonScale = self->rect.localScale;
     scaleFactor = Vec3(initButtonScale.x - scaleRatio, initButtonScale.y - scaleRatio, 1.0f);
-    // Registered afresh at every showing; the old registration goes first so a press never
-    // starts two animations.
-    Unregister();
-    if (!self->pointer) {
-        self->AddPointerHandlers();
-    }
-    downId_ = self->pointer->onDown.Subscribe(
-        [this](const platform::PointerEventData& e) { ButtonPressed(e); });
-    upId_ = self->pointer->onUp.Subscribe(
+    // Hung afresh at every showing, so a press never starts two animations.
+    hooks_.Attach(
+        self, [this](const platform::PointerEventData& e) { ButtonPressed(e); },
         [this](const platform::PointerEventData& e) { ButtonReleased(e); });
 }
 
@@ -33,21 +27,7 @@ void SimpleButtonAnimation::OnDisable() {
         StopCoroutine(running_);
     }
     gameObject()->rect.localScale = initButtonScale;
-    Unregister();
-}
-
-void SimpleButtonAnimation::Unregister() {
-    platform::GameObject* self = gameObject();
-    if (self != nullptr && self->pointer) {
-        if (downId_ != 0) {
-            self->pointer->onDown.Unsubscribe(downId_);
-        }
-        if (upId_ != 0) {
-            self->pointer->onUp.Unsubscribe(upId_);
-        }
-    }
-    downId_ = 0;
-    upId_ = 0;
+    hooks_.Detach(gameObject());
 }
 
 void SimpleButtonAnimation::ButtonPressed(const platform::PointerEventData& /*eventData*/) {

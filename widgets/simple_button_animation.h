@@ -4,6 +4,7 @@
 #include "platform/event.h"
 #include "platform/geometry.h"
 #include "platform/pointer_handlers.h"
+#include "platform/press_hooks.h"
 
 // Press-and-release feedback of a button: it shrinks a little while held and grows back when
 // released, each way in `animationSpeed` seconds on the smoothstep curve.
@@ -26,9 +27,7 @@ public:
 private:
     void Animate(platform::Vec3 from, platform::Vec3 to);
     platform::Task AnimateButton(platform::Vec3 from, platform::Vec3 to);
-    void Unregister();
 
     platform::Coroutine running_;
-    platform::Event<const platform::PointerEventData&>::Id downId_ = 0;
-    platform::Event<const platform::PointerEventData&>::Id upId_ = 0;
+    platform::PressHooks hooks_;
 };
