@@ -9,6 +9,8 @@
 #include "gameplay/gameplay_hud.h"
 #include "gameplay/number_selection.h"
 #include "gameplay/tutorial_calls.h"
+#include "localization/interface_texts.h"
+#include "localization/language_control_script.h"
 #include "persistence/simple_save_class.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -598,15 +600,85 @@ void BoardManager::GetSelectedFieldForHint() {
         selectedFieldPosition >= 0 && selectedFieldPosition < static_cast<int>(fields.size())
             ? fields[static_cast<size_t>(selectedFieldPosition)]
             : nullptr;
-    if (field == nullptr || field->initialySolved || field->IsFieldGood()) {
-        if (hintDialog != nullptr) {
+    const bool fills = field != nullptr && !field->initialySolved && !field->IsFieldGood();
+    // Told on the board as it was asked about, before the hint fills anything.
+    const std::optional<HintExplanation> explanation =
+        ExplainHint(fills ? selectedFieldPosition : -1);
+    if (fills) {
+        field->EnterNumberViaBooster();
+        DisableHint();
+        BoardCalls::SaveFieldStates();
+    }
+    ShowHintPanel(explanation, fills);
+}
+
+std::optional<HintExplanation> BoardManager::ExplainHint(int hintedCell) const {
+    const BoardSO& b = activeBoard;
+    if (b.width != 9 || b.height != 9 || b.boxWidth != 3 || b.boxHeight != 3 || b.isSudokuX ||
+        b.isSquiggly || b.isOverlapping || b.isTwoDoku || fields.size() != 81) {
+        return std::nullopt;
+    }
+    sudoku::logic::Grid known{};
+    int wrongCell = -1, wrongDigit = 0;
+    for (int cell = 0; cell < 81; ++cell) {
+        const FieldController* f = fields[static_cast<size_t>(cell)];
+        if (!f->fieldFinished || f->enteredValue < 1 || f->enteredValue > 9 || cell == hintedCell) {
+            continue;
+        }
+        if (f->IsFieldGood()) {
+            known[static_cast<size_t>(cell)] = static_cast<std::uint8_t>(f->enteredValue);
+        } else if (wrongCell < 0) {
+            wrongCell = cell;
+            wrongDigit = f->enteredValue;
+        }
+    }
+    return HintExplanation::ForBoard(known, hintedCell, wrongCell, wrongDigit);
+}
+
+void BoardManager::ShowHintPanel(const std::optional<HintExplanation>& explanation, bool filled) {
+    if (hintDialog == nullptr) {
+        return;
+    }
+    const bool explained =
+        explanation.has_value() && hintExplanationText != nullptr && hintExplanationText->text;
+    if (!explained) {
+        // The panel as it always was: only when the hint had no cell to fill.
+        if (!filled) {
+            if (hintSelectText != nullptr) {
+                hintSelectText->SetActive(true);
+            }
+            if (hintExplanationText != nullptr) {
+                hintExplanationText->SetActive(false);
+            }
             hintDialog->SetActive(true);
         }
         return;
     }
-    field->EnterNumberViaBooster();
-    DisableHint();
-    BoardCalls::SaveFieldStates();
+    std::string text = explanation->text;
+    if (!filled) {
+        text = InterfaceTexts::Text(InterfaceTextId::HintSelectCell) + "\n" + text;
+    }
+    platform::TextAlign align = platform::TextAlign::MiddleLeft;
+    if (LanguageControlScript* language = LanguageControlScript::_instance) {
+        text = language->ShapedForDisplay(text);
+        hintExplanationText->text->font = language->GetActiveFont();
+        if (language->IsArabianLanguage()) {
+            align = platform::TextAlign::MiddleRight;
+        }
+    }
+    hintExplanationText->text->alignment = align;
+    hintExplanationText->text->text = std::move(text);
+    hintExplanationText->SetActive(true);
+    if (hintSelectText != nullptr) {
+        hintSelectText->SetActive(false);
+    }
+    hintDialog->SetActive(true);
+    // The step's cells stand out until the next selection repaints the board.
+    for (int cell : explanation->markedCells) {
+        if (cell != selectedFieldPosition && cell < static_cast<int>(fields.size())) {
+            fields[static_cast<size_t>(cell)]->SetFieldColor(FieldColorState::MagicEye);
+        }
+    }
 }
 
 void BoardManager::DisableHint() {

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "gameplay/hint_explanation.h"
 #include "gameplay/type_of_solving.h"
 #include "persistence/saved_board.h"
 #include "platform/color.h"
@@ -58,6 +60,10 @@ public:
     platform::Event<> hintUsedEvent;
     platform::Event<> solutionUsedEvent;
     platform::GameObject* hintDialog = nullptr;
+    // The hint panel's two labels: "select a cell" alone, or the explained step (with that
+    // line above it when no cell was filled).
+    platform::GameObject* hintSelectText = nullptr;
+    platform::GameObject* hintExplanationText = nullptr;
     platform::GameObject* notAllFieldsAreGoodScreen = nullptr;
     BoosterController* boosterController = nullptr;
     TutorialCalls* tutorial = nullptr;  // the first-time tutorial, when the scene has one
@@ -184,6 +190,11 @@ public:
     static float Smooth(float t);
 
 private:
+    // The grader's next step on the givens and the correct entries, told for the hint that
+    // fills `hintedCell` now (-1: none); nothing on a board it cannot tell (not a standard
+    // 9x9 one).
+    std::optional<HintExplanation> ExplainHint(int hintedCell) const;
+    void ShowHintPanel(const std::optional<HintExplanation>& explanation, bool filled);
     void LayOutCells();
     void MarkText(FieldController* field);
     bool RestoredSavedRecord() const;

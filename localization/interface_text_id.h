@@ -248,7 +248,37 @@
     X(UndoRestoreQuestion, 369)   \
     X(BackupUnusable, 370)        \
     X(RestoreFailed, 371)         \
-    X(ProgressNotKept, 380)
+    X(ProgressNotKept, 380)       \
+    X(HintInRow, 390)             \
+    X(HintInColumn, 391)          \
+    X(HintInBox, 392)             \
+    X(HintInCell, 393)            \
+    X(HintInRows, 394)            \
+    X(HintInColumns, 395)         \
+    X(HintListTwo, 396)           \
+    X(HintListMore, 397)          \
+    X(HintWrongEntry, 398)        \
+    X(HintNoStep, 399)            \
+    X(HintHiddenSingleHere, 400)  \
+    X(HintHiddenSingleThere, 401) \
+    X(HintNakedSingleHere, 402)   \
+    X(HintNakedSingleThere, 403)  \
+    X(HintPointing, 404)          \
+    X(HintBoxLineReduction, 405)  \
+    X(HintNakedPair, 406)         \
+    X(HintNakedTriple, 407)       \
+    X(HintNakedQuad, 408)         \
+    X(HintHiddenPair, 409)        \
+    X(HintHiddenTriple, 410)      \
+    X(HintHiddenQuad, 411)        \
+    X(HintXWing, 412)             \
+    X(HintSwordfish, 413)         \
+    X(HintJellyfish, 414)         \
+    X(HintXYWing, 415)            \
+    X(HintXYZWing, 416)           \
+    X(HintSimpleColouring, 417)   \
+    X(HintXChain, 418)            \
+    X(HintXYChain, 419)
 
 enum class InterfaceTextId : std::int32_t {
 #define SUDOKU_INTERFACE_TEXT_ENTRY(name, number) name = number,

@@ -438,14 +438,35 @@ GameplayScreen GameplayScreenBuilder::Build(GameObject& boardParent, GameObject&
     screen.solutionListener = solution.button->AddComponent<SolutionListener>();
     Badge(solution.button, "Booster_Solution", screen.solutionListener);
 
-    // Shown above the boosters when a hint has no cell to fill; the next selection closes it.
-    screen.hintDialog = Card(screen.controls, "HintDialog", {820.0f, 110.0f}, {});
-    screen.hintDialog->rect.Place({0.5f, 0.0f}, {820.0f, 110.0f},
-                                  {0.0f, kBoosterRowY + kBoosterRowHeight / 2.0f + 70.0f});
-    Icon(screen.hintDialog, "HintDialog_Icon", "lightbulb", 48.0f, Role::GameplayIcons,
-         {-360.0f, 0.0f});
-    Label(screen.hintDialog, "HintDialog_Text", InterfaceTextId::HintSelectCell, 34.0f, "regular",
-          Role::DialogInnerText, kCentre, {700.0f, 60.0f}, {30.0f, 0.0f});
+    // The hint panel: over the boosters and the pad, so the whole board stays in sight with
+    // the cells of the step it explains. It shows when a hint has no cell to fill or has a
+    // step to explain; tapping it or the next selection closes it.
+    // From the pad's lower edge to just under the board, over the boosters' badges too.
+    const float hintPanelTop = kBoosterRowY + kBoosterRowHeight / 2.0f + 22.0f;
+    const float hintPanelBottom = kPadY - kPadHeight / 2.0f;
+    const Vec2 hintPanelSize{kBoardSize, hintPanelTop - hintPanelBottom};
+    // A framed tip box, so it reads apart from the board and pad under it in every theme.
+    screen.hintDialog = Shape(screen.controls, "HintDialog", kCentre, hintPanelSize, {},
+                              Role::GridFrameGameplay, 28.0f, true);
+    screen.hintDialog->AddPointerHandlers();  // presses on the panel stay on the panel
+    Shape(screen.hintDialog, "HintDialog_Face", kCentre,
+          {hintPanelSize.x - 6.0f, hintPanelSize.y - 6.0f}, {}, Role::BoxProTip, 25.0f);
+    screen.hintDialog->rect.Place({0.5f, 0.0f}, hintPanelSize,
+                                  {0.0f, (hintPanelTop + hintPanelBottom) / 2.0f});
+    Icon(screen.hintDialog, "HintDialog_Icon", "lightbulb", 56.0f, Role::GameplayIcons,
+         {-hintPanelSize.x / 2.0f + 60.0f, 0.0f});
+    const Vec2 hintTextSize{hintPanelSize.x - 150.0f, hintPanelSize.y - 40.0f};
+    GameObject* selectText =
+        Label(screen.hintDialog, "HintDialog_Text", InterfaceTextId::HintSelectCell, 36.0f,
+              "regular", Role::DialogInnerText, kCentre, {hintTextSize.x, 60.0f}, {40.0f, 0.0f});
+    GameObject* explanation =
+        Label(screen.hintDialog, "HintDialog_Explanation", std::string(), 40.0f, "regular",
+              Role::DialogInnerText, kCentre, hintTextSize, {40.0f, 0.0f}, TextAlign::MiddleLeft);
+    explanation->text->wrap = true;
+    explanation->text->bestFit = true;
+    explanation->text->minFontSize = 26.0f;
+    explanation->text->lineSpacing = 1.1f;
+    explanation->SetActive(false);
     GameObject* hintPanel = screen.hintDialog;
     HitArea(screen.hintDialog, "HintDialog_Close", [hintPanel] { hintPanel->SetActive(false); });
     screen.hintDialog->SetActive(false);
@@ -458,11 +479,14 @@ GameplayScreen GameplayScreenBuilder::Build(GameObject& boardParent, GameObject&
     for (int value = 1; value <= 9; ++value) {
         screen.numberPad.push_back(PadButton(pad, value));
     }
+    screen.hintDialog->SetAsLastSibling();  // drawn over the pad
 
     BoardManager& board = *screen.boardManager;
     board.gameplayHUD = screen.hud;
     board.boosterController = screen.boosters;
     board.hintDialog = screen.hintDialog;
+    board.hintSelectText = selectText;
+    board.hintExplanationText = explanation;
     board.notAllFieldsAreGoodScreen = screen.notAllFieldsAreGoodScreen;
     board.numberSelections = screen.numberPad;
     screen.hud->dividerLinesHorizontalGroup = row;

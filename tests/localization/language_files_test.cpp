@@ -101,10 +101,16 @@ bool InOwnScript(std::string_view text, Script script) {
     return false;
 }
 
+// CJK punctuation, such as the ideographic comma of a list, is no letter of any script.
+bool IsCjkPunctuation(char32_t c) {
+    return c >= 0x3000 && c <= 0x303F;
+}
+
 bool HasLetters(std::string_view text) {
     const std::vector<char32_t> cps = CodePoints(text);
-    return std::any_of(cps.begin(), cps.end(),
-                       [](char32_t c) { return IsAsciiLetter(c) || c >= 0xC0; });
+    return std::any_of(cps.begin(), cps.end(), [](char32_t c) {
+        return IsAsciiLetter(c) || (c >= 0xC0 && !IsCjkPunctuation(c));
+    });
 }
 
 // Texts that a translation writes exactly as English does: the game's name and "OK" where the
