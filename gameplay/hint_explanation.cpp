@@ -131,9 +131,22 @@ std::string HintExplanation::StepText(const ExplainedStep& step, int hintedCell)
             return Say(InterfaceTextId::HintXChain, {removed, InCell(step.removedFrom.First())});
         case Technique::XYChain:
             return Say(InterfaceTextId::HintXYChain, {removed, InCell(step.removedFrom.First())});
-        default:
-            return {};
+        case Technique::Skyscraper:
+            return Say(InterfaceTextId::HintSkyscraper,
+                       {removed, InCell(step.removedFrom.First())});
+        case Technique::TwoStringKite:
+            return Say(InterfaceTextId::HintTwoStringKite,
+                       {removed, InCell(step.removedFrom.First())});
+        case Technique::TurbotFish:
+            return Say(InterfaceTextId::HintTurbotFish,
+                       {removed, InCell(step.removedFrom.First())});
+        case Technique::EmptyRectangle:
+            return Say(InterfaceTextId::HintEmptyRectangle,
+                       {removed, InCell(step.removedFrom.First())});
+        case Technique::WWing:
+            return Say(InterfaceTextId::HintWWing, {removed, InCell(step.removedFrom.First())});
     }
+    return {};
 }
 
 HintExplanation HintExplanation::ForBoard(const sudoku::logic::Grid& known, int hintedCell,

@@ -278,7 +278,12 @@
     X(HintXYZWing, 416)           \
     X(HintSimpleColouring, 417)   \
     X(HintXChain, 418)            \
-    X(HintXYChain, 419)
+    X(HintXYChain, 419)           \
+    X(HintSkyscraper, 420)        \
+    X(HintTwoStringKite, 421)     \
+    X(HintTurbotFish, 422)        \
+    X(HintEmptyRectangle, 423)    \
+    X(HintWWing, 424)
 
 enum class InterfaceTextId : std::int32_t {
 #define SUDOKU_INTERFACE_TEXT_ENTRY(name, number) name = number,

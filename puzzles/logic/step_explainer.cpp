@@ -405,8 +405,8 @@ std::optional<ExplainedStep> DescribeRemoval(const CandidateBoard& before,
             found = FindXYZWing(before, step);
             break;
         default:
-            // Chains and colouring: the hint names the digit and where it goes; one digit
-            // is all they ever remove.
+            // Chains, colouring and the short single-digit patterns with names of their own:
+            // the hint names the digit and a cell it leaves; one digit is all they remove.
             found = Single(step.removedDigits);
             step.digits = step.removedDigits;
             break;

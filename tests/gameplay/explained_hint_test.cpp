@@ -128,6 +128,7 @@ TEST(HintExplanationText, EachTechniqueTellsItsPatternInWords) {
     wing.pincers[0] = 8;
     wing.pincers[1] = 72;
     ExplainedStep chain = Removal(Technique::XChain, {12, 60}, 2);
+    ExplainedStep sky = Removal(Technique::Skyscraper, {1, 2}, 1);
 
     const std::pair<ExplainedStep, const char*> cases[] = {
         {naked, "Naked single: 8 is the only number left for the cell in row 3, column 7."},
@@ -152,6 +153,9 @@ TEST(HintExplanationText, EachTechniqueTellsItsPatternInWords) {
         {chain,
          "X-chain: a chain of 2s, each link a unit where 2 has only two places, shows that "
          "the cell in row 2, column 4 cannot be 2."},
+        {sky,
+         "Skyscraper: two lines where 1 has only two places, each with one end on a shared "
+         "line, show that the cell in row 1, column 2 cannot be 1."},
     };
     for (const auto& [step, expected] : cases) {
         EXPECT_EQ(HintExplanation::StepText(step, -1), expected);

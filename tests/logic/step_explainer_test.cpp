@@ -258,6 +258,28 @@ TEST(StepExplainer, ChainsNameTheirDigitAndWhatTheyRemove) {
     EXPECT_FALSE(step->removedFrom.Has(At(3, 3)));
 }
 
+TEST(StepExplainer, NamedSingleDigitPatternsAndWWingTellWhatTheyRemove) {
+    CandidateBoard sky = Open();
+    Limit(sky, 1, Col(0), {At(2, 0), At(7, 0)});
+    Limit(sky, 1, Col(4), {At(0, 4), At(7, 4)});
+    auto step = StepExplainer::NextStep(sky);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(step->technique, Technique::Skyscraper);
+    EXPECT_EQ(step->digits, Bits({1}));
+    EXPECT_EQ(step->removedFrom, Cells({At(0, 1), At(0, 2), At(2, 3), At(2, 5)}));
+
+    CandidateBoard wing = Open();
+    wing.SetCandidates(At(0, 0), Bits({1, 2}));
+    wing.SetCandidates(At(4, 7), Bits({1, 2}));
+    Limit(wing, 1, Row(8), {At(8, 0), At(8, 7)});
+    step = StepExplainer::NextStep(wing);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(step->technique, Technique::WWing);
+    EXPECT_EQ(step->digits, Bits({2}));
+    EXPECT_TRUE(step->removedFrom.Has(At(0, 7)));
+    EXPECT_TRUE(step->removedFrom.Has(At(4, 0)));
+}
+
 TEST(StepExplainer, NothingOnASolvedBrokenOrStuckBoard) {
     EXPECT_FALSE(StepExplainer::NextStep(Parse(kSolution)).has_value());
     Grid clash = Parse(kPuzzle);
