@@ -282,7 +282,7 @@ PlayerPrefsDataCodec::Result PlayerPrefsDataCodec::Decode(std::span<const std::u
         return Refuse(Problem::Empty);
     }
     if (bytes.size() > kMaxBytes) {
-        return Refuse(Problem::TooLarge, std::to_string(bytes.size()) + " bytes");
+        return Refuse(Problem::TooLarge, TooLargeDetail(bytes.size()));
     }
     const std::size_t magicSeen = std::min(bytes.size(), kMagic.size());
     if (std::memcmp(bytes.data(), kMagic.data(), magicSeen) != 0) {
@@ -336,6 +336,10 @@ PlayerPrefsDataCodec::Result PlayerPrefsDataCodec::Decode(std::span<const std::u
     return result;
 }
 
+std::string PlayerPrefsDataCodec::TooLargeDetail(std::uint64_t bytes) {
+    return std::to_string(bytes) + " bytes, more than " + std::to_string(kMaxBytes >> 20) + " MiB";
+}
+
 std::string PlayerPrefsDataCodec::Describe(Problem problem) {
     switch (problem) {
         case Problem::None:
@@ -343,7 +347,7 @@ std::string PlayerPrefsDataCodec::Describe(Problem problem) {
         case Problem::Empty:
             return "empty";
         case Problem::TooLarge:
-            return "too large to be a progress backup (over 64 MiB)";
+            return "too large to be a progress backup";
         case Problem::Foreign:
             return "not a progress backup (no backup header)";
         case Problem::NewerVersion:

@@ -61,6 +61,8 @@ public:
     static Result Decode(std::span<const std::uint8_t> bytes);
     // A sentence for the log, e.g. "not a progress backup (no header)".
     static std::string Describe(Problem problem);
+    // The detail of a TooLarge refusal: the size, against the limit.
+    static std::string TooLargeDetail(std::uint64_t bytes);
 
     PlayerPrefsDataCodec() = delete;
 };

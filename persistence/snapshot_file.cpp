@@ -46,6 +46,7 @@ SnapshotFile::ReadResult SnapshotFile::Read(const std::filesystem::path& path) {
         return result;
     }
     const auto size = static_cast<std::uint64_t>(info.st_size);
+    result.size = size;
     if (size > PlayerPrefsDataCodec::kMaxBytes) {
         result.tooLarge = true;
         result.error = path.string() + " holds " + std::to_string(size) +
@@ -89,7 +90,9 @@ PlayerPrefsDataCodec::Result SnapshotFile::Load(const std::filesystem::path& pat
         PlayerPrefsDataCodec::Result refused;
         refused.problem = file.tooLarge ? PlayerPrefsDataCodec::Problem::TooLarge
                                         : PlayerPrefsDataCodec::Problem::Unreadable;
-        refused.detail = file.error;
+        // The refusal's own words already say what the limit is; the detail adds the size.
+        refused.detail =
+            file.tooLarge ? PlayerPrefsDataCodec::TooLargeDetail(file.size) : file.error;
         return refused;
     }
     return PlayerPrefsDataCodec::Decode(file.bytes);

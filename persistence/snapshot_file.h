@@ -16,6 +16,7 @@ public:
         bool ok = false;
         bool missing = false;
         bool tooLarge = false;
+        std::uint64_t size = 0;  // of the file, when it could be asked
         std::vector<std::uint8_t> bytes;
         std::string error;  // why it could not be read, for the log
     };

@@ -231,6 +231,11 @@ TEST_F(SudokuPrefsTest, ImportRefusesBadFilesAndARunningGameAndChangesNothing) {
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
         EXPECT_NE(r.err.find("nothing was changed"), std::string::npos) << r.err;
     }
+    // The reason is said once, with the size.
+    const ProcessResult tooLarge = Prefs({"import", huge.string()});
+    EXPECT_EQ(tooLarge.err, "sudoku-prefs: " + huge.string() +
+                                " is too large to be a progress backup (67108865 bytes, more than "
+                                "64 MiB); nothing was changed\n");
     EXPECT_EQ(Prefs({"get", "Ballance"}).out, "9\n");
     EXPECT_FALSE(std::filesystem::exists(dir_ / "playerInfo-before-restore.dat"));
 
