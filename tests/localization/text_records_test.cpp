@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -237,6 +238,38 @@ TEST_F(TextRecordsTest, FontFamiliesFollowTheLanguage) {
     EXPECT_TRUE(LanguageControlScript::CheckLanguageForFont("Tajlandski"));
     EXPECT_TRUE(LanguageControlScript::CheckLanguageForFont("anything"));
     EXPECT_FALSE(LanguageControlScript::CheckLanguageForFont("Ukrainski"));
+}
+
+TEST_F(TextRecordsTest, BoldWinsOverSemiBoldAndAnObjectWithoutTextIsLeftAlone) {
+    GameObject* both = scene->CreateObject("Both");
+    both->AddText().font = "regular";
+    auto* loc = both->AddComponent<TextToLocalize>(&InterfaceTexts::Record(InterfaceTextId::Hard),
+                                                   true, true);
+    GameObject* bare = scene->CreateObject("Bare");
+    bare->AddComponent<TextToLocalize>(&InterfaceTexts::Record(InterfaceTextId::Hard));
+    for (const auto& [language, face] :
+         {std::pair{"Francuski", "bold"}, std::pair{"Ruski", "special"}}) {
+        script->LocalizeAllTexts(language);
+        EXPECT_EQ(both->text->font, face) << language;
+        loc->RefreshMe();
+        EXPECT_EQ(both->text->font, face) << language;
+        EXPECT_FALSE(bare->text) << "no label is made for it";
+    }
+}
+
+// The originals kept by SaveTheOriginal are what Reset brings back.
+TEST_F(TextRecordsTest, SaveTheOriginalKeepsTheShownTexts) {
+    WriteInterfaceFile("Francuski", "<texts><t>Sudoku</t><t>Facile</t></texts>");
+    GameObject* easy = MakeLabel("EasyLabel", InterfaceTextId::Easy);
+    script->LocalizeAllTexts("Francuski");
+    script->SaveTheOriginal();
+    script->LocalizeAllTexts("Engleski");
+    EXPECT_EQ(easy->text->text, "Easy");
+    InterfaceTexts::Record(InterfaceTextId::Easy).Reset();
+    EXPECT_EQ(easy->text->text, "Facile");
+    // Back to the English originals for the other tests.
+    script->LocalizeAllTexts("Engleski");
+    script->SaveTheOriginal();
 }
 
 TEST_F(TextRecordsTest, ArabicIsShapedExceptTheNamedTexts) {
