@@ -1,12 +1,18 @@
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "economy/spinner_field.h"
 #include "economy/spinner_notif.h"
 #include "navigation/notice_toast.h"
 #include "persistence/simple_save_class.h"
 #include "platform/log.h"
+#include "platform/scripted_random.h"
+#include "platform/seeded_random.h"
+#include "platform/services.h"
 #include "prefs/stored_moment.h"
 #include "rewards_scene.h"
 #include "scene/rewards_spinner_panel.h"
@@ -80,6 +86,39 @@ TEST_F(SpinnerTest, SpeedRisesToTenStopsByItselfAfterTenSecondsAndRestsFiveLater
     EXPECT_FLOAT_EQ(spinner().WheelAngle(), rest) << "a wheel at rest stays put";
     EXPECT_TRUE(Active("FullScreen_8_LuckySpin_Content_CollectGroup"));
     EXPECT_FALSE(Active("FullScreen_8_LuckySpin_Content_StopGroup"));
+}
+
+// A wheel left to stop by itself, from a fresh start each time: where it rests comes from the
+// game's random source, so a player who never presses Stop still meets every prize.
+TEST_F(SpinnerTest, AWheelLeftToStopByItselfRestsWhereTheRandomSourceSays) {
+    const auto restingField = [&](std::unique_ptr<platform::RandomSource> random) {
+        PlayerPrefs::DeleteKey(TimerController::kSpinnerFinalTimeKey);
+        platform::Services::SetRandom(std::move(random));
+        Restart();
+        OpenSpinner();
+        const float start = spinner().WheelAngle();
+        spinner().StartSpin_ButtonClick();
+        driver->Seconds(SpinnerScreen::kAutoStopSeconds + 5.0f + SpinnerScreen::kResultDelay +
+                        0.2f);
+        EXPECT_TRUE(spinner().resultShown());
+        EXPECT_NE(spinner().WheelAngle(), start) << "the wheel turned";
+        return spinner().winingField;
+    };
+    std::set<int> reached;
+    std::vector<int> bySeed;
+    for (std::uint64_t seed = 1; seed <= 48; ++seed) {
+        bySeed.push_back(restingField(std::make_unique<platform::SeededRandom>(seed)));
+        reached.insert(bySeed.back());
+    }
+    EXPECT_EQ(reached.size(), static_cast<std::size_t>(SpinnerScreen::kFieldCount))
+        << "every field is reachable";
+    // The same source gives the same spin: a script replays exactly.
+    EXPECT_EQ(restingField(std::make_unique<platform::SeededRandom>(7)), bySeed[6]);
+    const int scripted = restingField(
+        std::make_unique<platform::ScriptedRandom>(std::vector<int>{250, 250, 250, 250}));
+    EXPECT_EQ(restingField(
+                  std::make_unique<platform::ScriptedRandom>(std::vector<int>{250, 250, 250, 250})),
+              scripted);
 }
 
 // The field read from the angle is the one drawn under the pointer.
