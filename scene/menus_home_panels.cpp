@@ -35,17 +35,6 @@ std::string LoadingWords() {
     return SplashScreen::WithoutDots(InterfaceTexts::Text(InterfaceTextId::Loading));
 }
 
-void AddAvatar(SpineAnimationController& avatars, GameObject* object, CharacterLocations where,
-               std::vector<std::string> poses, float idleAfter) {
-    SpineAvatars a;
-    a.avatar_name = object->name;
-    a.characterLocations = where;
-    a.avatar_1_animation = object;
-    a.avatar_1_animationNames = std::move(poses);
-    a.nextAnimTrasitionTime = idleAfter;
-    avatars.spineAvatars.push_back(std::move(a));
-}
-
 GameObject* Circle(GameObject* parent, std::string name, Vec2 anchor, float diameter, Vec2 position,
                    KitPaint paint) {
     GameObject* c = K::Box(parent, std::move(name), anchor, {diameter, diameter}, position, paint,
@@ -84,8 +73,8 @@ SplashScreen* MenusHomePanels::Splash(GameObject* content, SpineAnimationControl
            white.WithAlpha(0.10f));
     SkeletonGraphic* mascot = MascotBuilder::Build(content, n + "_Avatar");
     mascot->gameObject()->rect.Place({0.5f, 0.0f}, {360.0f, 440.0f}, {0.0f, 1210.0f});
-    AddAvatar(avatars, mascot->gameObject(), CharacterLocations::SplashScreen,
-              {"wave", "jump", "dance"}, 2.0f);
+    avatars.AddAvatar(mascot->gameObject(), CharacterLocations::SplashScreen,
+                      {"wave", "jump", "dance"}, 2.0f);
 
     GameObject* title =
         K::Label(content, n + "_Title", InterfaceTextId::AppTitle, 150.0f, white, "bold");
@@ -220,8 +209,8 @@ MainMenuScreen* MenusHomePanels::MainMenu(GameObject* content, SpineAnimationCon
     out.mainMenuLights = Lights(content, n, {0.0f, -380.0f}, 310.0f, 20);
     SkeletonGraphic* mascot = MascotBuilder::Build(content, n + "_Avatar");
     mascot->gameObject()->rect.Place({0.5f, 1.0f}, {360.0f, 440.0f}, {0.0f, -370.0f});
-    AddAvatar(avatars, mascot->gameObject(), CharacterLocations::MainMenu,
-              {"wave", "think", "dance"}, 2.0f);
+    avatars.AddAvatar(mascot->gameObject(), CharacterLocations::MainMenu,
+                      {"wave", "think", "dance"}, 2.0f);
 
     auto* menu = content->AddComponent<MainMenuScreen>();
 

@@ -141,12 +141,6 @@ GameObject* MenusSceneBuilder::AddAvatar(MenusScene& menus, GameObject* parent,
     SkeletonGraphic* mascot = MascotBuilder::Build(parent, parent->name + "_Avatar");
     GameObject* object = mascot->gameObject();
     object->rect.Place({0.5f, 1.0f}, {360.0f, 440.0f}, {0.0f, -300.0f});
-    SpineAvatars avatar;
-    avatar.avatar_name = object->name;
-    avatar.characterLocations = location;
-    avatar.avatar_1_animation = object;
-    avatar.avatar_1_animationNames = std::move(poses);
-    avatar.nextAnimTrasitionTime = idleAfter;
-    menus.avatars->spineAvatars.push_back(std::move(avatar));
+    menus.avatars->AddAvatar(object, location, std::move(poses), idleAfter);
     return object;
 }

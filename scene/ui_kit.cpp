@@ -232,14 +232,23 @@ GameObject* UiKit::BallancePill(GameObject* parent, std::string name, bool isGam
     return pill;
 }
 
-GameObject* UiKit::Column(GameObject* parent, std::string name, float spacing, float padding) {
-    GameObject* column = Object(parent, std::move(name), true);
-    platform::LayoutGroup& layout = column->AddLayoutGroup();
+namespace {
+
+// Stacks the children of `list` from the top, as wide as the list.
+void StackFromTop(GameObject* list, float spacing, float padding) {
+    platform::LayoutGroup& layout = list->AddLayoutGroup();
     layout.kind = platform::LayoutKind::Vertical;
     layout.spacing = spacing;
     layout.padding = {padding, padding, padding, padding};
     layout.childAlignment = {0.5f, 1.0f};
     layout.controlChildWidth = true;
+}
+
+}  // namespace
+
+GameObject* UiKit::Column(GameObject* parent, std::string name, float spacing, float padding) {
+    GameObject* column = Object(parent, std::move(name), true);
+    StackFromTop(column, spacing, padding);
     return column;
 }
 
@@ -254,12 +263,7 @@ GameObject* UiKit::ScrollColumn(GameObject* parent, std::string name, float spac
     list->rect.anchorMax = {1.0f, 1.0f};
     list->rect.pivot = {0.5f, 1.0f};
     list->rect.sizeDelta = {0.0f, 0.0f};
-    platform::LayoutGroup& layout = list->AddLayoutGroup();
-    layout.kind = platform::LayoutKind::Vertical;
-    layout.spacing = spacing;
-    layout.padding = {padding, padding, padding, padding};
-    layout.childAlignment = {0.5f, 1.0f};
-    layout.controlChildWidth = true;
+    StackFromTop(list, spacing, padding);
     list->AddSizeFitter().vertical = true;
     platform::ScrollRect& scroll = view->AddScrollRect();
     scroll.content = list;

@@ -1,6 +1,7 @@
 #include "widgets/spine_animation_controller.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -13,6 +14,17 @@ namespace {
 const std::string kIdleCall = "SetIdleAnimation";
 
 }  // namespace
+
+void SpineAnimationController::AddAvatar(platform::GameObject* object, CharacterLocations where,
+                                         std::vector<std::string> poses, float idleAfter) {
+    SpineAvatars avatar;
+    avatar.avatar_name = object->name;
+    avatar.characterLocations = where;
+    avatar.avatar_1_animation = object;
+    avatar.avatar_1_animationNames = std::move(poses);
+    avatar.nextAnimTrasitionTime = idleAfter;
+    spineAvatars.push_back(std::move(avatar));
+}
 
 void SpineAnimationController::Awake() {
     platform::PublishInstance(instance, this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/component.h"
@@ -20,6 +21,11 @@ public:
     std::int32_t currentAnimation = 0;
     std::int32_t currentAvatar = 0;  // index in spineAvatars of the pose waiting for idle
     SkeletonGraphic* skeletonGraphics = nullptr;
+
+    // Adds the avatar on `object` (named after it): its poses on the screens at `where`, and
+    // the idle pose `idleAfter` seconds after a pose that settles.
+    void AddAvatar(platform::GameObject* object, CharacterLocations where,
+                   std::vector<std::string> poses, float idleAfter);
 
     void DelayAnimationWhileScreenLoads(CharacterLocations avatarLocation);
     void DelayAnimationWhileScreenLoads(int avatarLocation) {
