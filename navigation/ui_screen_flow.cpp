@@ -48,6 +48,12 @@ bool IsPausingScreen(int n) {
     return n == ScreenNumber::Pause || n == ScreenNumber::Shop || n == ScreenNumber::Settings;
 }
 
+// The pages the settings list opens; their back button returns to the list.
+bool IsSettingsPage(int n) {
+    return n == ScreenNumber::HowToPlay || n == ScreenNumber::About ||
+           n == ScreenNumber::ProgressSync || n == ScreenNumber::Leaderboards;
+}
+
 bool IsMenuScreen(int n) {
     return n == ScreenNumber::MainMenu || n == ScreenNumber::DailyPuzzle ||
            n == ScreenNumber::DailySolved;
@@ -287,6 +293,9 @@ void UIScreenFlow::ActivateScreen(int screen) {
         FlowCalls::PlayMusic_FadeIn(1, 0.5f, true);
     }
     SetAvatarSpineAnimations(n);
+    if (n != currentScreen) {
+        pageFromSettings_ = IsSettingsPage(n) && currentScreen == ScreenNumber::Settings;
+    }
     currentScreen = n;
     fullScreenController->SetFullScreenActive(n);
 }
@@ -403,6 +412,8 @@ void UIScreenFlow::BackButtonClick() {
         ActivateScreen(ScreenNumber::Pause);
     } else if (currentScreen == ScreenNumber::DailyWon) {
         ActivateScreen(ScreenNumber::DailySolved);
+    } else if (pageFromSettings_ && IsSettingsPage(currentScreen)) {
+        ActivateScreen(ScreenNumber::Settings);
     } else if (Constants::gameStarted) {
         // From a screen opened over a paused or lost game: the flow's rules lead back to
         // play or to the lost screen.

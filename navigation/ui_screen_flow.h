@@ -66,8 +66,9 @@ public:
     // The host's answer when its review closes; the argument is ignored.
     void NativeGameReviewScreenClosed(const std::string& arg);
 
-    // The header's back button: from play to the pause screen, from 18 to 2, from a screen
-    // opened over a paused or lost game back to it, otherwise to the main menu.
+    // The header's back button: from play to the pause screen, from 18 to 2, from a page
+    // the settings list opened back to the list, from a screen opened over a paused or lost
+    // game back to it, otherwise to the main menu.
     void BackButtonClick();
     // The board is on screen (a game is shown).
     bool IsBoardShown() const;
@@ -99,4 +100,6 @@ private:
     void CallHost(std::string_view what);
 
     bool startingGameplay_ = false;
+    // The screen shown was opened from the settings list (its back button returns there).
+    bool pageFromSettings_ = false;
 };

@@ -67,6 +67,36 @@ TEST_F(FlowRules, BackKeyOnEveryKindOfScreen) {
     EXPECT_TRUE(platform::Application::quitRequested());
 }
 
+// The header's back button on a page the settings list opened returns to the list; opened
+// from anywhere else the same page goes home.
+TEST_F(FlowRules, BackButtonOnASettingsPageReturnsToTheSettings) {
+    auto backButton = [&] {
+        ASSERT_NE(driver->Tap("HeaderBackButton"), nullptr);
+        Settle();
+    };
+    for (int page : {ScreenNumber::HowToPlay, ScreenNumber::About, ScreenNumber::ProgressSync,
+                     ScreenNumber::Leaderboards}) {
+        Go(ScreenNumber::Settings);
+        Go(page);
+        ASSERT_EQ(Shown(), page);
+        backButton();
+        EXPECT_EQ(Shown(), ScreenNumber::Settings) << "back from " << page;
+        backButton();
+        EXPECT_EQ(Shown(), ScreenNumber::MainMenu) << "then back from the settings";
+
+        Go(ScreenNumber::MainMenu);
+        Go(page);
+        backButton();
+        EXPECT_EQ(Shown(), ScreenNumber::MainMenu) << "back from " << page << " opened at home";
+    }
+    // Settings, a page, then another screen through the footer: its back button goes home.
+    Go(ScreenNumber::Settings);
+    Go(ScreenNumber::Leaderboards);
+    Go(ScreenNumber::Shop);
+    backButton();
+    EXPECT_EQ(Shown(), ScreenNumber::MainMenu);
+}
+
 TEST_F(FlowRules, BackKeyDoesNothingDuringASlide) {
     flow().ActivateScreen(ScreenNumber::HowToPlay);
     driver->Frames(2);
