@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "platform/log.h"
@@ -114,6 +115,17 @@ SDL_Rect GameWindow::InitialBounds(const SDL_Rect& usable, int left, int top, in
     return r;
 }
 
+std::optional<SDL_Rect> GameWindow::RefitWithFrame(const SDL_Rect& usable, const SDL_Rect& window,
+                                                   int left, int top, int right, int bottom) {
+    const bool fits = window.x - left >= usable.x && window.y - top >= usable.y &&
+                      window.x + window.w + right <= usable.x + usable.w &&
+                      window.y + window.h + bottom <= usable.y + usable.h;
+    if (fits) {
+        return std::nullopt;
+    }
+    return InitialBounds(usable, left, top, right, bottom);
+}
+
 void GameWindow::ToggleFullScreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
     if (!full) {
@@ -171,6 +183,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Options& options, std::string
     SDL_SetWindowMinimumSize(w->window_, kMinimumWidth, kMinimumHeight);
     SetIcon(w->window_, options.icon);
     bool maximize = false;
+    std::optional<SDL_Rect> firstPlace;  // the usable area, when the window opens as new
 #ifndef __EMSCRIPTEN__
     // In the browser the page's style sizes the canvas; the window follows it.
     SDL_Rect usable{};
@@ -198,6 +211,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Options& options, std::string
             const SDL_Rect r = InitialBounds(usable, left, top, right, bottom);
             SDL_SetWindowSize(w->window_, r.w, r.h);
             SDL_SetWindowPosition(w->window_, r.x, r.y);
+            firstPlace = usable;
         }
     }
 #endif
@@ -205,6 +219,9 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Options& options, std::string
     SDL_ShowWindow(w->window_);
     if (maximize) {
         SDL_MaximizeWindow(w->window_);
+    }
+    if (firstPlace) {
+        w->FitFrameInto(*firstPlace);
     }
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     const bool chosen = driver != nullptr && *driver != '\0';
@@ -250,6 +267,42 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Options& options, std::string
     }
     SDL_SetRenderDrawBlendMode(w->renderer_, SDL_BLENDMODE_BLEND);
     return w;
+}
+
+void GameWindow::FitFrameInto(const SDL_Rect& usable) {
+    // A window manager frames the window once it is mapped; until then its borders read 0.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    const Uint32 until = SDL_GetTicks() + kFrameWaitMs;
+    for (;;) {
+        SDL_PumpEvents();
+        if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) {
+            return;  // this video driver has no frames to ask about
+        }
+        if ((top | left | bottom | right) != 0) {
+            break;
+        }
+        if (SDL_TICKS_PASSED(SDL_GetTicks(), until)) {
+            return;  // no frame (or none reported): the first place stands
+        }
+        SDL_Delay(10);
+    }
+    SDL_Rect placed{};
+    SDL_GetWindowPosition(window_, &placed.x, &placed.y);
+    SDL_GetWindowSize(window_, &placed.w, &placed.h);
+    const std::optional<SDL_Rect> refit = RefitWithFrame(usable, placed, left, top, right, bottom);
+    if (!refit) {
+        return;
+    }
+    platform::Log::Debug("The window's frame (" + std::to_string(left) + ", " +
+                         std::to_string(top) + ", " + std::to_string(right) + ", " +
+                         std::to_string(bottom) +
+                         ") did not fit the screen; the window shrinks to " +
+                         std::to_string(refit->w) + " x " + std::to_string(refit->h));
+    SDL_SetWindowSize(window_, refit->w, refit->h);
+    // With the frame known, the position is the picture's corner.
+    SDL_SetWindowPosition(window_, refit->x, refit->y);
+    SDL_PumpEvents();
+    NoteNormalPlace();
 }
 
 GameWindow::~GameWindow() {

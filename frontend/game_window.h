@@ -41,6 +41,11 @@ public:
     // `usable`; never smaller than 9 x 16.
     static SDL_Rect InitialBounds(const SDL_Rect& usable, int left = 0, int top = 0, int right = 0,
                                   int bottom = 0);
+    // The frame's size is known only once the window is shown: the window first placed as
+    // `window` (its picture, without the frame) is placed again by InitialBounds when the frame
+    // sticks out of `usable`; nothing when window and frame already fit.
+    static std::optional<SDL_Rect> RefitWithFrame(const SDL_Rect& usable, const SDL_Rect& window,
+                                                  int left, int top, int right, int bottom);
 
     // Needs SDL's video subsystem. nullptr with *error set when no window or renderer opens.
     static std::unique_ptr<GameWindow> Open(const Options& options, std::string* error);
@@ -73,7 +78,13 @@ public:
     bool Normal() const;
 
 private:
+    // How long a newly shown window waits for its frame's size.
+    static constexpr Uint32 kFrameWaitMs = 500;
+
     GameWindow() = default;
+    // Once shown: shrinks and moves a window placed as new so that it fits `usable` with its
+    // frame (see RefitWithFrame).
+    void FitFrameInto(const SDL_Rect& usable);
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool vsync_ = false;

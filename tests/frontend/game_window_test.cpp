@@ -112,6 +112,54 @@ TEST(GameWindow, FirstSizeIsTheLargestOfTheGamesShapeThatFitsTheUsableArea) {
     }
 }
 
+// The frame is known only once the window is shown (openbox on 1366 x 768 frames it 1, 22, 1, 5):
+// a window whose frame sticks out of the usable area is placed again, frame counted.
+TEST(GameWindow, AWindowWhoseFrameSticksOutIsPlacedAgainWithTheFrame) {
+    const SDL_Rect screen{0, 0, 1366, 768};
+    const struct Case {
+        const char* name;
+        SDL_Rect usable;
+        SDL_Rect placed;
+        int left, top, right, bottom;
+        std::optional<SDL_Rect> expected;
+    } cases[] = {
+        {"first size without the frame",
+         screen,
+         {468, 22, 432, 768},
+         1,
+         22,
+         1,
+         5,
+         SDL_Rect{476, 24, 414, 736}},
+        {"already fits with its frame", screen, {476, 24, 414, 736}, 1, 22, 1, 5, std::nullopt},
+        {"no frame", screen, {467, 0, 432, 768}, 0, 0, 0, 0, std::nullopt},
+        {"frame out on the left",
+         {100, 0, 1000, 800},
+         {100, 30, 414, 736},
+         4,
+         4,
+         4,
+         4,
+         SDL_Rect{379, 8, 441, 784}},
+    };
+    for (const Case& c : cases) {
+        const std::optional<SDL_Rect> r =
+            GameWindow::RefitWithFrame(c.usable, c.placed, c.left, c.top, c.right, c.bottom);
+        ASSERT_EQ(r.has_value(), c.expected.has_value()) << c.name;
+        if (!r) {
+            continue;
+        }
+        EXPECT_EQ(r->x, c.expected->x) << c.name;
+        EXPECT_EQ(r->y, c.expected->y) << c.name;
+        EXPECT_EQ(r->w, c.expected->w) << c.name;
+        EXPECT_EQ(r->h, c.expected->h) << c.name;
+        EXPECT_GE(r->y - c.top, c.usable.y) << c.name;
+        EXPECT_LE(r->y + r->h + c.bottom, c.usable.y + c.usable.h) << c.name;
+        EXPECT_FALSE(GameWindow::RefitWithFrame(c.usable, *r, c.left, c.top, c.right, c.bottom))
+            << c.name << ": placed again, it fits";
+    }
+}
+
 // The real window on SDL's offscreen display (1024 x 768), where 540 x 960 did not fit.
 TEST(GameWindow, OpensInsideTheDisplay) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
