@@ -658,15 +658,14 @@ void BoardManager::ShowHintPanel(const std::optional<HintExplanation>& explanati
     if (!filled) {
         text = InterfaceTexts::Text(InterfaceTextId::HintSelectCell) + "\n" + text;
     }
-    platform::TextAlign align = platform::TextAlign::MiddleLeft;
+    bool shaped = false;
     if (LanguageControlScript* language = LanguageControlScript::_instance) {
         text = language->ShapedForDisplay(text);
         hintExplanationText->text->font = language->GetActiveFont();
-        if (language->IsArabianLanguage()) {
-            align = platform::TextAlign::MiddleRight;
-        }
+        shaped = language->IsArabianLanguage();
     }
-    hintExplanationText->text->alignment = align;
+    // Shaped Arabic is in display order: its wrapped lines fill from the end, against the right.
+    hintExplanationText->text->rightToLeft = shaped;
     hintExplanationText->text->text = std::move(text);
     hintExplanationText->SetActive(true);
     if (hintSelectText != nullptr) {

@@ -442,7 +442,7 @@ GameplayScreen GameplayScreenBuilder::Build(GameObject& boardParent, GameObject&
     // the cells of the step it explains. It shows when a hint has no cell to fill or has a
     // step to explain; tapping it or the next selection closes it.
     // From the pad's lower edge to just under the board, over the boosters' badges too.
-    const float hintPanelTop = kBoosterRowY + kBoosterRowHeight / 2.0f + 22.0f;
+    const float hintPanelTop = kBoosterRowY + kBoosterRowHeight / 2.0f + 12.0f;
     const float hintPanelBottom = kPadY - kPadHeight / 2.0f;
     const Vec2 hintPanelSize{kBoardSize, hintPanelTop - hintPanelBottom};
     // A framed tip box, so it reads apart from the board and pad under it in every theme.
@@ -455,7 +455,7 @@ GameplayScreen GameplayScreenBuilder::Build(GameObject& boardParent, GameObject&
                                   {0.0f, (hintPanelTop + hintPanelBottom) / 2.0f});
     Icon(screen.hintDialog, "HintDialog_Icon", "lightbulb", 56.0f, Role::GameplayIcons,
          {-hintPanelSize.x / 2.0f + 60.0f, 0.0f});
-    const Vec2 hintTextSize{hintPanelSize.x - 150.0f, hintPanelSize.y - 40.0f};
+    const Vec2 hintTextSize{hintPanelSize.x - 150.0f, hintPanelSize.y - 56.0f};
     GameObject* selectText =
         Label(screen.hintDialog, "HintDialog_Text", InterfaceTextId::HintSelectCell, 36.0f,
               "regular", Role::DialogInnerText, kCentre, {hintTextSize.x, 60.0f}, {40.0f, 0.0f});
