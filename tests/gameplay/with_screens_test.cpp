@@ -183,6 +183,31 @@ INSTANTIATE_TEST_SUITE_P(Closes, WinClosedBeforeItsScreenTest,
                              return info.param.name;
                          });
 
+TEST_F(WithScreensTest, ADailyWinClosedBeforeItsScreenMarksTheDayAndGrantsItsRewardOnce) {
+    screen_.board->SetActive(false);
+    settings_.isDailySudoku = true;
+    board().testBoard = Puzzle();
+    screen_.board->SetActive(true);
+    driver().Seconds(3.0f);
+    ASSERT_TRUE(Constants::gameStarted);
+    const std::string dailyKey = SimpleSaveClass::DailySaveKey(LoadBoardManager::dailyIndex);
+    const int before = Constants::ballance;
+    for (auto [r, c] : EmptyCells()) {
+        EnterRight(r, c);
+    }
+    ASSERT_TRUE(board().gameFinished);
+    driver().Seconds(0.7f);
+    ASSERT_EQ(flow().currentScreen, ScreenNumber::Gameplay);
+    scene_->ApplicationQuit();
+    scene_->SetApplicationPause(true);
+    EXPECT_TRUE(saves_->IsDailySudokuCompleted());
+    EXPECT_FALSE(PlayerPrefs::HasKey(dailyKey)) << "the solved daily game is not continued";
+    EXPECT_EQ(StoredBallance(), before + Constants::puzzleSolvedReward_daily);
+    EXPECT_TRUE(platform::Log::Contains("Closing before collect: the daily reward"));
+    driver().Seconds(8.0f);
+    EXPECT_EQ(StoredBallance(), before + Constants::puzzleSolvedReward_daily);
+}
+
 TEST_F(WithScreensTest, DigitKeysWorkInANewGameStartedFromTheLostScreen) {
     Enter(0, 0, 5);
     Enter(0, 0, 1);
