@@ -3,6 +3,7 @@
 #include <string>
 
 #include "economy/ballance_controller.h"
+#include "economy/shop_controller.h"
 #include "host/ad_controller.h"
 #include "host/android_communication.h"
 #include "navigation/dialog_number.h"
@@ -52,6 +53,10 @@ void LevelLostScreen::PayWithDiamondsToContinue() {
         balance->DecreaseBallance(continuePriceInDiamonds);
         ContinueGame();
         return;
+    }
+    // Short of diamonds: the shop opens on its diamonds, which say how to earn more.
+    if (ShopController* shop = ShopController::_instance) {
+        shop->SetBuyingType(static_cast<int>(BuyingType::Diamonds));
     }
     if (UIScreenFlow* flow = UIScreenFlow::Find()) {
         flow->ActivateScreen(ScreenNumber::Shop);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "audio/sound_controller.h"
+#include "economy/level_lost_screen.h"
 #include "economy/shop_controller.h"
 #include "economy/shop_controller_ver2.h"
 #include "navigation/notice_toast.h"
@@ -125,6 +126,24 @@ TEST_F(ShopTest, TheDiamondsSectionSaysThereIsNoStoreAndItsVideoIsNotAvailableHe
     ASSERT_NE(driver->Tap("FullScreen_9_Shop_Content_DiamondVideo_Watch"), nullptr);
     EXPECT_TRUE(NoticeToast::Showing(InterfaceTextId::NotAvailableHere));
     EXPECT_EQ(Constants::ballance, before);
+}
+
+// The lost game's diamond continue with too few diamonds opens the shop on its diamonds,
+// whichever section the player left it on.
+TEST_F(ShopTest, TooFewDiamondsToContinueALostGameOpenTheDiamondsSection) {
+    BuildRewards();
+    shop().SetBuyingType(1);
+    Constants::ballance = 150;
+    auto* lost = screens.screens[ScreenNumber::LevelLost]->GetComponent<LevelLostScreen>();
+    ASSERT_NE(lost, nullptr);
+    lost->PayWithDiamondsToContinue();
+    driver->Seconds(1.0f);
+    EXPECT_EQ(Shown(), ScreenNumber::Shop);
+    EXPECT_EQ(Constants::ballance, 150);
+    EXPECT_EQ(shop().type, BuyingType::Diamonds);
+    EXPECT_TRUE(Active("FullScreen_9_Shop_Content_Section2"));
+    EXPECT_TRUE(Active("FullScreen_9_Shop_Content_NoStoreText"));
+    EXPECT_FALSE(Active("FullScreen_9_Shop_Content_Section1"));
 }
 
 TEST_F(ShopTest, TheInGameDialogSellsTheSmallPacksThroughTheSameController) {
