@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
     }
     platform::Resources::SetRoot(*resources.root);
     frontend::SdlApp::Options options;
+    options.scriptSeed = command.seed;
     if (!command.scriptPath.empty()) {
         std::error_code ec;
         if (std::filesystem::is_directory(command.scriptPath, ec)) {

@@ -106,7 +106,7 @@ std::unique_ptr<platform::NotificationService> SdlApp::MakeNotifications(
 #endif
 }
 
-std::optional<int> SdlApp::InstallServices(bool scripted) {
+std::optional<int> SdlApp::InstallServices(bool scripted, std::uint64_t scriptSeed) {
     std::optional<std::filesystem::path> folder = platform::DataFolder::Ensure();
     std::optional<platform::InstanceLock> lock;
     if (folder) {
@@ -130,7 +130,7 @@ std::optional<int> SdlApp::InstallServices(bool scripted) {
     }
     Services::SetClock(std::make_unique<platform::SystemClock>());
     Services::SetRandom(std::make_unique<platform::SeededRandom>(
-        scripted ? kScriptSeed : std::uint64_t{std::random_device{}()}));
+        scripted ? scriptSeed : std::uint64_t{std::random_device{}()}));
     if (std::unique_ptr<SdlAudioOutput> audio = SdlAudioOutput::Open()) {
         Services::SetAudio(std::move(audio));
     }
@@ -174,7 +174,8 @@ std::optional<int> SdlApp::Start(Options options) {
         Fatal(error);
         return 1;
     }
-    if (std::optional<int> stop = InstallServices(options.script.has_value())) {
+    if (std::optional<int> stop =
+            InstallServices(options.script.has_value(), options.scriptSeed.value_or(kScriptSeed))) {
         return stop;
     }
     if (options.afterServices) {

@@ -34,6 +34,8 @@ class SdlApp {
 public:
     struct Options {
         std::optional<Script> script;
+        // The scripted run's random seed; kScriptSeed when none is given.
+        std::optional<std::uint64_t> scriptSeed;
         bool softwareRenderer = false;
         // Builds the scene; the game's scene when empty.
         std::function<void(platform::Scene&)> build;
@@ -124,7 +126,7 @@ private:
     void Loop(double deadline);
     // The canvas for the window's shape (wide for a window wider than tall).
     void FitCanvas();
-    std::optional<int> InstallServices(bool scripted);
+    std::optional<int> InstallServices(bool scripted, std::uint64_t scriptSeed);
     std::unique_ptr<platform::NotificationService> MakeNotifications(
         const std::filesystem::path& dataFolder, bool scripted);
     void HandleWindowEvent(const SDL_Event& event);

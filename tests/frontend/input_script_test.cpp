@@ -253,7 +253,7 @@ TEST(Script, StepsPlayIntoTheSceneFrameByFrame) {
     EXPECT_NE(runner.error().find("Missing"), std::string::npos);
 }
 
-TEST(CommandLine, AcceptsOnlyScriptHelpAndVersion) {
+TEST(CommandLine, AcceptsOnlyScriptWithItsSeedHelpAndVersion) {
     using A = CommandLine::Action;
     EXPECT_EQ(CommandLine::Parse({}).action, A::Play);
     EXPECT_EQ(CommandLine::Parse({"--help"}).action, A::Help);
@@ -262,12 +262,22 @@ TEST(CommandLine, AcceptsOnlyScriptHelpAndVersion) {
     EXPECT_EQ(s.action, A::Play);
     EXPECT_EQ(s.scriptPath, "run.txt");
     EXPECT_EQ(CommandLine::Parse({"--script=run.txt"}).scriptPath, "run.txt");
+    EXPECT_FALSE(s.seed.has_value()) << "a script replays with the fixed seed";
+    EXPECT_EQ(CommandLine::Parse({"--script", "a", "--seed", "42"}).seed, 42u);
+    EXPECT_EQ(CommandLine::Parse({"--seed=18446744073709551615", "--script=a"}).seed,
+              18446744073709551615u);
     for (const std::vector<std::string>& bad : {std::vector<std::string>{"--script"},
                                                 {"--fullscreen"},
                                                 {"level.txt"},
                                                 {"--help", "--version"},
-                                                {"--script", "a", "--script", "b"}}) {
-        EXPECT_EQ(CommandLine::Parse(bad).action, A::Error);
+                                                {"--script", "a", "--script", "b"},
+                                                {"--seed", "3"},
+                                                {"--script", "a", "--seed"},
+                                                {"--script", "a", "--seed", "-1"},
+                                                {"--script", "a", "--seed", "12x"},
+                                                {"--script", "a", "--seed", "18446744073709551616"},
+                                                {"--script", "a", "--seed=1", "--seed=2"}}) {
+        EXPECT_EQ(CommandLine::Parse(bad).action, A::Error) << bad.back();
     }
 }
 
