@@ -83,16 +83,21 @@ ProgressSyncScreen* MenusStorePanels::ProgressSync(GameObject* content) {
     status->rect.Place({0.5f, 1.0f}, {900.0f, 110.0f}, {0.0f, -530.0f});
     connector->statusText = status;
     std::array<GameObject*, 4> buttons{};
-    float y = -700.0f;
+    constexpr float kButtonsTop = -700.0f;
+    constexpr float kButtonStep = 170.0f;
+    float y = kButtonsTop;
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Control& c = controls[i];
         buttons[i] = K::At(K::Button(content, n + c.id, c.label, c.icon, c.style, {760.0f, 140.0f},
                                      [connector, click = c.click] { (connector->*click)(); }),
                            {0.5f, 1.0f}, {0.0f, y});
-        y -= 170.0f;
+        y -= kButtonStep;
     }
     connector->restoreButton = buttons[1];
     connector->undoButton = buttons[3];
+    connector->buttons.assign(buttons.begin(), buttons.end());
+    connector->buttonsTop = kButtonsTop;
+    connector->buttonStep = kButtonStep;
 
     // The question before a restore, over the whole screen so nothing else takes a tap.
     GameObject* shade = K::Box(content, n + "_Confirm", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f},

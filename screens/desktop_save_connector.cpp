@@ -87,11 +87,22 @@ void DesktopSaveConnector::Refresh() {
         undoButton->SetActive(!folder.empty() &&
                               Exists(folder / SaveLoadController::kBeforeRestoreFile));
     }
+    StackButtons();
     if (count_ == 0) {
         ShowStatus(Text(InterfaceTextId::BackupsNone));
     } else {
         ShowStatus(With(With(Text(InterfaceTextId::BackupsCount), std::to_string(count_)),
                         SaveLoadController::SnapshotPath({}, count_).string(), "{1}"));
+    }
+}
+
+void DesktopSaveConnector::StackButtons() {
+    float y = buttonsTop;
+    for (platform::GameObject* button : buttons) {
+        if (button != nullptr && button->activeSelf()) {
+            button->rect.anchoredPosition.y = y;
+            y -= buttonStep;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/component.h"
 
@@ -28,6 +29,11 @@ public:
     platform::GameObject* undoButton = nullptr;
     platform::GameObject* confirmPanel = nullptr;
     platform::GameObject* confirmText = nullptr;
+    // The buttons top to bottom; the shown ones stand one under another from `buttonsTop`,
+    // `buttonStep` apart, so a hidden one leaves no gap.
+    std::vector<platform::GameObject*> buttons;
+    float buttonsTop = 0.0f;
+    float buttonStep = 0.0f;
 
     void OnEnable() override;
     void Update() override;
@@ -51,6 +57,7 @@ private:
     SaveLoadController* Controller() const;
     std::filesystem::path Folder() const;
     void ShowStatus(const std::string& text);
+    void StackButtons();
     void Ask(Pending what, const std::string& question);
 
     Pending pending_ = Pending::None;

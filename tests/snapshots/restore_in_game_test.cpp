@@ -251,6 +251,33 @@ TEST_F(RestoreInGame, ABackupOfAPlayedGameRestoresWhileAnotherGameRuns) {
     EXPECT_NE(scene->Find(kSync + "_UndoRestoreButton"), nullptr);
 }
 
+// The screen's buttons stand one under another: a button that is not offered (restore with
+// no backup yet) leaves no gap between the ones that are.
+TEST_F(RestoreInGame, TheOfferedButtonsStandWithoutGaps) {
+    PastSplash();
+    auto y = [&](const std::string& button) {
+        GameObject* o = scene->Find(kSync + button);
+        EXPECT_NE(o, nullptr) << button;
+        return o != nullptr ? o->rect.anchoredPosition.y : 0.0f;
+    };
+    auto shown = [&](const std::string& button) {
+        GameObject* o = scene->Find(kSync + button);
+        return o != nullptr && o->activeInHierarchy();
+    };
+    Flow().ActivateScreen(ScreenNumber::ProgressSync);
+    Seconds(1.0f);
+    ASSERT_FALSE(shown("_RestoreButton"));
+    const float step = y("_BackUpButton") - y("_ShowBackupsButton");
+    EXPECT_GT(step, 140.0f) << "buttons do not overlap";
+    EXPECT_LT(step, 200.0f) << "nothing between back up and show backups";
+
+    Tap(kSync + "_BackUpButton");
+    Seconds(0.2f);
+    ASSERT_TRUE(shown("_RestoreButton"));
+    EXPECT_FLOAT_EQ(y("_BackUpButton") - y("_RestoreButton"), step);
+    EXPECT_FLOAT_EQ(y("_RestoreButton") - y("_ShowBackupsButton"), step);
+}
+
 TEST_F(RestoreInGame, ADamagedNewestBackupIsRefusedOnTheScreenAndChangesNothing) {
     PastSplash();
     BallanceController::_instance->IncreaseBallance(50);
