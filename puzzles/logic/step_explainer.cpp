@@ -1,6 +1,7 @@
 #include "puzzles/logic/step_explainer.h"
 
 #include <bit>
+#include <initializer_list>
 
 #include "puzzles/logic/bit_count.h"
 #include "puzzles/logic/grader.h"
@@ -349,6 +350,137 @@ bool FindXYZWing(const CandidateBoard& b, ExplainedStep& step) {
     return false;
 }
 
+// The two places of `digit` in each unit of [first, end) that holds it exactly twice, in unit
+// order, as the grader lists its strong links.
+int TwoPlaceUnits(const CandidateBoard& b, int digit, int first, int end, int (*ends)[2]) {
+    int n = 0;
+    for (int unit = first; unit < end; ++unit) {
+        const std::uint16_t pos = b.Positions(unit, digit);
+        if (BitCount9(pos) == 2) {
+            ends[n][0] = kUnitTables.units[unit][std::countr_zero(pos)];
+            ends[n][1] = kUnitTables.units[unit][15 - std::countl_zero(pos)];
+            ++n;
+        }
+    }
+    return n;
+}
+
+bool Sees(int a, int b) {
+    return kUnitTables.peerSet[a].Has(b);
+}
+
+// The cells a pattern of two-place units rests on.
+void Rests(ExplainedStep& step, std::initializer_list<int> cells) {
+    for (int cell : cells) {
+        step.cells.Add(cell);
+    }
+    step.digits = step.removedDigits;
+}
+
+// Two rows (or columns) with the digit twice each, one end of each on a common crossing line:
+// one of the two other ends holds it, and it leaves every cell seeing both.
+bool FindSkyscraper(const CandidateBoard& b, ExplainedStep& step) {
+    if (!Single(step.removedDigits)) {
+        return false;
+    }
+    const int digit = DigitOf(step.removedDigits);
+    int links[9][2];
+    for (int orientation = 0; orientation < 2; ++orientation) {
+        // Rows meet on a column, columns on a row.
+        auto cross = [&](int cell) { return orientation == 0 ? cell % 9 : cell / 9; };
+        const int n = TwoPlaceUnits(b, digit, 9 * orientation, 9 * orientation + 9, links);
+        for (int i = 0; i < n; ++i) {
+            for (int j = i + 1; j < n; ++j) {
+                for (int e = 0; e < 4; ++e) {
+                    const int base1 = links[i][e & 1], roof1 = links[i][1 - (e & 1)];
+                    const int base2 = links[j][(e >> 1) & 1], roof2 = links[j][1 - ((e >> 1) & 1)];
+                    if (cross(base1) != cross(base2) || cross(roof1) == cross(roof2)) {
+                        continue;
+                    }
+                    const CellSet targets = b.CellsWith(digit) & kUnitTables.peerSet[roof1] &
+                                            kUnitTables.peerSet[roof2];
+                    if (targets == step.removedFrom) {
+                        Rests(step, {base1, roof1, base2, roof2});
+                        return true;
+                    }
+                }
+            }
+        }
+    }
+    return false;
+}
+
+// A row and a column with the digit twice each, one end of each in a common box: one of the
+// two other ends holds it.
+bool FindTwoStringKite(const CandidateBoard& b, ExplainedStep& step) {
+    if (!Single(step.removedDigits)) {
+        return false;
+    }
+    const int digit = DigitOf(step.removedDigits);
+    int rows[9][2], columns[9][2];
+    const int nr = TwoPlaceUnits(b, digit, 0, 9, rows);
+    const int nc = TwoPlaceUnits(b, digit, 9, 18, columns);
+    auto box = [](int cell) { return 3 * (cell / 27) + (cell % 9) / 3; };
+    for (int i = 0; i < nr; ++i) {
+        for (int j = 0; j < nc; ++j) {
+            for (int e = 0; e < 4; ++e) {
+                const int inBox1 = rows[i][e & 1], end1 = rows[i][1 - (e & 1)];
+                const int inBox2 = columns[j][(e >> 1) & 1], end2 = columns[j][1 - ((e >> 1) & 1)];
+                if (inBox1 == inBox2 || end1 == end2 || inBox1 == end2 || inBox2 == end1 ||
+                    box(inBox1) != box(inBox2)) {
+                    continue;
+                }
+                const CellSet targets =
+                    b.CellsWith(digit) & kUnitTables.peerSet[end1] & kUnitTables.peerSet[end2];
+                if (targets == step.removedFrom) {
+                    Rests(step, {inBox1, end1, inBox2, end2});
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+// Two cells holding only x and y that do not see each other, and a unit holding x twice with
+// one place seeing each cell: one of the two cells is y.
+bool FindWWing(const CandidateBoard& b, ExplainedStep& step) {
+    if (!Single(step.removedDigits)) {
+        return false;
+    }
+    const int y = DigitOf(step.removedDigits);
+    for (int w1 = 0; w1 < 81; ++w1) {
+        const std::uint16_t xy = b.Candidates(w1);
+        if (BitCount9(xy) != 2 || !(xy & step.removedDigits)) {
+            continue;
+        }
+        const int x = DigitOf(static_cast<std::uint16_t>(xy & ~step.removedDigits));
+        int links[27][2];
+        const int n = TwoPlaceUnits(b, x, 0, 27, links);
+        for (int w2 = w1 + 1; w2 < 81; ++w2) {
+            if (b.Candidates(w2) != xy || Sees(w1, w2)) {
+                continue;
+            }
+            const CellSet targets =
+                b.CellsWith(y) & kUnitTables.peerSet[w1] & kUnitTables.peerSet[w2];
+            if (targets != step.removedFrom) {
+                continue;
+            }
+            for (int l = 0; l < n; ++l) {
+                const int s1 = links[l][0], s2 = links[l][1];
+                if (s1 == w1 || s1 == w2 || s2 == w1 || s2 == w2) {
+                    continue;
+                }
+                if ((Sees(s1, w1) && Sees(s2, w2)) || (Sees(s1, w2) && Sees(s2, w1))) {
+                    Rests(step, {w1, w2, s1, s2});
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
 // What a removing step took away (`after` is the board after it), and the pattern it rests
 // on where the technique has one the hint names. Nothing when that pattern is not found.
 std::optional<ExplainedStep> DescribeRemoval(const CandidateBoard& before,
@@ -403,6 +535,15 @@ std::optional<ExplainedStep> DescribeRemoval(const CandidateBoard& before,
             break;
         case Technique::XYZWing:
             found = FindXYZWing(before, step);
+            break;
+        case Technique::Skyscraper:
+            found = FindSkyscraper(before, step);
+            break;
+        case Technique::TwoStringKite:
+            found = FindTwoStringKite(before, step);
+            break;
+        case Technique::WWing:
+            found = FindWWing(before, step);
             break;
         default:
             // Chains, colouring and the short single-digit patterns with names of their own:

@@ -24,7 +24,9 @@ struct ExplainedStep {
     int secondUnit = -1;
     // The cells the step rests on: the placed cell; the digit's places in the first unit of
     // an intersection; a subset's cells; a fish's places on its lines; a wing's pivot and
-    // pincers. Empty for chains and colouring, told by what they remove.
+    // pincers; the ends of a skyscraper's or a kite's two links; a W-wing's two cells and the
+    // ends of its link. Empty for chains, colouring, the turbot fish and the empty rectangle,
+    // told by what they remove.
     CellSet cells;
     // Subsets: their digits. Intersections, fish, wings and chains: the one digit removed.
     std::uint16_t digits = 0;

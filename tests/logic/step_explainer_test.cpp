@@ -258,7 +258,7 @@ TEST(StepExplainer, ChainsNameTheirDigitAndWhatTheyRemove) {
     EXPECT_FALSE(step->removedFrom.Has(At(3, 3)));
 }
 
-TEST(StepExplainer, NamedSingleDigitPatternsAndWWingTellWhatTheyRemove) {
+TEST(StepExplainer, NamedSingleDigitPatternsAndWWingTellTheirLinksAndWhatTheyRemove) {
     CandidateBoard sky = Open();
     Limit(sky, 1, Col(0), {At(2, 0), At(7, 0)});
     Limit(sky, 1, Col(4), {At(0, 4), At(7, 4)});
@@ -267,6 +267,16 @@ TEST(StepExplainer, NamedSingleDigitPatternsAndWWingTellWhatTheyRemove) {
     EXPECT_EQ(step->technique, Technique::Skyscraper);
     EXPECT_EQ(step->digits, Bits({1}));
     EXPECT_EQ(step->removedFrom, Cells({At(0, 1), At(0, 2), At(2, 3), At(2, 5)}));
+    EXPECT_EQ(step->cells, Cells({At(2, 0), At(7, 0), At(0, 4), At(7, 4)}));
+
+    CandidateBoard kite = Open();
+    Limit(kite, 1, Row(0), {At(0, 1), At(0, 6)});
+    Limit(kite, 1, Col(2), {At(2, 2), At(7, 2)});
+    step = StepExplainer::NextStep(kite);
+    ASSERT_TRUE(step.has_value());
+    EXPECT_EQ(step->technique, Technique::TwoStringKite);
+    EXPECT_EQ(step->removedFrom, Cells({At(7, 6)}));
+    EXPECT_EQ(step->cells, Cells({At(0, 1), At(0, 6), At(2, 2), At(7, 2)}));
 
     CandidateBoard wing = Open();
     wing.SetCandidates(At(0, 0), Bits({1, 2}));
@@ -278,6 +288,7 @@ TEST(StepExplainer, NamedSingleDigitPatternsAndWWingTellWhatTheyRemove) {
     EXPECT_EQ(step->digits, Bits({2}));
     EXPECT_TRUE(step->removedFrom.Has(At(0, 7)));
     EXPECT_TRUE(step->removedFrom.Has(At(4, 0)));
+    EXPECT_EQ(step->cells, Cells({At(0, 0), At(4, 7), At(8, 0), At(8, 7)}));
 }
 
 TEST(StepExplainer, NothingOnASolvedBrokenOrStuckBoard) {
@@ -396,8 +407,8 @@ std::vector<std::pair<Grid, Grid>> LibraryPuzzles(const char* level, int count) 
 TEST(StepExplainer, ExplainsEveryStepOfGradingLibraryPuzzles) {
     std::array<int, kTechniqueCount> seen{};
     for (const char* level : {"Easy", "Medium", "Hard", "Extreme"}) {
-        const auto puzzles = LibraryPuzzles(level, 40);
-        ASSERT_EQ(puzzles.size(), 40u) << level;
+        const auto puzzles = LibraryPuzzles(level, 250);
+        ASSERT_EQ(puzzles.size(), 250u) << level;
         for (const auto& [puzzle, solution] : puzzles) {
             CandidateBoard board(puzzle);
             while (!board.Solved()) {
@@ -427,7 +438,8 @@ TEST(StepExplainer, ExplainsEveryStepOfGradingLibraryPuzzles) {
     // The sample reaches past the singles into every family the hint tells apart.
     for (Technique t : {Technique::HiddenSingle, Technique::NakedSingle, Technique::Pointing,
                         Technique::BoxLineReduction, Technique::NakedPair, Technique::HiddenPair,
-                        Technique::XWing, Technique::XYWing}) {
+                        Technique::XWing, Technique::XYWing, Technique::Skyscraper,
+                        Technique::TwoStringKite, Technique::WWing}) {
         EXPECT_GT(seen[static_cast<int>(t)], 0) << TechniqueName(t);
     }
 }
