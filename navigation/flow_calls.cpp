@@ -4,6 +4,7 @@
 
 #include "audio/music_controller.h"
 #include "audio/sound_controller.h"
+#include "gameplay/board_manager.h"
 #include "gameplay/gameplay_hud.h"
 #include "persistence/save_manager.h"
 #include "platform/game_object.h"
@@ -133,6 +134,10 @@ void FlowCalls::LoadNewBoard(LoadBoardManager* loader) {
         return;
     }
     loader->LoadNewBoard();
+}
+
+bool FlowCalls::WonScreenPending() {
+    return BoardManager::instance != nullptr && BoardManager::instance->WonScreenPending();
 }
 
 void FlowCalls::RefreshGameplayHudInterface() {

@@ -32,6 +32,9 @@ public:
     static void DailySudoku(LoadBoardManager* loader);
     static void LoadNewBoard(LoadBoardManager* loader);
 
+    // The board is solved and its won screen is on its way.
+    static bool WonScreenPending();
+
     // The gameplay header on the object "GameplayHUD" redraws itself.
     static void RefreshGameplayHudInterface();
 

@@ -185,6 +185,13 @@ void UIScreenFlow::ActivateScreen(int screen) {
     if (Constants::blockUI) {
         return;
     }
+    // A solved board's won screen is seconds away; a pause opened now would swallow it (the
+    // flow's resume rule turns the won screen into the board again) and its reward with it.
+    if (IsPausingScreen(n) && currentScreen == ScreenNumber::Gameplay &&
+        FlowCalls::WonScreenPending()) {
+        platform::Log::Debug("The board is solved: no pause before its won screen");
+        return;
+    }
     if (currentScreen == ScreenNumber::LuckySpin && Constants::rewardCollected_spinner) {
         Constants::rewardCollected_spinner = false;
         HandOff("lucky_spin_exit", n);

@@ -208,6 +208,28 @@ TEST_F(WithScreensTest, ADailyWinClosedBeforeItsScreenMarksTheDayAndGrantsItsRew
     EXPECT_EQ(StoredBallance(), before + Constants::puzzleSolvedReward_daily);
 }
 
+// A pause asked for while the solved board animates would stand where the won screen comes and
+// turn it into the board again, so the win's reward could never be collected.
+TEST_F(WithScreensTest, NoPauseOpensBetweenTheSolveAndTheWonScreen) {
+    driver().Seconds(1.0f);  // the balance has loaded
+    const int before = Constants::ballance;
+    for (auto [r, c] : EmptyCells()) {
+        EnterRight(r, c);
+    }
+    driver().Seconds(0.5f);
+    flow().BackButtonClick();
+    driver().Key(platform::KeyCode::P);
+    flow().ActivateScreen(ScreenNumber::Settings);
+    driver().Seconds(0.5f);
+    EXPECT_EQ(flow().currentScreen, ScreenNumber::Gameplay);
+    EXPECT_FALSE(Constants::gamePaused);
+    driver().Seconds(5.0f);
+    ASSERT_EQ(flow().currentScreen, ScreenNumber::LevelWon);
+    driver().Seconds(1.0f);
+    ASSERT_NE(driver().Tap("FullScreen_5_LevelWon_CollectButton"), nullptr);
+    EXPECT_EQ(StoredBallance(), before + 30);
+}
+
 TEST_F(WithScreensTest, DigitKeysWorkInANewGameStartedFromTheLostScreen) {
     Enter(0, 0, 5);
     Enter(0, 0, 1);
