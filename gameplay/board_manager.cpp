@@ -609,7 +609,10 @@ void BoardManager::GetSelectedFieldForHint() {
         DisableHint();
         BoardCalls::SaveFieldStates();
     }
-    ShowHintPanel(explanation, fills);
+    // The hint that fills the last cell is followed by the won board, not by its reason.
+    if (!gameFinished) {
+        ShowHintPanel(explanation, fills);
+    }
 }
 
 std::optional<HintExplanation> BoardManager::ExplainHint(int hintedCell) const {

@@ -79,6 +79,18 @@ TEST_F(ExplainedHintTest, AHintWithNoCellToFillStillExplainsTheStep) {
     EXPECT_EQ(SavedSnapshots(), 1) << "nothing filled, nothing saved";
 }
 
+TEST_F(ExplainedHintTest, TheHintThatFinishesTheBoardShowsNoPanel) {
+    StartGame();
+    const auto cells = EmptyCells();
+    for (std::size_t i = 0; i + 1 < cells.size(); ++i) {
+        EnterRight(cells[i].first, cells[i].second);
+    }
+    Select(cells.back().first, cells.back().second);
+    boosters().Hint();
+    EXPECT_TRUE(board().gameFinished);
+    EXPECT_FALSE(board().hintDialog->activeSelf());
+}
+
 TEST_F(ExplainedHintTest, ABoardTheGraderDoesNotKnowKeepsThePlainPanel) {
     BoardSO small;
     BoardImport::SetProblemStandard4x4(small, "1234341221434321");
