@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <ostream>
 
 #include "economy/ballance_controller.h"
@@ -127,8 +128,9 @@ TEST_F(WithScreensTest, ACollectedWinIsNotGrantedAgainAtQuit) {
 // as the screen would have finished it. Nothing of the game is left to continue, the reward is
 // granted once and the win is counted once.
 struct ClosedEarly {
+    enum class By { LastDigit, LastHint, Solution };
     const char* name;
-    bool solution;    // solved by the Solution booster, else by the last digit
+    By by;
     float secondsOn;  // from the solve to the close
 };
 
@@ -144,13 +146,21 @@ TEST_P(WinClosedBeforeItsScreenTest, RemovesTheRecordAndGrantsTheRewardOnce) {
     driver().Seconds(1.0f);  // the balance has loaded
     const int before = Constants::ballance;
     ASSERT_TRUE(PlayerPrefs::HasKey(LoadBoardManager::kLastSavedBoardNumberKey));
-    if (c.solution) {
+    if (c.by == ClosedEarly::By::Solution) {
         PlayerPrefs::SetBool(BoardManager::kSolutionDialogShownKey, true);
         EnterRight(EmptyCells().front().first, EmptyCells().front().second);
         boosters().Solution();
     } else {
-        for (auto [r, col] : EmptyCells()) {
-            EnterRight(r, col);
+        const auto cells = EmptyCells();
+        for (std::size_t i = 0; i + 1 < cells.size(); ++i) {
+            EnterRight(cells[i].first, cells[i].second);
+        }
+        if (c.by == ClosedEarly::By::LastHint) {
+            Constants::hintsAvailable = std::max(Constants::hintsAvailable, 1);
+            Select(cells.back().first, cells.back().second);
+            boosters().Hint();
+        } else {
+            EnterRight(cells.back().first, cells.back().second);
         }
     }
     ASSERT_TRUE(board().gameFinished);
@@ -174,14 +184,14 @@ TEST_P(WinClosedBeforeItsScreenTest, RemovesTheRecordAndGrantsTheRewardOnce) {
     EXPECT_FALSE(PlayerPrefs::HasKey(SimpleSaveClass::kSaveKey));
 }
 
-INSTANTIATE_TEST_SUITE_P(Closes, WinClosedBeforeItsScreenTest,
-                         ::testing::Values(ClosedEarly{"LastDigitDuringTheWave", false, 0.7f},
-                                           ClosedEarly{"LastDigitAfterTheWave", false, 3.5f},
-                                           ClosedEarly{"SolutionBeforeItsReveal", true, 0.3f},
-                                           ClosedEarly{"SolutionDuringTheFadeIn", true, 3.0f}),
-                         [](const ::testing::TestParamInfo<ClosedEarly>& info) {
-                             return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Closes, WinClosedBeforeItsScreenTest,
+    ::testing::Values(ClosedEarly{"LastDigitDuringTheWave", ClosedEarly::By::LastDigit, 0.7f},
+                      ClosedEarly{"LastDigitAfterTheWave", ClosedEarly::By::LastDigit, 3.5f},
+                      ClosedEarly{"LastCellByHint", ClosedEarly::By::LastHint, 0.7f},
+                      ClosedEarly{"SolutionBeforeItsReveal", ClosedEarly::By::Solution, 0.3f},
+                      ClosedEarly{"SolutionDuringTheFadeIn", ClosedEarly::By::Solution, 3.0f}),
+    [](const ::testing::TestParamInfo<ClosedEarly>& info) { return info.param.name; });
 
 TEST_F(WithScreensTest, ADailyWinClosedBeforeItsScreenMarksTheDayAndGrantsItsRewardOnce) {
     screen_.board->SetActive(false);
