@@ -13,6 +13,7 @@
 #include "frontend/sdl_app.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
+#include "records/constants.h"
 
 namespace bench {
 
@@ -38,23 +39,33 @@ inline bool Tap(frontend::SdlApp& app, const std::string& name) {
     return true;
 }
 
+// A fresh install's first game opens with the tutorial over the board, its waving mascot on
+// the first panel: skipped as a player who has been through it would, so the plain board is
+// what is measured. False if the tutorial is still running afterwards.
+inline bool SkipTutorial(frontend::SdlApp& app) {
+    if (Tap(app, "HUD_SkipTutorialButton")) {
+        Play(app, 1.0f);
+    }
+    return !Constants::tutorial_active && !Constants::interactive_tutorial;
+}
+
 // From the splash through the main menu's new game and the easy level to the board, as a
-// player on a fresh install goes.
+// player on a fresh install goes, past the first game's tutorial.
 inline bool OpenBoard(frontend::SdlApp& app) {
     Play(app, 7.0f);
     if (Tap(app, "FullScreen_0_MainMenu_Content_ContinueButton")) {
         Play(app, 3.0f);  // a game saved by an earlier run
-        return app.scene()->Find("Field_0") != nullptr;
+    } else {
+        if (!Tap(app, "FullScreen_0_MainMenu_Content_NewGameActiveButton")) {
+            return false;
+        }
+        Play(app, 1.5f);
+        if (!Tap(app, "Dialog_5_NewGame_Content_EasyButton")) {
+            return false;
+        }
+        Play(app, 3.0f);
     }
-    if (!Tap(app, "FullScreen_0_MainMenu_Content_NewGameActiveButton")) {
-        return false;
-    }
-    Play(app, 1.5f);
-    if (!Tap(app, "Dialog_5_NewGame_Content_EasyButton")) {
-        return false;
-    }
-    Play(app, 3.0f);
-    return app.scene()->Find("Field_0") != nullptr;
+    return app.scene()->Find("Field_0") != nullptr && SkipTutorial(app);
 }
 
 inline std::filesystem::path PrivateDataFolder(const std::string& name) {

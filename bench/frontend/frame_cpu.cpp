@@ -14,6 +14,9 @@
 // with its wheel turning at full speed, and reward_flight_frame_cpu_median_ms, frames in
 // which all ten reward diamonds are in flight to the balance (repeated flights, measured
 // between the tenth diamond's launch and the first one's landing).
+//
+// SUDOKU_BENCH_SHOTS=FOLDER writes the window as measured (the board, the turning wheel, the
+// flight) there as PNGs, to see what the figures are of.
 #include <time.h>
 
 #if __has_include(<valgrind/callgrind.h>)
@@ -55,6 +58,18 @@ void FillBoard(platform::GameObject* o) {
     }
     for (const auto& child : o->children()) {
         FillBoard(child.get());
+    }
+}
+
+// The window's pixels as last drawn, when SUDOKU_BENCH_SHOTS names a folder for them.
+void Shot(frontend::SdlApp& app, const std::string& name) {
+    const char* folder = std::getenv("SUDOKU_BENCH_SHOTS");
+    if (folder == nullptr) {
+        return;
+    }
+    std::string error;
+    if (!app.WindowShot(std::string(folder) + "/" + name + ".png", &error)) {
+        std::fprintf(stderr, "bench_frame_cpu: no shot of %s: %s\n", name.c_str(), error.c_str());
     }
 }
 
@@ -105,6 +120,7 @@ bool Measure(const std::string& mode) {
 #ifdef SUDOKU_BENCH_CALLGRIND
     CALLGRIND_STOP_INSTRUMENTATION;
 #endif
+    Shot(app, "board" + suffix);
     const frontend::SceneRenderer::Stats& stats = app.renderer()->stats();
     std::printf("# renderer %s, %d objects, %d texts, %d draw calls a frame\n",
                 app.window()->rendererName().c_str(), stats.objects, stats.texts, stats.drawCalls);
@@ -152,6 +168,7 @@ bool MeasureRewards() {
         app.Frame(1.0f / 60);
         spin.push_back(ThreadMs() - t0);
     }
+    Shot(app, "spin");
     const bool fullSpeed = spinner->spin && spinner->wheelSpeed() >= SpinnerScreen::kMaxSpeed;
     std::printf("spin_frame_cpu_median_ms: %.3f ms\n", Percentile(spin, 0.5));
     std::printf("spin_frame_cpu_p99_ms: %.3f ms\n", Percentile(spin, 0.99));
@@ -172,6 +189,9 @@ bool MeasureRewards() {
             const double t0 = ThreadMs();
             app.Frame(1.0f / 60);
             flight.push_back(ThreadMs() - t0);
+        }
+        if (round == 0) {
+            Shot(app, "flight");
         }
         bench::Play(app, 1.2f);
     }

@@ -36,11 +36,6 @@ int Measure(const std::string& where) {
         if (!bench::OpenBoard(app)) {
             return 4;
         }
-        // A fresh install's first game opens with the tutorial, whose mascot moves: the still
-        // board is behind it.
-        if (bench::Tap(app, "HUD_SkipTutorialButton")) {
-            bench::Play(app, 1.0f);
-        }
     } else {
         bench::Play(app, 7.0f);  // past the splash
         if (app.scene()->Find("FullScreen_0_MainMenu") == nullptr) {

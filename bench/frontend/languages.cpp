@@ -114,10 +114,27 @@ int VisitAll() {
     for (int i = 0; i < static_cast<int>(languages->languages.size()); ++i) {
         languages->SetActiveLanguage(i);
         bench::Play(app, 0.1f);
-        bench::Tap(app, "HeaderSettingsButton");
+        // The board's header has its gear on the right.
+        if (!bench::Tap(app, "HeaderSettingsButtonRight")) {
+            std::fprintf(stderr, "bench_languages: no settings button in language %d\n", i);
+            return 1;
+        }
         bench::Play(app, 0.6f);
-        bench::Tap(app, "HeaderBackButton");
+        if (app.scene()->Find("HeaderTitle_Settings") == nullptr) {
+            std::fprintf(stderr, "bench_languages: the settings did not open in language %d\n", i);
+            return 1;
+        }
+        if (!bench::Tap(app, "HeaderBackButton")) {
+            std::fprintf(stderr, "bench_languages: no way back from the settings in language %d\n",
+                         i);
+            return 1;
+        }
         bench::Play(app, 0.6f);
+        if (app.scene()->Find("Field_0") == nullptr) {
+            std::fprintf(stderr, "bench_languages: the board did not come back in language %d\n",
+                         i);
+            return 1;
+        }
     }
     app.Shutdown();
     return 0;
