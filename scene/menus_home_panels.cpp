@@ -128,8 +128,8 @@ SplashScreen* MenusHomePanels::Splash(GameObject* content, SpineAnimationControl
 
     GameObject* bar = K::Box(continueObj, n + "_LoadingBar", {0.5f, 0.0f}, {560.0f, 18.0f},
                              {0.0f, 350.0f}, white.WithAlpha(0.25f), 9.0f);
-    GameObject* barFill = K::Box(bar, n + "_LoadingBarFill", {0.5f, 0.5f}, {560.0f, 18.0f}, {},
-                                 K::kSurfaceRole, 9.0f);
+    GameObject* barFill =
+        K::Box(bar, n + "_LoadingBarFill", {0.5f, 0.5f}, {560.0f, 18.0f}, {}, white, 9.0f);
     barFill->rect.Stretch();
     barFill->image->fillMethod = platform::FillMethod::Horizontal;
     barFill->image->fillAmount = 0.0f;
