@@ -189,12 +189,15 @@ public:
     // Eased progress of the board's effects: 3t^2 - 2t^3 of t clamped to [0, 1].
     static float Smooth(float t);
 
+    // The hint panel with its explanation in the current language; `filled`: the hint placed
+    // its cell, so the panel does not ask for one.
+    void ShowHintPanel(const std::optional<HintExplanation>& explanation, bool filled);
+
 private:
     // The grader's next step on the givens and the correct entries, told for the hint that
     // fills `hintedCell` now (-1: none); nothing on a board it cannot tell (not a standard
     // 9x9 one).
     std::optional<HintExplanation> ExplainHint(int hintedCell) const;
-    void ShowHintPanel(const std::optional<HintExplanation>& explanation, bool filled);
     void LayOutCells();
     void MarkText(FieldController* field);
     bool RestoredSavedRecord() const;

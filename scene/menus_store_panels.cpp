@@ -41,7 +41,8 @@ LeaderboardsScreen* MenusStorePanels::Leaderboards(GameObject* content) {
     GameObject* note =
         K::Label(content, n + "_Note", InterfaceTextId::ServiceText, 32.0f, K::kMutedRole);
     note->rect.Place({0.5f, 0.0f}, {900.0f, 140.0f}, {0.0f, 120.0f});
-    note->text->bestFit = false;
+    // The longer translations take a fourth line at a slightly smaller size.
+    note->text->minFontSize = 26.0f;
     return screen;
 }
 

@@ -109,5 +109,5 @@ void ScreensInfoPages::About(GameObject* content) {
     }
 
     Section(list, "About_Licences", "description", InterfaceTextId::AboutLicences,
-            InterfaceTextId::AboutLicencesText, 640.0f);
+            InterfaceTextId::AboutLicencesText, 680.0f);
 }

@@ -339,7 +339,9 @@ GameObject* RowBase(GameObject* list, const std::string& name, std::string_view 
     GameObject* l = K::Label(row, name + "_Label", label, 40.0f, K::kTextRole, "semibold",
                              platform::TextAlign::MiddleLeft);
     const float textX = 130.0f + textWidth * 0.5f;
-    l->rect.Place({0.0f, 0.5f}, {textWidth, 60.0f}, {textX, hint.has_value() ? 22.0f : 0.0f});
+    // A row without a hint has the room for a long name on two lines.
+    l->rect.Place({0.0f, 0.5f}, {textWidth, hint.has_value() ? 60.0f : 84.0f},
+                  {textX, hint.has_value() ? 22.0f : 0.0f});
     if (hint.has_value()) {
         GameObject* h = K::Label(row, name + "_Hint", *hint, 30.0f, K::kMutedRole, "regular",
                                  platform::TextAlign::MiddleLeft);
