@@ -125,6 +125,8 @@ SplashScreen* MenusHomePanels::Splash(GameObject* content, SpineAnimationControl
     splash->loadingButton = loading;
     splash->loadingTextNew = loadingText->text.get();
     splash->dotsTXT = dots->text.get();
+    splash->loadingWordsOBJ = loadingText;
+    splash->dotsOBJ = dots;
 
     GameObject* bar = K::Box(continueObj, n + "_LoadingBar", {0.5f, 0.0f}, {560.0f, 18.0f},
                              {0.0f, 350.0f}, white.WithAlpha(0.25f), 9.0f);

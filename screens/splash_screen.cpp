@@ -1,8 +1,10 @@
 #include "screens/splash_screen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
+#include "localization/language_control_script.h"
 #include "navigation/screen_number.h"
 #include "navigation/ui_screen_flow.h"
 #include "platform/game_object.h"
@@ -82,8 +84,30 @@ void SplashScreen::SetLoadingText() {
     } else {
         loadingTextNew->text = WithoutDots(InterfaceText::Get(kLoadingText));
     }
+    PlaceDots();
     CancelInvoke(kDotCall);
     InvokeRepeating(kDotCall, kDotsFirst, kDotsEvery, [this] { DotCounter(); });
+}
+
+// Arabic reads from the right, so its sentence ends on the left: the dots stand left of the
+// words there and grow leftwards, and the words start where the dots end.
+void SplashScreen::PlaceDots() {
+    if (loadingWordsOBJ == nullptr || dotsOBJ == nullptr || !loadingWordsOBJ->text ||
+        !dotsOBJ->text) {
+        return;
+    }
+    // The stored language, as for the words' lookup: the splash starts before the texts are
+    // localized.
+    const bool rightToLeft = PlayerPrefs::GetString(LanguageControlScript::kLanguageKey) ==
+                             LanguageControlScript::kArabicLanguage;
+    float& wordsX = loadingWordsOBJ->rect.anchoredPosition.x;
+    float& dotsX = dotsOBJ->rect.anchoredPosition.x;
+    wordsX = rightToLeft ? std::abs(wordsX) : -std::abs(wordsX);
+    dotsX = rightToLeft ? -std::abs(dotsX) : std::abs(dotsX);
+    loadingWordsOBJ->text->alignment =
+        rightToLeft ? platform::TextAlign::MiddleLeft : platform::TextAlign::MiddleRight;
+    dotsOBJ->text->alignment =
+        rightToLeft ? platform::TextAlign::MiddleRight : platform::TextAlign::MiddleLeft;
 }
 
 void SplashScreen::DotCounter() {

@@ -33,6 +33,9 @@ public:
     platform::GameObject* animatedLoadingObj = nullptr;
     platform::Text* loadingTextNew = nullptr;
     platform::Text* dotsTXT = nullptr;
+    // The words and the dots side by side; the dots follow the words in reading order.
+    platform::GameObject* loadingWordsOBJ = nullptr;
+    platform::GameObject* dotsOBJ = nullptr;
     platform::GameObject* tipsHolder = nullptr;
     bool activate = true;
     std::int32_t dotCounter = 0;
@@ -53,6 +56,7 @@ private:
     void PrivacyText();
     void Loading();
     void SetLoadingText();
+    void PlaceDots();
     void DotCounter();
     void LoadNexScreen();
 };
