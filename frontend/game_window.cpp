@@ -265,6 +265,9 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Options& options, std::string
         w->rendererName_ = info.name != nullptr ? info.name : "";
         w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     }
+    if (IsGlRenderer(w->rendererName_) && SDL_GL_GetCurrentContext() != nullptr) {
+        w->throttle_ = std::make_unique<GlFrameThrottle>();
+    }
     SDL_SetRenderDrawBlendMode(w->renderer_, SDL_BLENDMODE_BLEND);
     return w;
 }
@@ -306,11 +309,19 @@ void GameWindow::FitFrameInto(const SDL_Rect& usable) {
 }
 
 GameWindow::~GameWindow() {
+    throttle_.reset();  // its fence belongs to the renderer's context
     if (renderer_ != nullptr) {
         SDL_DestroyRenderer(renderer_);
     }
     if (window_ != nullptr) {
         SDL_DestroyWindow(window_);
+    }
+}
+
+void GameWindow::Present() {
+    SDL_RenderPresent(renderer_);
+    if (throttle_ != nullptr) {
+        throttle_->FramePresented();
     }
 }
 

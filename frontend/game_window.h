@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "frontend/gl_frame_throttle.h"
 #include "frontend/letterbox.h"
 #include "frontend/window_placement.h"
 
@@ -65,7 +66,8 @@ public:
     // Without opening OpenGL: the environment asks for software GL, or there is no GPU device.
     static std::string SoftwareOnlyReason();
     const std::string& rendererName() const { return rendererName_; }
-    void Present() { SDL_RenderPresent(renderer_); }
+    // Shows the frame; on OpenGL, first waits until the frame before it is drawn.
+    void Present();
 
     // Full screen on the window's display, or back to the window it was (F11).
     void ToggleFullScreen();
@@ -87,6 +89,7 @@ private:
     void FitFrameInto(const SDL_Rect& usable);
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<GlFrameThrottle> throttle_;  // OpenGL renderers only
     bool vsync_ = false;
     WindowPlacement normalPlace_;
     bool fullScreen_ = false;

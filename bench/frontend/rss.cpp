@@ -73,6 +73,8 @@ int Play(bool cjk, const std::string& mode) {
 }
 
 double PeakMb(bool cjk, const std::string& mode) {
+    // A child that flushes at exit (the X11 driver's) would print the lines so far again.
+    std::fflush(stdout);
     pid_t pid = fork();
     if (pid == 0) {
         _exit(Play(cjk, mode));

@@ -1,5 +1,6 @@
 // The renderer choice: GL renderer strings that name a rasterizer running on the CPU, and the
 // environment settings that force one.
+#include <SDL_opengl.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -229,6 +230,57 @@ TEST(GameWindow, RemembersItsPlaceWhileItFits) {
                             "1,2,3,4,0x", "99999999999,2,3,4,0"}) {
         EXPECT_FALSE(WindowPlacement::Parse(bad)) << bad;
     }
+}
+
+// A swap that does not wait (the offscreen display's) let frames pile up in the GL driver,
+// each holding its draw lists: 0.4 to 1.6 GB after a few seconds of play on llvmpipe. Frames
+// here are slow to draw (many blended fills over the whole window, one rasterizer thread) and
+// quick to hand over; once a frame is presented, the one before it must be drawn.
+TEST(GameWindow, AnOpenGlWindowKeepsAtMostOneFrameBeingDrawn) {
+    ScopedEnv threads("LP_NUM_THREADS", "1");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    {
+        std::string error;
+        std::unique_ptr<GameWindow> w = GameWindow::Open(GameWindow::Options{}, &error);
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+        if (w == nullptr || w->rendererName() != "opengl") {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            GTEST_SKIP() << "no OpenGL renderer here: " << error;
+        }
+        auto fenceSync = reinterpret_cast<PFNGLFENCESYNCPROC>(SDL_GL_GetProcAddress("glFenceSync"));
+        auto clientWaitSync =
+            reinterpret_cast<PFNGLCLIENTWAITSYNCPROC>(SDL_GL_GetProcAddress("glClientWaitSync"));
+        auto deleteSync =
+            reinterpret_cast<PFNGLDELETESYNCPROC>(SDL_GL_GetProcAddress("glDeleteSync"));
+        ASSERT_TRUE(fenceSync != nullptr && clientWaitSync != nullptr && deleteSync != nullptr);
+        SDL_Renderer* r = w->renderer();
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        GLsync previous = nullptr;
+        int undrawn = 0;
+        constexpr int kFrames = 6;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            for (int i = 0; i < 200; ++i) {
+                SDL_SetRenderDrawColor(r, static_cast<Uint8>(i), 40, static_cast<Uint8>(frame * 40),
+                                       100);
+                SDL_RenderFillRect(r, nullptr);
+            }
+            // The mark goes in after the frame's draws, before it is presented.
+            SDL_RenderFlush(r);
+            GLsync drawn = fenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+            w->Present();
+            if (previous != nullptr) {
+                const GLenum state = clientWaitSync(previous, 0, 0);
+                undrawn += state != GL_ALREADY_SIGNALED && state != GL_CONDITION_SATISFIED;
+                deleteSync(previous);
+            }
+            previous = drawn;
+        }
+        deleteSync(previous);
+        EXPECT_EQ(undrawn, 0) << "frames (of " << kFrames - 1
+                              << ") still being drawn once the next one was presented";
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace
