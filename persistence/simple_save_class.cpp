@@ -82,6 +82,9 @@ std::string SimpleSaveClass::CurrentKey() const {
 // --- Scene start ---
 
 void SimpleSaveClass::LoadStatsOnly() {
+    // No daily board is loaded yet at scene start (dailyIndex is 0), so no daily record is
+    // found here: a daily game continued after a restart starts its score and time from 0,
+    // and its hearts are the copy the ordinary record keeps (3 without one).
     const std::string dailyKey = DailySaveKey(LoadBoardManager::dailyIndex);
     if (PlayerPrefs::HasKey(dailyKey) && ReadStoredRecord(dailyKey, {})) {
         saveListClass.Stats().LoadStats();
