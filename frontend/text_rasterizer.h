@@ -55,6 +55,8 @@ public:
     int FitSize(TextRequest request, int width, int height, int minSize, int maxSize);
     // The text an icon label draws: its code point, or empty (logged once) for unknown names.
     std::string IconText(const std::string& nameOrCodePoint);
+    // The lines the text wraps into at its size and width.
+    std::vector<std::string> Lines(const TextRequest& request);
 
 private:
     struct Metrics {
@@ -62,7 +64,6 @@ private:
         int descent = 0;
         int advance = 0;
     };
-    std::vector<std::string> Lines(const TextRequest& request);
     int LineWidth(const std::string& line, FontRole role, int size);
     Metrics BlockMetrics(const std::vector<std::string>& lines, const TextRequest& request);
 

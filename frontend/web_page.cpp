@@ -11,6 +11,7 @@
 #include "audio/audio_clip_loader.h"
 
 #include "frontend/sdl_app.h"
+#include "frontend/text_rasterizer.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/scene.h"
@@ -123,6 +124,26 @@ EMSCRIPTEN_KEEPALIVE const char* sudoku_web_text(const char* path) {
     }
     if (object != nullptr && object->text && object->activeInHierarchy()) {
         answer = object->text->text;
+    }
+    return answer.c_str();
+}
+
+// The lines a text wraps into at this pixel size and width with the page's own faces, one a
+// line: the browser test reads where a Thai paragraph breaks.
+EMSCRIPTEN_KEEPALIVE const char* sudoku_web_wrap(const char* text, int pixelSize, int width) {
+    static std::string answer;
+    answer.clear();
+    if (frontend::theApp == nullptr || frontend::theApp->renderer() == nullptr || text == nullptr) {
+        return answer.c_str();
+    }
+    frontend::TextRequest request;
+    request.text = text;
+    request.pixelSize = pixelSize;
+    request.wrapWidth = width;
+    for (const std::string& line :
+         frontend::theApp->renderer()->texts().rasterizer().Lines(request)) {
+        answer += line;
+        answer += '\n';
     }
     return answer.c_str();
 }

@@ -1,11 +1,17 @@
 # The game as a web page (the `web` preset, emscripten): the front end's sources less the
-# desktop's services (reminders through libnotify and systemd, fontconfig, libthai), linked into
-# build/web/index.html, index.js, index.wasm and index.data (the resources and the fonts), with
+# desktop's services (reminders through libnotify and systemd, fontconfig), linked into
+# build/web/index.html, index.js, index.wasm and index.data (the resources, the fonts and
+# libthai's word-break dictionary), with
 # the page's manifest, service worker and icons beside them.
 find_package(SDL2 REQUIRED)
 pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 find_package(PNG REQUIRED)
+pkg_check_modules(LIBTHAI REQUIRED IMPORTED_TARGET libthai)
+pkg_get_variable(LIBTHAI_DICTDIR libthai dictdir)
+if(NOT EXISTS "${LIBTHAI_DICTDIR}/thbrk.tri")
+    message(FATAL_ERROR "libthai's dictionary is not in '${LIBTHAI_DICTDIR}' (scripts/web-deps)")
+endif()
 
 set(SUDOKU_WEB_OUTPUT "${CMAKE_SOURCE_DIR}/build/web" CACHE PATH "Where the page is written")
 set(web_dir "${CMAKE_SOURCE_DIR}/web")
@@ -14,7 +20,7 @@ set(front "${CMAKE_SOURCE_DIR}/frontend")
 file(GLOB FRONTEND_SOURCES CONFIGURE_DEPENDS "${front}/*.cpp")
 foreach(desktop_only main.cpp notify_helper_main.cpp child_process.cpp
         desktop_notification_service.cpp libnotify_notifier.cpp notification_record.cpp
-        systemd_user_timers.cpp font_locator.cpp thai_word_breaks.cpp)
+        systemd_user_timers.cpp font_locator.cpp)
     list(REMOVE_ITEM FRONTEND_SOURCES "${front}/${desktop_only}")
 endforeach()
 
@@ -22,7 +28,7 @@ add_library(sudoku_frontend STATIC ${FRONTEND_SOURCES})
 sudoku_folder_include_root(sudoku_frontend frontend)
 target_link_libraries(sudoku_frontend
     PUBLIC sudoku_game SDL2::SDL2 PkgConfig::SDL2_TTF PkgConfig::SDL2_MIXER PkgConfig::FRIBIDI
-           PNG::PNG
+           PkgConfig::LIBTHAI PNG::PNG
     PRIVATE sudoku_warnings)
 
 # The faces the page packs, found on this machine by fontconfig as the desktop game finds them:
@@ -75,7 +81,8 @@ set_target_properties(sudoku PROPERTIES OUTPUT_NAME index SUFFIX ".html"
                                         RUNTIME_OUTPUT_DIRECTORY "${SUDOKU_WEB_OUTPUT}")
 file(GLOB_RECURSE web_resources CONFIGURE_DEPENDS "${SUDOKU_RESOURCE_DIR}/*")
 set_property(TARGET sudoku APPEND PROPERTY LINK_DEPENDS "${web_dir}/index.html"
-    "${web_dir}/pre.js" "${package_fonts}/fonts.txt" ${web_resources})
+    "${web_dir}/pre.js" "${package_fonts}/fonts.txt" "${LIBTHAI_DICTDIR}/thbrk.tri"
+    ${web_resources})
 target_link_options(sudoku PRIVATE
     -fexceptions
     -sENVIRONMENT=web
@@ -85,13 +92,15 @@ target_link_options(sudoku PRIVATE
     -sMINIFY_HTML=0
     # SDL's audio and timers call these runtime helpers from its inline scripts.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_dir}/library-functions.txt"
-    -sEXPORTED_FUNCTIONS=_main,_sudoku_web_back,_sudoku_web_where,_sudoku_web_text,_sudoku_web_font_arrived
+    -sEXPORTED_FUNCTIONS=_main,_sudoku_web_back,_sudoku_web_where,_sudoku_web_text,_sudoku_web_wrap,_sudoku_web_font_arrived
     -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,addRunDependency,removeRunDependency,ccall,UTF8ToString
     -lidbfs.js -lGL -lEGL
     "--shell-file=${web_dir}/index.html"
     "--pre-js=${web_dir}/pre.js"
     "--preload-file=${SUDOKU_RESOURCE_DIR}@/resources"
-    "--preload-file=${package_fonts}@/fonts")
+    "--preload-file=${package_fonts}@/fonts"
+    # libthai looks for its dictionary where web-deps built it to look (DICT_DIR).
+    "--preload-file=${LIBTHAI_DICTDIR}/thbrk.tri@/libthai/thbrk.tri")
 
 # The page's own files beside it; the service worker's version follows the built files.
 configure_file("${web_dir}/manifest.webmanifest" "${SUDOKU_WEB_OUTPUT}/manifest.webmanifest"

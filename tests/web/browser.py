@@ -230,3 +230,10 @@ TEXT = """
 if (!window.Module || !Module.sudokuReady) return null;
 return Module.ccall('sudoku_web_text', 'string', ['string'], [arguments[0]]);
 """
+# The lines a text wraps into: text, pixel size, width in pixels.
+WRAP = """
+if (!window.Module || !Module.sudokuReady) return null;
+const lines = Module.ccall('sudoku_web_wrap', 'string', ['string', 'number', 'number'],
+                           [arguments[0], arguments[1], arguments[2]]);
+return lines.split('\\n').filter((line) => line.length > 0);
+"""

@@ -25,6 +25,11 @@ RESUME = "FullScreen_3_Pause_Content_ResumeButton"
 SETTINGS = "HeaderSettingsButton"
 LANGUAGE_ROW = "FullScreen_16_Settings_Content_Language"
 LANGUAGES = "Dialog_7_Language_Content_Language%d"
+HOW_TO_PLAY_ROW = "FullScreen_16_Settings_Content_HowToPlay"
+HOW_TO_PLAY_TEXT = "HowToPlay_Goal_Text"
+# A Thai sentence (Thai writes no spaces between words) and the words libthai finds in it.
+THAI_WORDS = ["ความ", "สำเร็จ", "และ", "กระดาน", "ผู้นำ", "ระดับ", "โลก", "จัด", "เก็บ", "โดย",
+              "บริการ", "เกม", "ของ", "โทรศัพท์"]
 DIGIT = 5
 KEYED_DIGIT = 7
 
@@ -90,8 +95,39 @@ def scroll_to(browser, name, top, bottom, x=195):
     raise AssertionError("%s does not scroll into view" % name)
 
 
-def choose_cjk(browser):
-    """Settings, Language, the first entry written in CJK characters."""
+def is_cjk(text):
+    return any(0x4E00 <= ord(c) <= 0x9FFF for c in text)
+
+
+def is_thai(text):
+    return any(0x0E00 <= ord(c) <= 0x0E7F for c in text)
+
+
+def thai_wraps_between_words(browser):
+    """The Thai sentence wrapped at a few widths with the page's faces: every line ends where a
+    word ends. Breaking between letters would cut some word at one of these widths."""
+    text = "".join(THAI_WORDS)
+    ends = set()
+    at = 0
+    for word in THAI_WORDS:
+        at += len(word)
+        ends.add(at)
+    problems = []
+    for width in (180, 240, 300, 360):
+        lines = browser.js(b.WRAP, text, 40, width)
+        if "".join(lines) != text or len(lines) < 2:
+            problems.append("%d px: %s" % (width, lines))
+            continue
+        at = 0
+        for line in lines[:-1]:
+            at += len(line)
+            if at not in ends:
+                problems.append("%d px: %r cuts a word" % (width, line))
+    return problems
+
+
+def choose_language(browser, wanted):
+    """Settings, Language, the first entry for which `wanted(its text)` holds."""
     browser.tap(*where(browser, SETTINGS))
     time.sleep(1.0)
     browser.tap(*scroll_to(browser, LANGUAGE_ROW, 120, 780))
@@ -100,11 +136,17 @@ def choose_cjk(browser):
         text = browser.js(b.TEXT, (LANGUAGES % i) + "_PasiveTXT")
         if text is None or text == "":
             break
-        if any(0x4E00 <= ord(c) <= 0x9FFF for c in text):
+        if wanted(text):
             first = where(browser, LANGUAGES % 0)
-            browser.tap(*scroll_to(browser, LANGUAGES % i, first[1], first[1] + 240))
-            return text
-    raise AssertionError("no CJK language in the list")
+            for _ in range(3):
+                at = scroll_to(browser, LANGUAGES % i, first[1], first[1] + 240)
+                time.sleep(0.5)
+                browser.tap(*where(browser, LANGUAGES % i))
+                time.sleep(1.0)
+                if browser.js(b.TEXT, (LANGUAGES % i) + "_ActiveTXT") == text:
+                    return text
+            raise AssertionError("a tap on %s (at %s) does not choose it" % (text, at))
+    raise AssertionError("no such language in the list")
 
 
 def continue_game(browser, shots, label):
@@ -142,6 +184,9 @@ def main():
         time.sleep(1.0)
         browser.screenshot(os.path.join(shots, "web-main-menu.png"))
         check("the main menu shows", bool(menu))
+        problems = thai_wraps_between_words(browser)
+        check("a Thai sentence wraps between words, never inside one", not problems,
+              "; ".join(problems))
 
         browser.tap(*menu)
         browser.tap(*where(browser, EASY))
@@ -223,7 +268,7 @@ def main():
         where(browser, CONTINUE, 30)
         fetched = [p for p in page.sent if p.startswith("/fonts/")]
         check("an English page fetches no CJK face", not fetched, "fetched %s" % fetched)
-        language = choose_cjk(browser)
+        language = choose_language(browser, is_cjk)
         arrived = browser.wait_for("return Module.sudokuFontsArrived", 60, "the CJK faces")
         fetched = [p for p in page.sent if p.startswith("/fonts/")]
         time.sleep(1.0)
@@ -241,6 +286,18 @@ def main():
               bool(where(browser, CONTINUE, 30)))
         arrived = browser.wait_for("return Module.sudokuFontsArrived", 30, "the CJK faces")
         check("offline, the CJK faces come from the service worker's copy", arrived > 0)
+
+        # In Thai, the how-to-play page's paragraphs wrap (the screenshot shows them).
+        language = choose_language(browser, is_thai)
+        browser.js("history.back()")  # closes the language list
+        time.sleep(1.0)
+        browser.tap(*scroll_to(browser, HOW_TO_PLAY_ROW, 120, 780))
+        where(browser, HOW_TO_PLAY_TEXT)
+        time.sleep(1.0)
+        browser.screenshot(os.path.join(shots, "web-thai-how-to-play.png"))
+        shown = browser.js(b.TEXT, HOW_TO_PLAY_TEXT) or ""
+        check("choosing %s shows the how-to-play page in Thai" % language, is_thai(shown),
+              "the first paragraph reads %r" % shown[:40])
     except Exception as e:  # a timeout or the driver failing is a failed test, with the log
         check("the browser test ran to its end", False, "%s: %s" % (type(e).__name__, e))
         if browser is not None:
