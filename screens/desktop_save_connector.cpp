@@ -141,6 +141,12 @@ void DesktopSaveConnector::Ask(Pending what, const std::string& question) {
     if (confirmText != nullptr && confirmText->text) {
         confirmText->text->text = question;
     }
+    if (confirmRestoreButton != nullptr) {
+        confirmRestoreButton->SetActive(what == Pending::Restore);
+    }
+    if (confirmUndoButton != nullptr) {
+        confirmUndoButton->SetActive(what == Pending::Undo);
+    }
     if (confirmPanel != nullptr) {
         confirmPanel->SetActive(true);
     }

@@ -29,6 +29,8 @@ public:
     platform::GameObject* undoButton = nullptr;
     platform::GameObject* confirmPanel = nullptr;
     platform::GameObject* confirmText = nullptr;
+    platform::GameObject* confirmRestoreButton = nullptr;  // shown for a restore
+    platform::GameObject* confirmUndoButton = nullptr;     // shown for an undo
     // The buttons top to bottom; the shown ones stand one under another from `buttonsTop`,
     // `buttonStep` apart, so a hidden one leaves no gap.
     std::vector<platform::GameObject*> buttons;

@@ -138,6 +138,10 @@ protected:
         return values;
     }
     void Tap(const std::string& name) { ASSERT_NE(driver->Tap(name), nullptr) << name; }
+    bool Shown(const std::string& name) const {
+        GameObject* o = scene->Find(name);
+        return o != nullptr && o->activeInHierarchy();
+    }
 
     std::filesystem::path home;
     std::filesystem::path folder;
@@ -220,6 +224,8 @@ TEST_F(RestoreInGame, ABackupOfAPlayedGameRestoresWhileAnotherGameRuns) {
     Tap(kSync + "_RestoreButton");
     Seconds(0.2f);
     ASSERT_NE(scene->Find(kSync + "_Confirm"), nullptr);
+    EXPECT_TRUE(Shown(kSync + "_ConfirmRestore"));
+    EXPECT_FALSE(Shown(kSync + "_ConfirmUndo"));
     Tap(kSync + "_ConfirmRestore");
     EXPECT_TRUE(SaveLoadController::restoreInProgress());
     Flow().ActivateScreen(ScreenNumber::Shop);  // refused while the restore runs
@@ -248,7 +254,16 @@ TEST_F(RestoreInGame, ABackupOfAPlayedGameRestoresWhileAnotherGameRuns) {
     EXPECT_FALSE(std::filesystem::exists(SaveLoadController::SnapshotPath(folder, 2)));
     Flow().ActivateScreen(ScreenNumber::ProgressSync);
     Seconds(1.0f);
-    EXPECT_NE(scene->Find(kSync + "_UndoRestoreButton"), nullptr);
+    ASSERT_TRUE(Shown(kSync + "_UndoRestoreButton"));
+    // Its question is answered by a button that says "Undo restore", not "Restore".
+    Tap(kSync + "_UndoRestoreButton");
+    Seconds(0.2f);
+    EXPECT_TRUE(Shown(kSync + "_ConfirmUndo"));
+    EXPECT_FALSE(Shown(kSync + "_ConfirmRestore"));
+    GameObject* label = scene->Find(kSync + "_ConfirmUndo_Label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text->text, "Undo restore");
+    Tap(kSync + "_ConfirmCancel");
 }
 
 // The screen's buttons stand one under another: a button that is not offered (restore with
