@@ -118,11 +118,10 @@ ProgressSyncScreen* MenusStorePanels::ProgressSync(GameObject* content) {
                         [connector] { connector->Confirm(); }),
               {0.5f, 0.0f}, {200.0f, 110.0f});
     // The undo question's button says what it does, as the button that asked it.
-    connector->confirmUndoButton =
-        K::At(K::Button(card, n + "_ConfirmUndo", InterfaceTextId::UndoRestore, "",
-                        K::ButtonStyle::Primary, {360.0f, 130.0f},
-                        [connector] { connector->Confirm(); }),
-              {0.5f, 0.0f}, {200.0f, 110.0f});
+    connector->confirmUndoButton = K::At(
+        K::Button(card, n + "_ConfirmUndo", InterfaceTextId::UndoRestore, "",
+                  K::ButtonStyle::Primary, {360.0f, 130.0f}, [connector] { connector->Confirm(); }),
+        {0.5f, 0.0f}, {200.0f, 110.0f});
     shade->SetActive(false);
     connector->confirmPanel = shade;
     connector->confirmText = question;
