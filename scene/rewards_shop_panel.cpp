@@ -202,10 +202,10 @@ void RewardsShopPanel::BuildScreen(GameObject* content, ShopController& shop) {
 void RewardsShopPanel::BuildDialog(GameObject* content, ShopController& shop) {
     const std::string n = content->name;
     auto* screen = content->AddComponent<InGameShopScreen>();
-    Stock(content, n + "_Stock", -230.0f, shop);
+    Stock(content, n + "_Stock", -60.0f, shop);
     // The two smaller packs of each good fit the dialog; the shop screen has them all.
     float y = Packs(content, n + "_HintPack", kHints, Constants::hintShopValues,
-                    Constants::hintShopPrices, 2, -310.0f, 900.0f, shop);
+                    Constants::hintShopPrices, 2, -140.0f, 900.0f, shop);
     y = Packs(content, n + "_SolutionPack", kSolutions, Constants::solutionShopValues,
               Constants::solutionShopPrices, 2, y - kRowGap, 900.0f, shop);
     GameObject* watch = K::Button(content, n + "_Watch", InterfaceTextId::WatchVideo, "play_circle",

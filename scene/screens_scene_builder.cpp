@@ -92,7 +92,7 @@ const DialogSpec kDialogs[DialogNumber::Count] = {
     {"NewGameConfirm", InterfaceTextId::NewGameConfirmTitle, 700.0f, false},
     {"DailyInfo", InterfaceTextId::DailyInfoTitle, 820.0f, false},
     {"PrivacyNotice", InterfaceTextId::PrivacyTitle, 1000.0f, false},
-    {"InGameShop", InterfaceTextId::InGameShopTitle, 1000.0f, false},
+    {"InGameShop", InterfaceTextId::InGameShopTitle, 1300.0f, false},
     {"ReplayTutorial", InterfaceTextId::ReplayTutorialTitle, 700.0f, false},
 };
 
