@@ -1,5 +1,7 @@
 #include "frontend/font_set.h"
 
+#include <cmath>
+
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -81,6 +83,17 @@ std::unique_ptr<FontSet> FontSet::Create(std::string* error) {
     set->faces_[kThaiBold].script = "Thai";
     set->faces_[kArabic].forceLeftToRight = true;
     set->faces_[kArabicBold].forceLeftToRight = true;
+    // Arabic letters sit on a lower band than Latin lower case (a medial seen's teeth are about
+    // two thirds of Noto Sans's x-height), so Arabic set at the Latin size reads small.
+    set->faces_[kArabic].sizeScale = kArabicSizeScale;
+    set->faces_[kArabicBold].sizeScale = kArabicSizeScale;
+    // Noto Sans Arabic's ascent and descent leave room for stacked vowel marks, twice a Latin
+    // line; the shaper drops those marks, so a line is as tall as the letters, digits and
+    // punctuation it can hold.
+    const std::vector<std::pair<char32_t, char32_t>> arabicLetters = {
+        {0x060C, 0x060C}, {0x061B, 0x061F}, {0x0621, 0x064A}, {0x0660, 0x066C}, {0xFE80, 0xFEFC}};
+    set->faces_[kArabic].lineLetters = arabicLetters;
+    set->faces_[kArabicBold].lineLetters = arabicLetters;
     set->faces_[kCjk].lazy = true;
     set->faces_[kCjkBold].lazy = true;
     set->faces_[kCjkJapanese].lazy = true;
@@ -324,7 +337,8 @@ TTF_Font* FontSet::Font(int id, int pixelSize) {
         return nullptr;
     }
     Face& face = faces_[static_cast<std::size_t>(id)];
-    pixelSize = std::min(pixelSize, 1024);
+    pixelSize =
+        std::min(std::max(1, static_cast<int>(std::lround(pixelSize * face.sizeScale))), 1024);
     if (face.size != pixelSize) {
         if (TTF_SetFontSize(font, pixelSize) != 0) {
             Log::Error("Font " + face.label + " cannot be set to " + std::to_string(pixelSize) +
@@ -334,6 +348,38 @@ TTF_Font* FontSet::Font(int id, int pixelSize) {
         face.size = pixelSize;
     }
     return font;
+}
+
+FontSet::LineExtent FontSet::Extent(int id) {
+    if (id < 0 || id >= static_cast<int>(faces_.size())) {
+        return {};
+    }
+    Face& face = faces_[static_cast<std::size_t>(id)];
+    TTF_Font* font = face.font;
+    if (font == nullptr) {
+        return {};
+    }
+    if (face.lineLetters.empty()) {
+        return {TTF_FontAscent(font), -TTF_FontDescent(font)};
+    }
+    auto [it, fresh] = face.extents.try_emplace(face.size);
+    if (fresh) {
+        LineExtent e;
+        for (const auto& [first, last] : face.lineLetters) {
+            for (char32_t c = first; c <= last; ++c) {
+                int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+                if (TTF_GlyphIsProvided32(font, c) &&
+                    TTF_GlyphMetrics32(font, c, &minx, &maxx, &miny, &maxy, &advance) == 0) {
+                    e.ascent = std::max(e.ascent, maxy);
+                    e.descent = std::max(e.descent, -miny);
+                }
+            }
+        }
+        // A pixel either side for antialiasing.
+        it->second = {std::min(e.ascent + 1, TTF_FontAscent(font)),
+                      std::min(e.descent + 1, -TTF_FontDescent(font))};
+    }
+    return it->second;
 }
 
 }  // namespace frontend

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "frontend/font_locator.h"
@@ -32,6 +34,9 @@ public:
     FontSet(const FontSet&) = delete;
     FontSet& operator=(const FontSet&) = delete;
 
+    // How much larger the Arabic faces draw than the size a label asks for.
+    static constexpr float kArabicSizeScale = 1.2f;
+
     static FontRole RoleFromName(std::string_view font);
     // Faces tried, in order, for a text of this role (icons: only the icon face).
     std::vector<int> Chain(FontRole role);
@@ -41,6 +46,14 @@ public:
     // The face set to a pixel size (opened on first use); nullptr if it cannot be opened. The
     // font is the face's only one: it holds this size until the face is asked for another.
     TTF_Font* Font(int face, int pixelSize);
+    // How far the face's lines reach above and below the baseline at the size `Font` last
+    // set: the font's own ascent and descent, or, for a face whose marks the game never draws,
+    // what its letters reach.
+    struct LineExtent {
+        int ascent = 0;
+        int descent = 0;
+    };
+    LineExtent Extent(int face);
     int IconFace() const { return kIcons; }
     std::string FaceLabel(int face) const;
 
@@ -78,6 +91,12 @@ private:
         TTF_Font* font = nullptr;
         int size = 0;  // the pixel size `font` is set to
         bool warned = false;
+        // Drawn this much larger than the size asked for, so its letters read as large as the
+        // standard face's at the same size.
+        float sizeScale = 1.0f;
+        // The code points whose ink bounds the face's lines (empty: the font's own metrics).
+        std::vector<std::pair<char32_t, char32_t>> lineLetters;
+        std::map<int, LineExtent> extents;  // by pixel size, worked out once each
     };
     FontSet() = default;
     bool Resolve(Face& face);

@@ -78,16 +78,18 @@ TextRasterizer::Metrics TextRasterizer::BlockMetrics(const std::vector<std::stri
     int primary = fonts_.Chain(request.role).front();
     int skip = 0;
     if (TTF_Font* font = fonts_.Font(primary, request.pixelSize)) {
-        m.ascent = TTF_FontAscent(font);
-        m.descent = -TTF_FontDescent(font);
+        const FontSet::LineExtent e = fonts_.Extent(primary);
+        m.ascent = e.ascent;
+        m.descent = e.descent;
         skip = TTF_FontLineSkip(font);
     }
     // Faces drawn alongside (Thai marks, CJK) may reach further above or below.
     for (const std::string& line : lines) {
         for (const FontRun& run : fonts_.Runs(line, request.role)) {
-            if (TTF_Font* font = fonts_.Font(run.face, request.pixelSize)) {
-                m.ascent = std::max(m.ascent, TTF_FontAscent(font));
-                m.descent = std::max(m.descent, -TTF_FontDescent(font));
+            if (fonts_.Font(run.face, request.pixelSize) != nullptr) {
+                const FontSet::LineExtent e = fonts_.Extent(run.face);
+                m.ascent = std::max(m.ascent, e.ascent);
+                m.descent = std::max(m.descent, e.descent);
             }
         }
     }

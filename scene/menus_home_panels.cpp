@@ -79,6 +79,8 @@ SplashScreen* MenusHomePanels::Splash(GameObject* content, SpineAnimationControl
     GameObject* title =
         K::Label(content, n + "_Title", InterfaceTextId::AppTitle, 150.0f, white, "bold");
     title->rect.Place({0.5f, 0.0f}, {900.0f, 190.0f}, {0.0f, 870.0f});
+    // Arabic's tall line needs a little more room to shrink into.
+    title->text->minFontSize = 80.0f;
     GameObject* tagline =
         K::Label(content, n + "_Tagline", InterfaceTextId::Tagline, 46.0f, white.WithAlpha(0.85f));
     tagline->rect.Place({0.5f, 0.0f}, {900.0f, 70.0f}, {0.0f, 760.0f});

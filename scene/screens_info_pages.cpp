@@ -69,7 +69,7 @@ void ScreensInfoPages::About(GameObject* content) {
              ThemeColorType::PrimaryButtonText);
     GameObject* appName =
         K::Label(head, "About_Name", InterfaceTextId::AppTitle, 60.0f, K::kText, "bold");
-    appName->rect.Place({0.5f, 1.0f}, {900.0f, 80.0f}, {0.0f, -240.0f});
+    appName->rect.Place({0.5f, 1.0f}, {900.0f, 90.0f}, {0.0f, -240.0f});
     K::Theme(appName, ThemeColorType::TermsAndConditionsTitle);
     std::string version = InterfaceTexts::Text(InterfaceTextId::AboutVersion);
     version.append(1, ' ').append(platform::Application::version());
@@ -109,5 +109,5 @@ void ScreensInfoPages::About(GameObject* content) {
     }
 
     Section(list, "About_Licences", "description", InterfaceTextId::AboutLicences,
-            InterfaceTextId::AboutLicencesText, 680.0f);
+            InterfaceTextId::AboutLicencesText, 740.0f);
 }

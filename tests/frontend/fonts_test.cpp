@@ -131,6 +131,55 @@ TEST_F(FontSetTest, RasterizesWrappedTextAndUnknownIconsDrawNothing) {
     EXPECT_TRUE(platform::Log::Contains("not_an_icon", platform::LogLevel::Error));
 }
 
+// Shaped Arabic (display order, no vowel marks) keeps every pixel of its letters, those with a
+// hamza above or below and the deep final yeh and meem, in a line not much taller than a
+// Latin one: the face's own ascent and descent, kept for stacked marks, made Arabic lines
+// twice as tall as Latin ones, so a label that fits its box's height drew Arabic small.
+TEST_F(FontSetTest, ArabicLinesHoldTheirLettersWholeAndNoMore) {
+    TextRasterizer raster(*fonts);
+    TextRequest latin{"Hello", FontRole::Regular, 40, 0, false, 100, HorizontalAlign::Center};
+    int latinW = 0, latinH = 0;
+    raster.Measure(latin, &latinW, &latinH);
+    // "أخطاء", "الإعدادات", "في" and "مكافأتك" as the shaper gives them.
+    for (const char* word :
+         {"\uFE80\uFE8E\uFEC4\uFEA7\uFE83", "\uFE95\uFE8D\uFEA9\uFE8D\uFEAA\uFECB\uFEF9\uFE8D",
+          "\uFEF2\uFED3", "\uFEDA\uFE98\uFE84\uFED3\uFE8E\uFEDC\uFEE3"}) {
+        SCOPED_TRACE(word);
+        TextRequest arabic = latin;
+        arabic.text = word;
+        const std::vector<FontRun> runs = fonts->Runs(arabic.text, FontRole::Regular);
+        ASSERT_EQ(runs.size(), 1u);
+        TextBitmap bitmap = raster.Rasterize(arabic);
+        ASSERT_FALSE(bitmap.empty());
+        // Drawn larger than asked (so it reads as large), and a little taller than that.
+        EXPECT_LE(bitmap.height, latinH * FontSet::kArabicSizeScale * 1.15f)
+            << "Latin line: " << latinH;
+        // The same word drawn by the face alone, with its full height.
+        TTF_Font* font = fonts->Font(runs.front().face, arabic.pixelSize);
+        ASSERT_NE(font, nullptr);
+        SDL_Surface* whole = TTF_RenderUTF8_Blended(font, word, SDL_Color{255, 255, 255, 255});
+        ASSERT_NE(whole, nullptr);
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(whole, SDL_PIXELFORMAT_ARGB8888, 0);
+        ASSERT_NE(argb, nullptr);
+        long expected = 0;
+        for (int y = 0; y < argb->h; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(
+                static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+            for (int x = 0; x < argb->w; ++x) {
+                expected += row[x] >> 24;
+            }
+        }
+        SDL_FreeSurface(argb);
+        SDL_FreeSurface(whole);
+        long drawn = 0;
+        for (std::uint8_t a : bitmap.alpha) {
+            drawn += a;
+        }
+        EXPECT_GT(expected, 0);
+        EXPECT_EQ(drawn, expected) << "no row of the letters is cut off";
+    }
+}
+
 // Every name in the table is the icon font's own ligature for that code point.
 TEST(IconFont, TableMatchesTheFontsLigatures) {
     FontLocator locator;

@@ -173,12 +173,6 @@ TEST(LocalizedFit, EveryLabelFitsItsBoxInEveryLanguage) {
         for (const LanguageCatalogueEntry& entry : LanguageCatalogue::kEntries) {
             key = std::string(entry.key);
             language->LocalizeAllTexts(key);
-            ForEach(scene.root(), [&](platform::GameObject* o) {
-                if (o->text && o->activeInHierarchy() && o->text->font != "icons" &&
-                    HasLetters(o->text->text)) {
-                    check(o);
-                }
-            });
             for (const char* difficulty : {"Easy", "Medium", "Hard", "Extreme"}) {
                 Constants::selectedDifficulty = difficulty;
                 hud->LocalizeDifficultyText();
@@ -198,6 +192,13 @@ TEST(LocalizedFit, EveryLabelFitsItsBoxInEveryLanguage) {
                 board->ShowHintPanel(explanation, false);
                 check(board->hintExplanationText);
             }
+            // Then every label, the ones above with their last words.
+            ForEach(scene.root(), [&](platform::GameObject* o) {
+                if (o->text && o->activeInHierarchy() && o->text->font != "icons" &&
+                    HasLetters(o->text->text)) {
+                    check(o);
+                }
+            });
         }
         EXPECT_GT(checked, 27 * 500) << "the screens' labels were laid out";
         EXPECT_EQ(failures.str(), "") << "texts that do not fit their boxes";
