@@ -1,11 +1,10 @@
 #include "frontend/scene_changes.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <string>
 
 #include "frontend/child_placement.h"
+#include "frontend/look_hash.h"
 #include "platform/canvas_group.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
@@ -19,77 +18,6 @@ using platform::RectF;
 using platform::Vec2;
 
 namespace {
-
-constexpr std::uint64_t kPrime = 0x100000001b3ull;
-
-void Mix(std::uint64_t& h, std::uint64_t v) {
-    h = (h ^ v) * kPrime;
-    h ^= h >> 29;
-}
-void Mix(std::uint64_t& h, float v) {
-    Mix(h, static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v)));
-}
-void Mix(std::uint64_t& h, const Vec2& v) {
-    Mix(h, v.x);
-    Mix(h, v.y);
-}
-void Mix(std::uint64_t& h, const platform::Color& c) {
-    Mix(h, c.r);
-    Mix(h, c.g);
-    Mix(h, c.b);
-    Mix(h, c.a);
-}
-void Mix(std::uint64_t& h, const std::string& s) {
-    Mix(h, static_cast<std::uint64_t>(s.size()));
-    for (unsigned char c : s) {
-        h = (h ^ c) * kPrime;
-    }
-}
-
-// Everything of the object itself that changes how it or its subtree is drawn.
-std::uint64_t OwnHash(const platform::GameObject& o, int siblingIndex) {
-    std::uint64_t h = 0xcbf29ce484222325ull;
-    Mix(h, o.id());
-    Mix(h, static_cast<std::uint64_t>(siblingIndex));
-    const platform::RectTransform& r = o.rect;
-    Mix(h, r.anchorMin);
-    Mix(h, r.anchorMax);
-    Mix(h, r.pivot);
-    Mix(h, r.anchoredPosition);
-    Mix(h, r.sizeDelta);
-    Mix(h, r.localScale.x);
-    Mix(h, r.localScale.y);
-    Mix(h, r.rotation);
-    Mix(h, static_cast<std::uint64_t>(o.clipChildren));
-    if (o.canvasGroup) {
-        Mix(h, o.canvasGroup->alpha);
-    }
-    if (const platform::Image* i = o.image.get(); i != nullptr && i->enabled) {
-        Mix(h, i->color);
-        Mix(h, i->sprite);
-        Mix(h, i->cornerRadius);
-        Mix(h, i->borderWidth);
-        Mix(h, i->borderColor);
-        Mix(h, static_cast<std::uint64_t>(i->fillCenter) |
-                   static_cast<std::uint64_t>(i->fillMethod) << 1 |
-                   static_cast<std::uint64_t>(i->fillOrigin) << 8 |
-                   static_cast<std::uint64_t>(i->fillClockwise) << 16 |
-                   static_cast<std::uint64_t>(i->preserveAspect) << 17);
-        Mix(h, i->fillAmount);
-    }
-    if (const platform::Text* t = o.text.get(); t != nullptr && t->enabled) {
-        Mix(h, t->text);
-        Mix(h, t->font);
-        Mix(h, t->fontSize);
-        Mix(h, t->color);
-        Mix(h, static_cast<std::uint64_t>(t->alignment) | static_cast<std::uint64_t>(t->wrap) << 8 |
-                   static_cast<std::uint64_t>(t->bestFit) << 9 |
-                   static_cast<std::uint64_t>(t->rightToLeft) << 10);
-        Mix(h, t->minFontSize);
-        Mix(h, t->lineSpacing);
-    }
-    return h;
-}
 
 RectF Union(const RectF& a, const RectF& b) {
     const float x0 = std::min(a.x, b.x);
@@ -144,8 +72,8 @@ void SceneChanges::Walk(const platform::GameObject& o, const Affine2D& parent, V
     if (o.canvasGroup && o.canvasGroup->alpha <= 0.002f) {
         return;  // drawn as nothing, like the renderer
     }
-    std::uint64_t hash = OwnHash(o, siblingIndex);
-    Mix(hash, parentHash);
+    std::uint64_t hash = LookHash(o, siblingIndex);
+    hash = MixHash(hash, parentHash);
     // The same placement the renderer works out on its walk down.
     const platform::RectTransform& t = o.rect;
     const ChildPlacement placement = ChildPlacement::Of(t, parentSize, parentPivot, root);

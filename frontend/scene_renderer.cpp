@@ -1,9 +1,11 @@
 #include "frontend/scene_renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "frontend/child_placement.h"
+#include "frontend/look_hash.h"
 #include "frontend/turned_shape_raster.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
@@ -152,6 +154,10 @@ bool SceneRenderer::Capture(const platform::Scene& scene, int width, int height,
 
 void SceneRenderer::EndFrame() {
     texts_.EndFrame();
+    ++frameCount_;
+    // A turned picture not drawn for a while (its screen left) lets go of its pixels.
+    std::erase_if(pictures_,
+                  [this](const auto& p) { return p.second->lastUsed + 600 < frameCount_; });
 }
 
 void SceneRenderer::ClearIfPending(const SDL_Rect* opaqueCover) {
@@ -247,6 +253,16 @@ void SceneRenderer::DrawTree(const GameObject& object, const Affine2D& parent, V
     const Vec2 size = placement.size;
     const Affine2D& local = placement.local;
     const Affine2D m = parent * local;
+    if (object.drawnAsOnePicture && smoothTurned_ && !inPicture_ &&
+        DrawTurnedPicture(object, parent, placement.local, size, alpha)) {
+        return;
+    }
+    DrawObject(object, m, size, alpha);
+}
+
+void SceneRenderer::DrawObject(const GameObject& object, const Affine2D& m, Vec2 size,
+                               float alpha) {
+    const platform::RectTransform& t = object.rect;
     const RectF rect{-t.pivot.x * size.x, -t.pivot.y * size.y, size.x, size.y};
     ++stats_.objects;
     const bool hasImage = object.image && object.image->enabled;
@@ -299,6 +315,114 @@ void SceneRenderer::DrawTree(const GameObject& object, const Affine2D& parent, V
     if (clipped) {
         PopClip();
     }
+}
+
+namespace {
+
+// The subtree's look, its root's turn left out.
+std::uint64_t SubtreeLook(const GameObject& o, int siblingIndex, bool root) {
+    std::uint64_t h = LookHash(o, siblingIndex, !root);
+    int index = 0;
+    for (const auto& child : o.children()) {
+        const bool shown = child->activeSelf() && !child->pendingDestroy();
+        h = MixHash(h, shown ? SubtreeLook(*child, index, false) : 0x5eedu);
+        ++index;
+    }
+    return h;
+}
+
+std::uint64_t MixFloat(std::uint64_t h, float v) {
+    return MixHash(h, static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v)));
+}
+
+}  // namespace
+
+bool SceneRenderer::DrawTurnedPicture(const GameObject& object, const Affine2D& parent,
+                                      const Affine2D& local, Vec2 size, float alpha) {
+    const platform::RectTransform& t = object.rect;
+    // The same placement without the turn: local is translation * turn * scale.
+    Affine2D uprightLocal = Affine2D::Translation({local.tx, local.ty});
+    if (t.localScale.x != 1.0f || t.localScale.y != 1.0f) {
+        uprightLocal = uprightLocal * Affine2D::Scale({t.localScale.x, t.localScale.y});
+    }
+    const Affine2D upright = parent * uprightLocal;
+    if (!AxisAligned(upright) || clips_.empty()) {
+        return false;
+    }
+    const RectF rect{-t.pivot.x * size.x, -t.pivot.y * size.y, size.x, size.y};
+    const Vec2 a = upright.Apply({rect.x, rect.y + rect.height});
+    const Vec2 b = upright.Apply({rect.x + rect.width, rect.y});
+    // A pixel of room on every side for the soft edges.
+    const int x0 = static_cast<int>(std::floor(a.x)) - 1;
+    const int y0 = static_cast<int>(std::floor(a.y)) - 1;
+    const int w = static_cast<int>(std::ceil(b.x)) + 1 - x0;
+    const int h = static_cast<int>(std::ceil(b.y)) + 1 - y0;
+    if (w < 2 || h < 2 || w > 4096 || h > 4096) {
+        return false;
+    }
+    const Affine2D inPicture =
+        Affine2D::Translation({static_cast<float>(-x0), static_cast<float>(-y0)}) * upright;
+    std::uint64_t key = SubtreeLook(object, 0, true);
+    for (float v : {inPicture.a, inPicture.d, inPicture.tx, inPicture.ty, alpha}) {
+        key = MixFloat(key, v);
+    }
+    key = MixHash(key, static_cast<std::uint64_t>(w) << 32 | static_cast<std::uint32_t>(h));
+
+    auto found = std::find_if(pictures_.begin(), pictures_.end(),
+                              [&](const auto& p) { return p.first == object.id(); });
+    if (found == pictures_.end()) {
+        pictures_.emplace_back(object.id(), std::make_unique<TurnedPicture>(renderer_));
+        found = pictures_.end() - 1;
+    }
+    TurnedPicture& picture = *found->second;
+    picture.lastUsed = frameCount_;
+    Flush();
+    ClearIfPending();
+    if (!picture.HasUpright(key)) {
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+        if (picture.BeginUpright(w, h) == nullptr) {
+            SDL_SetRenderTarget(renderer_, previous);
+            SDL_RenderSetClipRect(renderer_, &clips_.back());
+            return false;
+        }
+        std::vector<SDL_Rect> windowClips;
+        windowClips.swap(clips_);
+        PushClip({0, 0, w, h});
+        inPicture_ = true;
+        DrawObject(object, inPicture, size, alpha);
+        Flush();
+        inPicture_ = false;
+        clips_.swap(windowClips);
+        const bool kept = picture.EndUpright(key);
+        SDL_SetRenderTarget(renderer_, previous);
+        SDL_RenderSetClipRect(renderer_, &clips_.back());
+        if (!kept) {
+            return false;
+        }
+    }
+    // Window pixels to the picture's, and the window box the turned picture covers.
+    const Affine2D turned = parent * local;
+    const Affine2D toUpright = inPicture * turned.Inverse();
+    const Affine2D toWindow = turned * inPicture.Inverse();
+    float bx0 = 1e9f, by0 = 1e9f, bx1 = -1e9f, by1 = -1e9f;
+    for (const Vec2 corner :
+         {Vec2{0, 0}, Vec2{static_cast<float>(w), 0}, Vec2{0, static_cast<float>(h)},
+          Vec2{static_cast<float>(w), static_cast<float>(h)}}) {
+        const Vec2 p = toWindow.Apply(corner);
+        bx0 = std::min(bx0, p.x);
+        by0 = std::min(by0, p.y);
+        bx1 = std::max(bx1, p.x);
+        by1 = std::max(by1, p.y);
+    }
+    SDL_Rect box{static_cast<int>(std::floor(bx0)), static_cast<int>(std::floor(by0)), 0, 0};
+    box.w = static_cast<int>(std::ceil(bx1)) - box.x;
+    box.h = static_cast<int>(std::ceil(by1)) - box.y;
+    SDL_Rect shown;
+    if (SDL_IntersectRect(&box, &clips_.back(), &shown) == SDL_TRUE) {
+        picture.Draw(toUpright, shown);
+        ++stats_.drawCalls;
+    }
+    return true;
 }
 
 void SceneRenderer::DrawImage(const GameObject& object, const platform::Image& image,

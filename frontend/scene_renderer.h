@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
@@ -13,6 +14,7 @@
 #include "frontend/letterbox.h"
 #include "frontend/shape_cache.h"
 #include "frontend/text_cache.h"
+#include "frontend/turned_picture.h"
 #include "platform/color.h"
 #include "platform/geometry.h"
 #include "platform/text.h"
@@ -60,7 +62,10 @@ public:
     // Once per presented frame: lets the caches age.
     void EndFrame();
     // Every text is drawn again from its fonts (a face arrived that shapes it better).
-    void ForgetTexts() { texts_.Clear(); }
+    void ForgetTexts() {
+        texts_.Clear();
+        pictures_.clear();
+    }
 
     const Stats& stats() const { return stats_; }
     // Axis-aligned pieces as plain copies instead of triangles: SDL's software renderer
@@ -116,6 +121,14 @@ private:
     void DrawTree(const platform::GameObject& object, const platform::Affine2D& parent,
                   platform::Vec2 parentSize, platform::Vec2 parentPivot, bool root,
                   float parentAlpha);
+    // The object's own image and label and its children, with its transform worked out.
+    void DrawObject(const platform::GameObject& object, const platform::Affine2D& m,
+                    platform::Vec2 size, float alpha);
+    // An object that turns as one (the wheel), on the software path: its subtree drawn upright
+    // into a picture kept while its look stays the same, then turned; false to draw it
+    // piece by piece instead.
+    bool DrawTurnedPicture(const platform::GameObject& object, const platform::Affine2D& parent,
+                           const platform::Affine2D& local, platform::Vec2 size, float alpha);
     void DrawImage(const platform::GameObject& object, const platform::Image& image,
                    const platform::RectF& rect, const platform::Affine2D& m, float alpha);
     void DrawLabel(const platform::GameObject& object, const Label& label,
@@ -179,6 +192,9 @@ private:
     static constexpr std::size_t kMaxSolidTiles = 16;
     std::vector<SolidTile> solids_;
     std::uint64_t solidClock_ = 0;
+    std::vector<std::pair<std::uint64_t, std::unique_ptr<TurnedPicture>>> pictures_;  // by id
+    std::uint64_t frameCount_ = 0;
+    bool inPicture_ = false;  // drawing a turned picture's upright pixels
     bool clearPending_ = false;
     bool partial_ = false;  // this frame redraws only part of the canvas
     SDL_Rect canvas_{0, 0, 0, 0};

@@ -34,6 +34,9 @@ public:
     std::string name;
     RectTransform rect;
     bool clipChildren = false;  // children are drawn (and hit) only inside this rectangle
+    // Nothing in the subtree moves against the rest of it (the lucky wheel, its rim): a
+    // renderer may draw it once upright and keep that picture, turned as the object turns.
+    bool drawnAsOnePicture = false;
     bool dontDestroyOnLoad = false;
 
     std::unique_ptr<Image> image;

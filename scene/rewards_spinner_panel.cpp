@@ -65,6 +65,8 @@ void BuildWheel(GameObject* content, const std::string& n, SpinnerScreen* screen
     rim->image->borderWidth = 34.0f;
     rim->image->borderColor = Color::FromHex(0x1E3A8A);
     rim->image->fillCenter = false;
+    // Its big round pieces cost more to blend every frame than one kept picture of it.
+    rim->drawnAsOnePicture = true;
     for (int i = 0; i < 8; ++i) {
         GameObject* stud =
             K::Box(rim, n + "_Stud" + std::to_string(i), {0.5f, 0.5f}, {20.0f, 20.0f},
@@ -76,6 +78,8 @@ void BuildWheel(GameObject* content, const std::string& n, SpinnerScreen* screen
     GameObject* rotator = K::Object(content, n + "_Wheel");
     K::Place(rotator, kTop, {d, d}, {0.0f, kWheelY});
     screen->rotator = rotator;
+    // The fields, their labels and the dividers never move on the wheel.
+    rotator->drawnAsOnePicture = true;
     for (size_t i = 0; i < RewardsSpinnerPanel::kPrizes.size(); ++i) {
         const RewardsSpinnerPanel::Prize& prize = RewardsSpinnerPanel::kPrizes[i];
         const std::string fn = n + "_Field" + std::to_string(i);

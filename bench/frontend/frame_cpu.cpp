@@ -8,7 +8,8 @@
 // only, SUDOKU_BENCH_FRAMES changes the count. Under callgrind (--instr-atstart=no) only the
 // measured frames are counted:
 //   valgrind --tool=callgrind --instr-atstart=no bench_frame_cpu
-// gives the instructions of SUDOKU_BENCH_FRAMES frames.
+// gives the instructions of SUDOKU_BENCH_FRAMES frames; the spin's and the flight's measured
+// frames are counted too, each written as a dump of its own ("board", "spin", "flight").
 //
 // In the same run, on the software renderer: spin_frame_cpu_median_ms, the lucky spin screen
 // with its wheel turning at full speed, and reward_flight_frame_cpu_median_ms, frames in
@@ -119,6 +120,7 @@ bool Measure(const std::string& mode) {
     }
 #ifdef SUDOKU_BENCH_CALLGRIND
     CALLGRIND_STOP_INSTRUMENTATION;
+    CALLGRIND_DUMP_STATS_AT(("board" + suffix).c_str());
 #endif
     Shot(app, "board" + suffix);
     const frontend::SceneRenderer::Stats& stats = app.renderer()->stats();
@@ -163,11 +165,18 @@ bool MeasureRewards() {
     bench::Play(app, 1.5f);  // full speed after a second
     // Under 10 s of turning, so the wheel never starts to slow by itself.
     std::vector<double> spin;
+#ifdef SUDOKU_BENCH_CALLGRIND
+    CALLGRIND_START_INSTRUMENTATION;
+#endif
     for (int i = 0; i < 480; ++i) {
         const double t0 = ThreadMs();
         app.Frame(1.0f / 60);
         spin.push_back(ThreadMs() - t0);
     }
+#ifdef SUDOKU_BENCH_CALLGRIND
+    CALLGRIND_STOP_INSTRUMENTATION;
+    CALLGRIND_DUMP_STATS_AT("spin");
+#endif
     Shot(app, "spin");
     const bool fullSpeed = spinner->spin && spinner->wheelSpeed() >= SpinnerScreen::kMaxSpeed;
     std::printf("spin_frame_cpu_median_ms: %.3f ms\n", Percentile(spin, 0.5));
@@ -185,16 +194,25 @@ bool MeasureRewards() {
         animator->AllowNextAnim();
         animator->AnimateReward(RewardAnimator::Screens::DailyWon, 0);
         bench::Play(app, 0.95f);
+#ifdef SUDOKU_BENCH_CALLGRIND
+        CALLGRIND_START_INSTRUMENTATION;
+#endif
         for (int i = 0; i < 4; ++i) {
             const double t0 = ThreadMs();
             app.Frame(1.0f / 60);
             flight.push_back(ThreadMs() - t0);
         }
+#ifdef SUDOKU_BENCH_CALLGRIND
+        CALLGRIND_STOP_INSTRUMENTATION;
+#endif
         if (round == 0) {
             Shot(app, "flight");
         }
         bench::Play(app, 1.2f);
     }
+#ifdef SUDOKU_BENCH_CALLGRIND
+    CALLGRIND_DUMP_STATS_AT("flight");
+#endif
     std::printf("reward_flight_frame_cpu_median_ms: %.3f ms\n", Percentile(flight, 0.5));
     if (!fullSpeed) {
         std::fprintf(stderr, "bench_frame_cpu: the wheel was not at full speed\n");

@@ -331,6 +331,81 @@ TEST_P(RendererTest, TurnedShapesKeepSoftEdgesAtEveryAngle) {
     EXPECT_LE(soft, 8);
 }
 
+// A subtree kept as one picture (the lucky wheel) looks at every turn as it does drawn piece by
+// piece, shows what changes in it, and is drawn into an off-screen capture too.
+TEST_P(RendererTest, AKeptPictureTurnsAsItsPiecesWouldAndFollowsTheirChanges) {
+    if (!GetParam()) {
+        GTEST_SKIP() << "kept pictures are the software renderer's";
+    }
+    GameObject* wheel = scene->CreateObject("Wheel");
+    wheel->rect.Place({0, 0}, {150, 150}, {100, 100});
+    GameObject* bar = Rect("Bar", {0, 35}, {30, 56}, Color{1, 0, 0, 1}, wheel);
+    bar->rect.rotation = 20;
+    GameObject* dot = Rect("Dot", {-35, -30}, {40, 40}, Color{0, 0, 1, 1}, wheel);
+    dot->image->sprite = "circle";
+    GameObject* label = scene->CreateObject("Label", wheel);
+    label->rect.Place({0.5f, 0.5f}, {60, 50}, {30, -30});
+    auto& text = label->AddText();
+    text.text = "7";
+    text.fontSize = 40;
+    text.color = Color{0, 1, 0, 1};
+    auto barCentre = [&](float degrees) {
+        const float r = degrees * 3.14159265f / 180.0f;
+        return Vec2{100.0f - 35.0f * std::sin(r), 100.0f + 35.0f * std::cos(r)};
+    };
+    for (float degrees : {0.0f, 17.0f, 45.0f, 128.0f, 301.5f}) {
+        SCOPED_TRACE(testing::Message() << "turned by " << degrees);
+        wheel->rect.rotation = degrees;
+        wheel->drawnAsOnePicture = false;
+        Draw();
+        const std::vector<std::uint8_t> pieces = pixels;
+        wheel->drawnAsOnePicture = true;
+        Draw();
+        long sum = 0;
+        int far = 0;
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            const int d = std::abs(pixels[i] - pieces[i]);
+            sum += d;
+            far += d > 128;
+        }
+        EXPECT_LT(static_cast<double>(sum) / static_cast<double>(pixels.size()), 1.0);
+        EXPECT_LT(far, 60) << "only a few edge pixels may differ much";
+        const Vec2 c = barCentre(degrees);
+        EXPECT_EQ(At(c.x, c.y).r, 255);
+    }
+    // The kept picture follows a change of colour and of text.
+    int greenBefore = 0;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const Rgba p = At(x + 0.5f, y + 0.5f);
+            greenBefore += p.g > 200 && p.r < 60;
+        }
+    }
+    bar->image->color = Color{1, 1, 0, 1};
+    text.text = "88";
+    Draw();
+    const Vec2 c = barCentre(301.5f);
+    EXPECT_EQ(At(c.x, c.y).g, 255) << "the bar turned yellow";
+    int greenAfter = 0;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const Rgba p = At(x + 0.5f, y + 0.5f);
+            greenAfter += p.g > 200 && p.r < 60;
+        }
+    }
+    EXPECT_GT(greenAfter, greenBefore * 3 / 2) << "the longer label is drawn";
+    // Off screen at half the size: the bar's centre in the capture (y down).
+    std::vector<std::uint8_t> rgba;
+    ASSERT_TRUE(renderer->Capture(*scene, 100, 100, &rgba));
+    const int cx = static_cast<int>(c.x / 2), cy = 99 - static_cast<int>(c.y / 2);
+    EXPECT_GT(rgba[(static_cast<std::size_t>(cy) * 100 + cx) * 4], 200);
+    EXPECT_GT(rgba[(static_cast<std::size_t>(cy) * 100 + cx) * 4 + 1], 200);
+    EXPECT_LT(rgba[(static_cast<std::size_t>(cy) * 100 + cx) * 4 + 2], 60);
+    // And the window's next frame is the window's picture again.
+    Draw();
+    EXPECT_EQ(At(c.x, c.y).g, 255);
+}
+
 TEST_P(RendererTest, CaptureDrawsTheCanvasOffScreen) {
     Rect("Red", {60, 60}, {80, 80}, Color{1, 0, 0, 1});
     std::vector<std::uint8_t> rgba;
