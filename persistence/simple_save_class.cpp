@@ -83,8 +83,8 @@ std::string SimpleSaveClass::CurrentKey() const {
 
 void SimpleSaveClass::LoadStatsOnly() {
     // No daily board is loaded yet at scene start (dailyIndex is 0), so no daily record is
-    // found here: a daily game continued after a restart starts its score and time from 0,
-    // and its hearts are the copy the ordinary record keeps (3 without one).
+    // found here: a daily game continued after a restart starts its score and time from 0.
+    // Its hearts come from its own record when its board is loaded.
     const std::string dailyKey = DailySaveKey(LoadBoardManager::dailyIndex);
     if (PlayerPrefs::HasKey(dailyKey) && ReadStoredRecord(dailyKey, {})) {
         saveListClass.Stats().LoadStats();
@@ -172,6 +172,9 @@ void SimpleSaveClass::InitializeSavedStates() {
     if (IsDailyGame()) {
         const std::string key = DailySaveKey(LoadBoardManager::dailyIndex);
         if (PlayerPrefs::HasKey(key) && ReadRecordForBoard(*board, key)) {
+            // The hearts are the daily's own, so they match its wrong digits: the copy in the
+            // ordinary record may be days old, and a daily left with none comes back lost.
+            Constants::mistakesAvailable_Daily = saveListClass.Stats().stats.mistakesMade_daily;
             LoadLastSnapshotIntoBoard();
             return;
         }

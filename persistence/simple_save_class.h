@@ -55,7 +55,8 @@ public:
     // Scene start: brings back the play figures of the saved games and the booster counts.
     void LoadStatsOnly();
     // Start of every game, after the layout: restores the saved daily or continued game into
-    // the board's cells, or begins a new record (and resets the figures of both games).
+    // the board's cells (a daily also takes back its hearts), or begins a new record (and
+    // resets the figures of both games).
     void InitializeSavedStates();
     // Snapshot of the board's cells, figures from Constants, written under the current key.
     void SaveState();

@@ -1,6 +1,7 @@
 #include "gameplay_fixture.h"
 #include "persistence/save_list_class.h"
 #include "persistence/simple_save_class.h"
+#include "platform/manual_clock.h"
 
 namespace gameplay_test {
 namespace {
@@ -197,27 +198,75 @@ TEST_F(ContinueTest, ALostBoardTakesNoMoreEntriesAndItsSaveStillLoads) {
     }
 }
 
-// A game saved on its lost screen comes back to it rather than to a board that takes nothing.
-TEST_F(ContinueTest, AGameLeftWithNoHeartsComesBackToTheLostGame) {
+struct HeartsCase {
+    bool daily;
+    int wrong;  // wrong digits entered before the game is left
+};
+
+void PrintTo(const HeartsCase& c, std::ostream* os) {
+    *os << (c.daily ? "daily" : "ordinary") << ", " << c.wrong << " wrong";
+}
+
+class HeartsOnContinueTest : public ContinueTest, public ::testing::WithParamInterface<HeartsCase> {
+protected:
+    void SetUp() override {
+        ContinueTest::SetUp();
+        platform::Services::SetClock(std::make_unique<platform::ManualClock>(
+            platform::DateTime::FromCalendar(2026, 2, 14, 10)));  // day 45, a Saturday
+        BoardLibrary::Register("9x9/Hard/board_45", Puzzle());
+    }
+};
+
+// A game comes back with the hearts it was left with, its own and not a copy kept elsewhere;
+// one left on its lost screen comes back to it rather than to a board that takes nothing.
+TEST_P(HeartsOnContinueTest, AGameComesBackWithItsHeartsAndALostOneToItsLostScreen) {
+    const HeartsCase& c = GetParam();
     ScriptRandom({4, 8, 0, 3, 0, 4, 1, 0, 1, 0});
     BuildScene();
-    screen_.loader->NewGame(0);
-    screen_.loader->LoadNewBoard();
+    if (c.daily) {
+        screen_.loader->DailySudoku();
+    } else {
+        screen_.loader->NewGame(0);
+        screen_.loader->LoadNewBoard();
+    }
     driver().Seconds(3.0f);
     int wrong = 0;
     for (FieldController* cell : board().fields) {
-        if (wrong < 3 && !cell->fieldFinished) {
+        if (wrong < c.wrong && !cell->fieldFinished) {
             Select(cell->xCoord, cell->yCoord);
             board().NumberEntered(cell->solvedValue % 9);
             ++wrong;
         }
     }
-    ASSERT_EQ(Constants::mistakesAvailable, 0);
-    Restart();
-    ASSERT_TRUE(settings_.isLevelContinue);
-    EXPECT_EQ(Constants::mistakesAvailable, 0);
-    EXPECT_TRUE(hud().IsInvoking("DelayGameOver"));
+    int& left = c.daily ? Constants::mistakesAvailable_Daily : Constants::mistakesAvailable;
+    ASSERT_EQ(left, 3 - c.wrong);
+
+    // A fresh launch: no daily board is known until the daily is opened again.
+    scene_.reset();
+    Constants::ResetToDefaults();
+    LoadBoardManager::dailyIndex = 0;
+    PlayerPrefs::ResetRegistrationList();
+    platform::Log::Clear();
+    BuildScene();
+    if (c.daily) {
+        screen_.loader->DailySudoku();
+    } else {
+        screen_.loader->ContinueGame();
+    }
+    ASSERT_TRUE(c.daily ? PlayerPrefs::HasKey(SimpleSaveClass::DailySaveKey(45))
+                        : settings_.isLevelContinue);
+    EXPECT_EQ(left, 3 - c.wrong);
+    EXPECT_EQ(Look().hearts, 3 - c.wrong);
+    EXPECT_EQ(hud().IsInvoking("DelayGameOver"), c.wrong == 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(OrdinaryAndDaily, HeartsOnContinueTest,
+                         ::testing::Values(HeartsCase{false, 1}, HeartsCase{false, 3},
+                                           HeartsCase{true, 1}, HeartsCase{true, 3}),
+                         [](const auto& info) {
+                             return std::string(info.param.daily ? "Daily" : "Ordinary") +
+                                    std::to_string(info.param.wrong) + "Wrong";
+                         });
 
 // Every kind of action leaves a stored record that the next start reads.
 TEST_F(ContinueTest, EveryActionLeavesARecordTheNextStartReads) {
