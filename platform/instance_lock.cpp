@@ -39,7 +39,8 @@ std::string AlreadyRunningMessage(long pid) {
     if (pid > 0) {
         text += " (process " + std::to_string(pid) + ")";
     }
-    return text + ". Close it before starting the game again.";
+    // Two short lines: the message box does not wrap, and one long line runs off a narrow screen.
+    return text + ".\nClose it before starting the game again.";
 }
 
 }  // namespace

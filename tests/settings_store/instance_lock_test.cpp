@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -30,6 +31,13 @@ TEST(InstanceLock, ASecondCopyIsToldWhoRuns) {
     EXPECT_EQ(second.holderPid(), getpid());
     EXPECT_NE(second.message().find("already running"), std::string::npos) << second.message();
     EXPECT_NE(second.message().find(std::to_string(getpid())), std::string::npos);
+    // The message box shows it as it is, without wrapping: short lines only.
+    std::istringstream lines(second.message());
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count) {
+        EXPECT_LE(line.size(), 64u) << line;
+    }
+    EXPECT_EQ(count, 2) << second.message();
 
     first.Release();
     EXPECT_EQ(InstanceLock::Probe(file), std::nullopt);
