@@ -383,6 +383,13 @@ void UIScreenFlow::ToggleFooterButton(int button, bool disableAll) {
 }
 
 void UIScreenFlow::FinishGameplay(bool won) {
+    // A game that comes back lost asks for its lost screen while the board still slides in;
+    // a request made then would be dropped and leave the board stuck, so it waits for the slide.
+    if (startingGameplay_ ||
+        (fullScreenController != nullptr && !fullScreenController->allowSwitch)) {
+        StartCoroutine(FinishGameplayAfterSlide(won));
+        return;
+    }
     if (won) {
         const bool daily = userSettings != nullptr && userSettings->isDailySudoku;
         ActivateScreen(daily ? ScreenNumber::DailyWon : ScreenNumber::LevelWon);
@@ -505,6 +512,14 @@ void UIScreenFlow::StartGameplaySequence(float time, bool isContinue, bool isDai
     }
     startingGameplay_ = true;
     StartCoroutine(InitializeGameplay(time, isContinue, isDailySudoku));
+}
+
+platform::Task UIScreenFlow::FinishGameplayAfterSlide(bool won) {
+    co_await platform::WaitUntil{[this] {
+        return !startingGameplay_ &&
+               (fullScreenController == nullptr || fullScreenController->allowSwitch);
+    }};
+    FinishGameplay(won);
 }
 
 platform::Task UIScreenFlow::InitializeGameplay(float time, bool isContinue, bool isDailySudoku) {

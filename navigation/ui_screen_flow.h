@@ -88,6 +88,7 @@ public:
 
 private:
     platform::Task InitializeGameplay(float time, bool isContinue, bool isDailySudoku);
+    platform::Task FinishGameplayAfterSlide(bool won);
     void StartGameplaySequence(float time, bool isContinue, bool isDailySudoku);
     void OnSystemBack();
     void SetFooterButtons(int screen);

@@ -194,6 +194,30 @@ TEST_F(FlowRoads, LostGameContinuedForDiamondsThenAbandoned) {
     EXPECT_FALSE(PlayerPrefs::HasKey(SimpleSaveClass::kSaveKey));
 }
 
+// A game closed on its lost screen comes back to that screen, where a heart can be bought,
+// not to a board that takes nothing; its request comes while the board still slides in.
+TEST_F(FlowRoads, ALostGameClosedAndContinuedComesBackToItsLostScreen) {
+    Build();
+    PastSplash();
+    StartNewGame("Easy");
+    for (int i = 0; i < 3; ++i) {
+        MakeMistake();
+    }
+    Settle(2.0f);
+    ASSERT_EQ(Shown(), ScreenNumber::LevelLost);
+
+    // The app is closed and opened again.
+    Build();
+    Constants::ResetToDefaults();
+    saves->Start();
+    PastSplash();
+    flow().ActivateGameplay(true);
+    Settle(3.0f);
+    EXPECT_EQ(Shown(), ScreenNumber::LevelLost);
+    EXPECT_EQ(flow().currentScreen, ScreenNumber::LevelLost);
+    EXPECT_TRUE(Constants::levelFailed);
+}
+
 TEST_F(FlowRoads, LostGameNewGameButtonOpensTheDifficultySheet) {
     Build();
     PastSplash();
