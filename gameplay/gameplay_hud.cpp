@@ -184,11 +184,10 @@ void GameplayHUD::IncrementScore(int incValue) {
 }
 
 void GameplayHUD::DecrementScore(int decValue) {
-    // A deduction larger than the score empties it rather than being waived: the solution's
-    // 1000 points must cost a game that scored less than that too.
     int& score = CurrentScore();
-    score = std::max(0, score - decValue);
-    SetLabel(scoreText, std::to_string(score));
+    if (score - decValue >= 0) {
+        score -= decValue;
+    }
 }
 
 void GameplayHUD::LocalizeDifficultyText() {

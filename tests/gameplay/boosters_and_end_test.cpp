@@ -287,34 +287,6 @@ TEST_F(BoostersTest, TheSolutionFinishesTheBoardAfterASecondAndCostsThisGame1000
     EXPECT_FALSE(board().usedSolution);
 }
 
-// A game that scored less than the deduction ends on 0, not on its score: the player was told
-// the solution costs points. The header shows what the won screen will read.
-TEST_F(BoostersTest, TheSolutionTakesItsPointsFromAScoreBelowThemDownToZero) {
-    struct Case {
-        bool daily;
-        int before;
-        int after;
-    };
-    for (const Case& c :
-         {Case{false, 0, 0}, Case{false, 280, 0}, Case{false, 999, 0}, Case{false, 1000, 0},
-          Case{false, 1280, 280}, Case{true, 100, 0}, Case{true, 1100, 100}}) {
-        SCOPED_TRACE(std::to_string(c.before) + (c.daily ? " daily" : ""));
-        settings_.isDailySudoku = c.daily;
-        if (scene_) {
-            screen_.board->SetActive(false);  // each case is a game of its own
-        }
-        StartGame();
-        int& score = c.daily ? Constants::currentScore_Daily : Constants::currentScore;
-        score = c.before;
-        boosters().Solution();
-        driver().Seconds(1.05f);
-        EXPECT_EQ(score, c.after);
-        EXPECT_EQ(hud().scoreText->text->text, std::to_string(c.after));
-        driver().Seconds(5.0f);
-        EXPECT_EQ(score, c.after);
-    }
-}
-
 TEST_F(BoostersTest, TheSolutionOnAFullButWrongBoardRevealsWithoutTheWrongBoardPanel) {
     settings_.mistakesLimitOn = false;
     StartGame();

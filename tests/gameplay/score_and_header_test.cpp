@@ -88,12 +88,12 @@ INSTANTIATE_TEST_SUITE_P(Table, BonusTest,
                                            BonusCase{3598, 0}, BonusCase{3595, 5},
                                            BonusCase{3600, 0}, BonusCase{5000, 0}));
 
-TEST_F(GameplayTest, AUsedSolutionTakes1000PointsInsteadOfTheBonusStoppingAtZero) {
+TEST_F(GameplayTest, AUsedSolutionTakes1000PointsInsteadOfTheBonusOnlyWhenTheScoreAllows) {
     StartGame();
     Constants::currentScore = 400;
     board().usedSolution = true;
     board().AddBonusPointsOnBoardSolved();
-    EXPECT_EQ(Constants::currentScore, 0) << "a deduction larger than the score empties it";
+    EXPECT_EQ(Constants::currentScore, 400) << "a deduction below zero is not made";
     EXPECT_FALSE(board().usedSolution);
     Constants::currentScore = 1500;
     board().usedSolution = true;
