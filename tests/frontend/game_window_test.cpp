@@ -237,6 +237,11 @@ TEST(GameWindow, RemembersItsPlaceWhileItFits) {
 // here are slow to draw (many blended fills over the whole window, one rasterizer thread) and
 // quick to hand over; once a frame is presented, the one before it must be drawn.
 TEST(GameWindow, AnOpenGlWindowKeepsAtMostOneFrameBeingDrawn) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Mesa's CPU OpenGL driver leaks from modules it unloads before exit, which the leak
+    // checker cannot name or suppress; the release suite runs this test.
+    GTEST_SKIP() << "OpenGL driver leaks are outside the game under the leak checker";
+#endif
     ScopedEnv threads("LP_NUM_THREADS", "1");
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
