@@ -1,6 +1,7 @@
 #include "frontend/text_layout.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "frontend/font_runs.h"
 #include "frontend/thai_word_breaks.h"
@@ -11,6 +12,30 @@ namespace {
 
 bool IsSpace(char32_t cp) {
     return cp == ' ' || cp == '\t' || cp == 0x3000;
+}
+
+// Hangul writes spaces between words, so it breaks at spaces like Latin, not between syllables.
+bool IsHangul(char32_t cp) {
+    return (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x3130 && cp <= 0x318F) ||
+           (cp >= 0xA960 && cp <= 0xA97F) || (cp >= 0xAC00 && cp <= 0xD7FF);
+}
+
+// Characters between which a line may break without a space: Han, kana, CJK punctuation.
+bool BreaksAround(char32_t cp) {
+    return FontRuns::IsCjk(cp) && !IsHangul(cp);
+}
+
+// Japanese and Chinese never start a line with closing marks, small kana or the long-vowel
+// mark, nor end one with an opening bracket.
+bool MayNotStartLine(char32_t cp) {
+    static constexpr std::u32string_view kNoStart =
+        U"ーぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ、。，．・：；？！）」』】〕〉》…";
+    return kNoStart.find(cp) != std::u32string_view::npos;
+}
+
+bool MayNotEndLine(char32_t cp) {
+    static constexpr std::u32string_view kNoEnd = U"（「『【〔〈《";
+    return kNoEnd.find(cp) != std::u32string_view::npos;
 }
 
 std::string TrimSpaces(std::string s) {
@@ -79,7 +104,8 @@ std::vector<std::string> TextLayout::Segments(std::string_view paragraph) {
             if (previousSpace && !space) {
                 breakBefore = true;
             } else if (!space && !FontRuns::IsCombining(cp) &&
-                       (FontRuns::IsCjk(cp) || FontRuns::IsCjk(previous))) {
+                       (BreaksAround(cp) || BreaksAround(previous)) && !MayNotStartLine(cp) &&
+                       !MayNotEndLine(previous)) {
                 breakBefore = true;
             } else if (nextThaiBreak < thaiBreaks.size() && thaiBreaks[nextThaiBreak] == start) {
                 breakBefore = true;

@@ -8,9 +8,10 @@
 namespace frontend {
 
 // Line breaking for labels: paragraphs split at line feeds, then words filled greedily into
-// the width. Breaks are allowed after spaces, around CJK characters and before Thai letters
-// (Thai writes no spaces between words); a word wider than the line is cut between characters,
-// never before a combining mark.
+// the width. Breaks are allowed after spaces, around Chinese and Japanese characters (except
+// before closing marks, small kana and the long-vowel mark, or after opening brackets) and
+// between Thai words (Thai writes no spaces between words); Korean breaks at spaces only. A word
+// wider than the line is cut between characters, never before a combining mark.
 //
 // Right-to-left text arrives already in presentation (visual) order, so its first words are at
 // the end of the string: lines are then filled from the end, and each line keeps its visual

@@ -107,6 +107,35 @@ TEST(TextLayout, BreaksBetweenCjkCharactersAndBetweenThaiWords) {
     }
 }
 
+struct WrapCase {
+    const char* text;
+    float width;
+    std::vector<std::string> lines;
+};
+
+TEST(TextLayout, KoreanBreaksAtSpacesAndJapaneseKeepsLineStartRules) {
+    const WrapCase cases[] = {
+        // Korean words are kept whole; only a word wider than the line is cut.
+        {"숫자 먼저 입력", 4, {"숫자", "먼저", "입력"}},
+        {"숫자 먼저 입력", 5, {"숫자 먼저", "입력"}},
+        {"가나다라마바", 4, {"가나다라", "마바"}},
+        {"한국어 漢字", 4, {"한국어", "漢字"}},
+        // No line starts with the long-vowel mark, small kana or a closing mark...
+        {"数字キー", 3, {"数字", "キー"}},
+        {"あいうっ", 3, {"あい", "うっ"}},
+        {"はい。次へ", 2, {"は", "い。", "次へ"}},
+        {"…「数字」を", 4, {"…「数", "字」を"}},
+        // ...and none ends with an opening bracket.
+        {"漢字（かんじ）", 3, {"漢字", "（かん", "じ）"}},
+        // ...and Chinese follows the same rules.
+        {"你好，世界！", 2, {"你", "好，", "世", "界！"}},
+    };
+    for (const WrapCase& c : cases) {
+        EXPECT_EQ(TextLayout::Wrap(c.text, c.width, Units), c.lines)
+            << c.text << " at width " << c.width;
+    }
+}
+
 TEST(TextLayout, RightToLeftFillsLinesFromTheEnd) {
     // Visual order "c b a": the first words of the sentence are on the right, so the top
     // line takes the end of the string.
