@@ -84,7 +84,7 @@ const DialogSpec kDialogs[DialogNumber::Count] = {
     {"Rate3", InterfaceTextId::Rate3Title, 990.0f, false},
     {"Theme", InterfaceTextId::ThemeTitle, 1000.0f, false},
     {"NewGame", InterfaceTextId::NewGame, 880.0f, true},
-    {"UseSolution", InterfaceTextId::UseSolutionTitle, 760.0f, false},
+    {"UseSolution", InterfaceTextId::UseSolutionTitle, 630.0f, false},
     {"Language", InterfaceTextId::Language, 1000.0f, false},
     {"SocialFollow", InterfaceTextId::FollowUs, 1000.0f, false},
     {"WelcomeBack", InterfaceTextId::WelcomeBackTitle, 900.0f, false},
@@ -266,6 +266,7 @@ ScreensScene ScreensSceneBuilder::Build(platform::Scene& scene,
     dc->staticFooter = out.staticFooter;
 
     GameObject* dialogsHolder = K::Object(root, "Dialogs", true);
+    out.dialogsLayer = dialogsHolder;
     for (int n = 0; n < DialogNumber::Count; ++n) {
         GameObject* content = nullptr;
         dc->allDialogs.push_back(BuildDialog(dialogsHolder, kDialogs[n], n, &content));

@@ -1,10 +1,13 @@
 // Every dialog of the built game opened in turn: what it shows stays on its card, so no row or
-// button hangs below the card's edge. A list that scrolls inside a clipping frame is measured
-// by its frame, not by its rows.
+// button hangs below the card's edge, and its lowest part stands near the card's bottom edge,
+// so no card ends in an empty band under its buttons. A list that scrolls inside a clipping
+// frame is measured by its frame, not by its rows.
 #include <gtest/gtest.h>
 
 #include "support/scene_fixture.h"
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +61,23 @@ void Overhangs(const GameObject& node, const RectF& card, std::vector<std::strin
     }
 }
 
+// The lowest edge of the shown parts under `node`, in canvas units (y grows upwards).
+float LowestEdge(const GameObject& node) {
+    float lowest = std::numeric_limits<float>::max();
+    for (const auto& child : node.children()) {
+        if (!child->activeInHierarchy()) {
+            continue;
+        }
+        if (child->image != nullptr || child->text != nullptr) {
+            lowest = std::min(lowest, child->WorldBounds().y);
+        }
+        if (!child->clipChildren) {
+            lowest = std::min(lowest, LowestEdge(*child));
+        }
+    }
+    return lowest;
+}
+
 class DialogFit : public SceneFixture {};
 
 TEST_F(DialogFit, EveryDialogKeepsWhatItShowsOnItsCard) {
@@ -80,6 +100,12 @@ TEST_F(DialogFit, EveryDialogKeepsWhatItShowsOnItsCard) {
         EXPECT_TRUE(out.empty()) << card->name << ": " << out.size()
                                  << " parts off the card, first "
                                  << (out.empty() ? "" : out.front());
+        // The dialogs leave 34 to 72 under their lowest part; past 100 the card ends in an
+        // empty band.
+        constexpr float kMostSpaceBelow = 100.0f;
+        const float below = LowestEdge(*card) - card->WorldBounds().y;
+        EXPECT_LE(below, kMostSpaceBelow)
+            << card->name << ": its lowest part stands " << below << " above the card's bottom";
         flow->DeactivateDialog();
         driver->Seconds(1.0f);
     }
