@@ -71,7 +71,7 @@ MenusScene MenusSceneBuilder::Build(ScreensScene& s, SudokuUserSettingsSO& userS
         out.leaderboards = MenusStorePanels::Leaderboards(c);
     }
     if (GameObject* c = Holder(screen(ScreenNumber::ProgressSync), "progress sync")) {
-        out.progressSync = MenusStorePanels::ProgressSync(c);
+        out.progressSync = MenusStorePanels::ProgressSync(c, s.dialogsLayer);
     }
     if (GameObject* c = Holder(dialog(DialogNumber::ThemeChoice), "the theme choice")) {
         out.theme = MenusDialogPanels::Theme(c);

@@ -46,7 +46,7 @@ LeaderboardsScreen* MenusStorePanels::Leaderboards(GameObject* content) {
     return screen;
 }
 
-ProgressSyncScreen* MenusStorePanels::ProgressSync(GameObject* content) {
+ProgressSyncScreen* MenusStorePanels::ProgressSync(GameObject* content, GameObject* overlay) {
     const std::string n = content->name;
     auto* screen = content->AddComponent<ProgressSyncScreen>();
     GameObject* icon = K::Icon(content, n + "_Icon", "sync", 140.0f, K::kAccentTextRole);
@@ -100,9 +100,11 @@ ProgressSyncScreen* MenusStorePanels::ProgressSync(GameObject* content) {
     connector->buttonsTop = kButtonsTop;
     connector->buttonStep = kButtonStep;
 
-    // The question before a restore, over the whole screen so nothing else takes a tap.
-    GameObject* shade = K::Box(content, n + "_Confirm", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f},
-                               platform::Color{0.0f, 0.0f, 0.0f, 0.45f});
+    // The question before a restore, over the whole screen and its header so nothing else
+    // takes a tap.
+    GameObject* shade =
+        K::Box(overlay != nullptr ? overlay : content, n + "_Confirm", {0.5f, 0.5f}, {0.0f, 0.0f},
+               {0.0f, 0.0f}, platform::Color{0.0f, 0.0f, 0.0f, 0.45f});
     shade->rect.Stretch(0.0f, 0.0f, 0.0f, 0.0f);
     GameObject* card = K::Card(shade, n + "_ConfirmCard", {900.0f, 560.0f}, 40.0f);
     K::At(card, {0.5f, 0.5f}, {0.0f, 0.0f});

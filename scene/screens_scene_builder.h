@@ -69,6 +69,7 @@ struct ScreensScene {
     platform::GameObject* boardLayer = nullptr;
     platform::GameObject* staticHeader = nullptr;
     platform::GameObject* staticFooter = nullptr;
+    platform::GameObject* dialogsLayer = nullptr;  // over the screens, the header and the footer
     platform::GameObject* screenFlowObject = nullptr;
     UIScreenFlow* screenFlow = nullptr;
     FullScreenController* fullScreenController = nullptr;

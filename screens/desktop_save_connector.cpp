@@ -52,6 +52,10 @@ void DesktopSaveConnector::OnEnable() {
     Refresh();
 }
 
+void DesktopSaveConnector::OnDisable() {
+    Cancel();
+}
+
 void DesktopSaveConnector::Update() {
     // A restore that succeeds starts the scene over; one that was refused ends here.
     if (!waiting_ || SaveLoadController::restoreInProgress()) {

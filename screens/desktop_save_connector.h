@@ -38,6 +38,8 @@ public:
     float buttonStep = 0.0f;
 
     void OnEnable() override;
+    // The question lies over the screens, not in this page: it goes with the page.
+    void OnDisable() override;
     void Update() override;
 
     void BackUpNow();

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -291,6 +293,54 @@ TEST_F(RestoreInGame, TheOfferedButtonsStandWithoutGaps) {
     ASSERT_TRUE(shown("_RestoreButton"));
     EXPECT_FLOAT_EQ(y("_BackUpButton") - y("_RestoreButton"), step);
     EXPECT_FLOAT_EQ(y("_RestoreButton") - y("_ShowBackupsButton"), step);
+}
+
+// The restore question shades the header with its back arrow as every dialog does (it is drawn
+// after the header and covers it), and it goes away with its page.
+TEST_F(RestoreInGame, TheRestoreQuestionDimsTheHeaderAndLeavesWithItsPage) {
+    PastSplash();
+    Flow().ActivateScreen(ScreenNumber::ProgressSync);
+    Seconds(1.0f);
+    Tap(kSync + "_BackUpButton");
+    Seconds(0.2f);
+    Tap(kSync + "_RestoreButton");
+    Seconds(0.2f);
+    GameObject* shade = scene->Find(kSync + "_Confirm");
+    GameObject* header = scene->Find("StaticHeader");
+    ASSERT_NE(shade, nullptr);
+    ASSERT_NE(header, nullptr);
+    ASSERT_TRUE(shade->activeInHierarchy());
+    ASSERT_TRUE(header->activeInHierarchy());
+    // Objects are drawn in the order a depth-first walk meets them.
+    std::vector<const GameObject*> order;
+    std::function<void(const GameObject&)> walk = [&](const GameObject& o) {
+        order.push_back(&o);
+        for (const auto& child : o.children()) {
+            walk(*child);
+        }
+    };
+    GameObject* screens = scene->Find("ScreensRoot");
+    ASSERT_NE(screens, nullptr);
+    walk(*screens);
+    auto at = [&](const GameObject* o) {
+        return std::distance(order.begin(), std::find(order.begin(), order.end(), o));
+    };
+    EXPECT_GT(at(shade), at(header)) << "the header is drawn over the question's shade";
+    const platform::RectF s = shade->WorldBounds();
+    const platform::RectF h = header->WorldBounds();
+    EXPECT_LE(s.x, h.x);
+    EXPECT_LE(s.y, h.y);
+    EXPECT_GE(s.x + s.width, h.x + h.width);
+    EXPECT_GE(s.y + s.height, h.y + h.height) << "the shade stops under the header";
+
+    GameObject* page = scene->Find(kSync);
+    ASSERT_NE(page, nullptr);
+    auto* connector = page->GetComponent<DesktopSaveConnector>();
+    ASSERT_NE(connector, nullptr);
+    Flow().ActivateScreen(ScreenNumber::Settings);
+    Seconds(1.0f);
+    EXPECT_FALSE(shade->activeInHierarchy());
+    EXPECT_FALSE(connector->confirming());
 }
 
 TEST_F(RestoreInGame, ADamagedNewestBackupIsRefusedOnTheScreenAndChangesNothing) {
