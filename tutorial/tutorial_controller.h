@@ -37,8 +37,9 @@ public:
     static constexpr std::string_view kFinishedValue = "finished";
     static constexpr float kShadeAlpha = 0.156f;
     // How far the second explanation screen moves the panel down, on the framed board of the
-    // portrait layout (1036 units high); other board sizes move it by the same share.
-    static constexpr float kPanelDrop = 440.0f;
+    // portrait layout (1036 units high); other board sizes move it by the same share. The
+    // panel (330 high) then ends at the board's bottom edge, clear of the booster row below.
+    static constexpr float kPanelDrop = 353.0f;
     static constexpr float kBoardSize = 1036.0f;
     static constexpr int kPadHiddenScreen = 3;
 

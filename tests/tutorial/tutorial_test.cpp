@@ -1,5 +1,8 @@
 #include "tutorial_scene.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace tutorial_test {
 namespace {
 
@@ -28,7 +31,7 @@ TEST_F(TutorialScene, TheFirstGameWalksThroughTheThreePhasesAndGoesOnAsAnOrdinar
     Tap("Tutorial_Main_Tap");
     EXPECT_TRUE(Shown("TutorialScreen_1"));
     EXPECT_FALSE(Shown("TutorialScreen_0"));
-    EXPECT_NEAR(frameY - Object("Tutorial_Frame")->WorldCenter().y, 440.0f, 1.0f);
+    EXPECT_NEAR(frameY - Object("Tutorial_Frame")->WorldCenter().y, 353.0f, 1.0f);
     Tap("Tutorial_Main_Tap");
     EXPECT_TRUE(Shown("TutorialScreen_2"));
     const int cell = FirstFree();
@@ -302,6 +305,41 @@ TEST_F(TutorialScene, EveryPanelStaysOnTheCanvasInEveryWindowShape) {
         }
         EXPECT_EQ(seen, 9) << "each panel shown once";
         EXPECT_FALSE(tutorial().IsShowingOnBoard());
+    }
+}
+
+// The explanation panels leave the booster row alone: each booster is covered whole by the
+// bubble or not at all (half-covered icons and badges read as a fault), in every window shape.
+TEST_F(TutorialScene, ExplanationBubblesCoverNoBoosterInPart) {
+    const std::pair<const char*, platform::Vec2> windows[] = {
+        {"phone, 540 x 960", {1080.0f, 1920.0f}},
+        {"tall phone, 1080 x 2400", {1080.0f, 2400.0f}},
+        {"16:9, 1920 x 1080", {3413.0f, 1920.0f}},
+    };
+    const char* boosters[] = {"Booster_Undo_Face", "Booster_Erase_Face", "Booster_Notes_Off_Face",
+                              "Booster_Hint_Face", "Booster_Solution_Face"};
+    for (const auto& [window, canvas] : windows) {
+        SCOPED_TRACE(window);
+        PlayerPrefs::DeleteAll();
+        Relaunch();
+        scene_->SetCanvasSize(canvas);
+        NewGame();
+        for (int screen = 0; screen < 3; ++screen) {
+            SCOPED_TRACE("explanation screen " + std::to_string(screen));
+            driver().Seconds(0.5f);
+            const std::string bubble = "TutorialScreen_" + std::to_string(screen) + "_Panel_Bubble";
+            ASSERT_TRUE(Shown(bubble));
+            const platform::RectF b = Object(bubble)->WorldBounds();
+            for (const char* booster : boosters) {
+                const platform::RectF f = Object(booster)->WorldBounds();
+                const float w = std::min(b.x + b.width, f.x + f.width) - std::max(b.x, f.x);
+                const float h = std::min(b.y + b.height, f.y + f.height) - std::max(b.y, f.y);
+                const bool overlaps = w > 0.5f && h > 0.5f;
+                const bool whole = w >= f.width - 0.5f && h >= f.height - 0.5f;
+                EXPECT_TRUE(!overlaps || whole) << booster << " is partly under the bubble";
+            }
+            Tap("Tutorial_Main_Tap");
+        }
     }
 }
 
