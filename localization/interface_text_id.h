@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 // Positions of the interface texts in every language's interface file
@@ -291,8 +292,16 @@ enum class InterfaceTextId : std::int32_t {
 #undef SUDOKU_INTERFACE_TEXT_ENTRY
 };
 
+// How many positions the table has; counted here because deducing the array's size from
+// several hundred entries exceeds a compiler's template nesting limit.
+inline constexpr std::size_t kInterfaceTextCount = 0
+#define SUDOKU_INTERFACE_TEXT_ENTRY(name, number) +1
+    SUDOKU_INTERFACE_TEXTS(SUDOKU_INTERFACE_TEXT_ENTRY)
+#undef SUDOKU_INTERFACE_TEXT_ENTRY
+    ;
+
 // Every position of the table, in increasing order.
-inline constexpr std::array kInterfaceTextIds{
+inline constexpr std::array<InterfaceTextId, kInterfaceTextCount> kInterfaceTextIds{
 #define SUDOKU_INTERFACE_TEXT_ENTRY(name, number) InterfaceTextId::name,
     SUDOKU_INTERFACE_TEXTS(SUDOKU_INTERFACE_TEXT_ENTRY)
 #undef SUDOKU_INTERFACE_TEXT_ENTRY
